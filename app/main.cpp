@@ -1,0 +1,28 @@
+// wyrdfold: the game, in a window, at 60 steps a second.
+#include <cstdio>
+
+#include "engine/platform/frame_clock.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/runtime.h"
+
+int main() {
+    engine::PlatformOptions options;
+    options.video = engine::VideoMode::Window;
+    options.audio = engine::AudioMode::Device;
+    engine::Platform platform(options);
+    if (!platform.assets_ok()) {
+        engine::window::show_message("The game's assets could not be read:\n" + platform.asset_error());
+        return 1;
+    }
+    engine::Runtime runtime({});
+    runtime.start();
+    engine::FrameClock clock(runtime.room_speed());
+    while (!runtime.ended() && platform.pump_events()) {
+        int due = clock.steps_due();
+        runtime.set_measured_fps(clock.measured_rate());
+        for (int i = 0; i < due && !runtime.ended(); ++i) runtime.step();
+        if (due == 0) clock.wait_for_next();
+    }
+    return 0;
+}

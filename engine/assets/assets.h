@@ -1,0 +1,121 @@
+#pragma once
+// The asset tables: sprites, sounds, fonts and shaders by stable number and by
+// name. The build's asset generator writes them beside the executable; sprites
+// can also be added at run time from image files (the locale folder does).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+enum class MaskKind { Rectangle, Ellipse, Precise };
+
+// One picture all sprite frames live in, in RGBA, premultiplied nowhere.
+struct TexturePage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool smooth = false;
+    unsigned revision = 0;  // bumped when the pixels change, so the renderer uploads again
+};
+
+struct SpriteFrame {
+    int page = -1;
+    int x = 0, y = 0;  // top-left of the frame on its page
+};
+
+struct Sprite {
+    int number = -1;
+    std::string name;
+    int width = 0, height = 0;
+    double origin_x = 0, origin_y = 0;
+    std::vector<SpriteFrame> frames;
+    MaskKind mask = MaskKind::Rectangle;
+    // Inclusive pixel bounds of the collision mask inside the frame.
+    int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+    // Precise masks: one bit a pixel (as bytes), width × height, per frame.
+    std::vector<std::vector<std::uint8_t>> precise;
+
+    bool solid_at(int frame, int px, int py) const;  // inside the mask, in frame pixels
+};
+
+struct SoundAsset {
+    int number = -1;
+    std::string name;
+    std::string file;  // absolute, or relative to the asset folder
+    bool music = false;
+};
+
+struct FontAsset {
+    int number = -1;
+    std::string name;
+    std::string file;
+    double size = 12;
+    int first = 32, last = 128;
+    bool bold = false, italic = false;
+    // A sprite font: one glyph a frame, for the characters of string_map (or codes from first on).
+    int sprite = -1;
+    std::string string_map;
+    bool proportional = false;
+    int separation = 0;
+};
+
+struct ShaderAsset {
+    int number = -1;
+    std::string name;
+    std::string vertex_file, fragment_file;
+};
+
+class Assets {
+public:
+    static Assets& get();
+
+    // Reads the tables the asset generator wrote into dir; false with a message when they are broken.
+    bool load(const std::string& dir, std::string& error);
+    const std::string& dir() const { return dir_; }
+
+    const Sprite* sprite(int number) const;
+    const Sprite* sprite(std::string_view name) const;
+    const SoundAsset* sound(int number) const;
+    const SoundAsset* sound(std::string_view name) const;
+    const FontAsset* font(int number) const;
+    const FontAsset* font(std::string_view name) const;
+    const ShaderAsset* shader(int number) const;
+    const ShaderAsset* shader(std::string_view name) const;
+    const TexturePage* page(int index) const;
+
+    // Run-time sprites: an image file of frames laid side by side; -1 when it cannot be read.
+    int add_sprite_from_file(const std::string& path, int frames, bool remove_background, bool smooth,
+                             double origin_x, double origin_y);
+    // A sprite made from pixels in memory (tests and generated art).
+    int add_sprite(std::string name, int width, int height, int frames, std::vector<std::uint8_t> rgba,
+                   MaskKind mask, double origin_x, double origin_y);
+    bool delete_sprite(int number);
+    // Run-time fonts take numbers from the same tables as the generated ones.
+    int add_font(FontAsset font);
+    bool delete_font(int number);
+
+    void clear();  // everything, for tests
+
+private:
+    int add_page(TexturePage page);
+    int next_runtime_number(int from) const;
+    std::string dir_;
+    std::vector<TexturePage> pages_;
+    std::unordered_map<int, Sprite> sprites_;
+    std::unordered_map<int, SoundAsset> sounds_;
+    std::unordered_map<int, FontAsset> fonts_;
+    std::unordered_map<int, ShaderAsset> shaders_;
+    std::unordered_map<std::string, int> sprite_names_, sound_names_, font_names_, shader_names_;
+};
+
+// Builds a sprite's collision data from its frames' pixels.
+void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages);
+
+// Where the executable lives, so assets can be found beside it.
+std::string executable_dir();
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Sound, as game code sees it. Sounds are assets by number; each play makes a
+// voice with its own id. Calls that take an id accept a voice (that one
+// playing instance) or a sound asset (every voice of that sound).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine::audio {
+
+constexpr int kFirstVoiceId = 1000000;
+
+int play_sound(int sound, int priority, bool loop, double offset_seconds = 0);
+void stop_sound(int id);
+void pause_sound(int id);
+void resume_sound(int id);
+void stop_all();
+void pause_all();
+void resume_all();
+bool is_playing(int id);  // a paused voice counts
+bool is_paused(int id);
+bool sound_exists(int sound);
+
+// Gain moves to the target over time_ms milliseconds (at once for 0).
+void set_gain(int id, double gain, double time_ms);
+double get_gain(int id);
+void set_pitch(int id, double pitch);
+double get_pitch(int id);
+double get_track_position(int voice);  // seconds
+void set_track_position(int voice, double seconds);
+double sound_length(int sound);  // seconds
+// The sound asset of every voice now playing (paused ones included), in the order they started.
+std::vector<int> playing_sounds();
+
+// A queue for 16-bit PCM, mono, stereo or six channels. Each queued buffer, once
+// played, raises the asynchronous audio event with its id.
+int create_play_queue(int sample_rate, int channels);
+void free_play_queue(int queue);
+int queue_buffer(int queue, std::span<const std::int16_t> samples);  // returns the buffer id
+void play_queue(int queue);
+bool is_queue_playing(int queue);
+void set_queue_gain(int queue, double gain);
+
+}  // namespace engine::audio

@@ -1,0 +1,139 @@
+#pragma once
+// The base of every game object. Events are virtual member functions; a child
+// class inherits an event by calling its base class's version.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/runtime/fields.h"
+#include "engine/runtime/value.h"
+
+namespace engine {
+
+using InstanceId = std::int64_t;
+constexpr InstanceId kNoInstance = -4;
+// Instance ids start far above every object, room and asset number.
+constexpr InstanceId kFirstInstanceId = 100000;
+constexpr int kAlarmCount = 12;
+
+struct AudioAsyncEvent {
+    int queue = -1;   // the play queue whose buffer finished
+    int buffer = -1;  // the buffer's id
+};
+
+class Instance {
+public:
+    using Self = Instance;
+    Instance() = default;
+    virtual ~Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    static int type_number() { return -1; }
+    static int& type_number_storage() {
+        static int n = -1;
+        return n;
+    }
+    static FieldTable& class_fields();
+    virtual const FieldTable& fields() const { return class_fields(); }
+
+    // ---- events ----
+    virtual void on_create() {}
+    virtual void on_destroy() {}
+    virtual void on_cleanup() {}
+    virtual void on_begin_step() {}
+    virtual void on_alarm(int n) {}
+    virtual void on_key_press(int key) {}
+    virtual void on_step() {}
+    virtual void on_end_step() {}
+    virtual void on_pre_draw() {}
+    virtual void on_draw();  // the sprite at the instance's place, as a plain object looks
+    virtual void on_post_draw() {}
+    virtual void on_draw_gui() {}
+    virtual void on_user(int n) {}
+    virtual void on_room_start() {}
+    virtual void on_room_end() {}
+    virtual void on_game_start() {}
+    virtual void on_game_end() {}
+    virtual void on_animation_end() {}
+    virtual void on_outside_room() {}
+    virtual void on_outside_view() {}
+    virtual void on_audio_async(const AudioAsyncEvent& e) {}
+
+    // ---- identity ----
+    InstanceId id() const { return id_; }
+    int object_index() const { return object_; }
+    bool alive() const { return alive_; }
+
+    // ---- built-in fields ----
+    double x = 0, y = 0;
+    double xprevious = 0, yprevious = 0;
+    double xstart = 0, ystart = 0;
+    double friction = 0;
+    double gravity = 0;
+    double gravity_direction = 270;
+    int sprite_index = -1;
+    double image_index = 0;
+    double image_speed = 1;
+    double image_xscale = 1, image_yscale = 1;
+    double image_angle = 0;
+    int image_blend = 0xFFFFFF;
+    double image_alpha = 1;
+    double depth = 0;
+    bool visible = true;
+    bool persistent = false;
+    int mask_index = -1;
+    std::array<double, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    // Speed and direction are kept in step with the horizontal and vertical speeds, both ways.
+    double speed() const { return speed_; }
+    double direction() const { return direction_; }
+    double hspeed() const { return hspeed_; }
+    double vspeed() const { return vspeed_; }
+    void set_speed(double s);
+    void set_direction(double d);
+    void set_hspeed(double h);
+    void set_vspeed(double v);
+    void motion_add(double dir, double amount);
+
+    int image_number() const;
+    double sprite_width() const;
+    double sprite_height() const;
+    // The collision box in room coordinates: the mask's bounds under scale and rotation.
+    struct Box {
+        double left, top, right, bottom;
+    };
+    Box bbox() const;
+
+    // ---- fields by name ----
+    bool has_field(std::string_view name) const;
+    bool get_field(std::string_view name, Value& out) const;
+    Value field(std::string_view name, const Value& fallback = Value()) const;
+    // Sets a declared field; an undeclared name becomes a field of this instance alone.
+    bool set_field(std::string_view name, const Value& v);
+    bool get_field_array(std::string_view name, std::vector<Value>& out) const;
+
+    // ---- drawing helpers ----
+    void draw_self() const;
+
+private:
+    friend class Runtime;
+    void apply_motion();
+    void advance_animation();
+    void sync_from_components();
+    void sync_from_polar();
+
+    InstanceId id_ = kNoInstance;
+    int object_ = -1;
+    bool alive_ = true;
+    bool outside_room_ = false;
+    bool outside_view_ = false;
+    double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+    std::unique_ptr<std::unordered_map<std::string, Value>> dynamic_fields_;
+};
+
+}  // namespace engine

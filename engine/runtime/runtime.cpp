@@ -1,0 +1,489 @@
+#include "engine/runtime/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/frame.h"
+#include "engine/gfx/draw.h"
+#include "engine/input/input.h"
+#include "engine/runtime/globals.h"
+#include "engine/runtime/random.h"
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+
+bool box_outside(const Instance::Box& b, double left, double top, double right, double bottom) {
+    return b.right < left || b.left > right || b.bottom < top || b.top > bottom;
+}
+}  // namespace
+
+Runtime& rt() { return *g_current; }
+bool has_runtime() { return g_current != nullptr; }
+
+Runtime::Runtime(const Options& options) : options_(options), fps_(options.room_speed) {
+    g_current = this;
+    rng().set_seed(options.seed);
+}
+
+Runtime::~Runtime() {
+    if (started_ && !ended_) end_run();
+    instances_.clear();
+    stored_rooms_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+// ---------------------------------------------------------------- instances
+
+Instance* Runtime::spawn(int object, double x, double y, const double* depth,
+                         const RoomDef::Placement* placement) {
+    const ObjectType* type = ObjectRegistry::get().find(object);
+    if (!type || !type->make) return nullptr;
+    std::unique_ptr<Instance> owned = type->make();
+    Instance* inst = owned.get();
+    inst->id_ = next_id_++;
+    inst->object_ = object;
+    inst->x = inst->xstart = inst->xprevious = x;
+    inst->y = inst->ystart = inst->yprevious = y;
+    if (depth) inst->depth = *depth;
+    instances_.push_back(std::move(owned));
+    by_type_[object].push_back(inst);
+    by_id_[inst->id_] = inst;
+    dispatch(*inst, &Instance::on_create);
+    if (placement && placement->creation_code && inst->alive_) {
+        Instance* keep_self = self_;
+        self_ = inst;
+        placement->creation_code(*inst);
+        self_ = keep_self;
+    }
+    return inst;
+}
+
+Instance* Runtime::create(int object, double x, double y) { return spawn(object, x, y, nullptr, nullptr); }
+
+Instance* Runtime::create_at_depth(int object, double x, double y, double depth) {
+    return spawn(object, x, y, &depth, nullptr);
+}
+
+void Runtime::destroy(Instance* inst, bool run_destroy_event) {
+    if (!inst || !inst->alive_) return;
+    if (run_destroy_event) dispatch(*inst, &Instance::on_destroy);
+    if (!inst->alive_) return;  // its destroy event destroyed it already
+    inst->alive_ = false;
+    Instance* keep_self = self_;
+    self_ = inst;
+    inst->on_cleanup();
+    self_ = keep_self;
+    by_id_.erase(inst->id_);
+    dead_waiting_ = true;
+}
+
+Instance* Runtime::find(InstanceId id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second;
+}
+
+bool Runtime::exists(double id_or_object) const {
+    if (id_or_object >= kFirstInstanceId) return find(static_cast<InstanceId>(id_or_object)) != nullptr;
+    return count(static_cast<int>(id_or_object)) > 0;
+}
+
+int Runtime::count(int object) const {
+    int n = 0;
+    const_cast<Runtime*>(this)->for_each(object, [&](Instance&) { ++n; });
+    return n;
+}
+
+Instance* Runtime::nth(int object, int n) const {
+    Instance* found = nullptr;
+    int i = 0;
+    const_cast<Runtime*>(this)->for_each(object, [&](Instance& inst) {
+        if (i++ == n && !found) found = &inst;
+    });
+    return found;
+}
+
+size_t Runtime::live_count() const { return by_id_.size(); }
+
+void Runtime::for_each(double target, const std::function<void(Instance&)>& fn) {
+    if (target >= kFirstInstanceId) {
+        if (Instance* inst = find(static_cast<InstanceId>(target))) fn(*inst);
+        return;
+    }
+    int object = static_cast<int>(target);
+    if (object == kAll) {
+        size_t n = instances_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (instances_[i]->alive_) fn(*instances_[i]);
+        return;
+    }
+    const ObjectType* type = ObjectRegistry::get().find(object);
+    if (!type) return;
+    // Each type keeps its own instances in creation order; merge those of the subtree by id.
+    struct Cursor {
+        const std::vector<Instance*>* list;
+        size_t pos, end;
+    };
+    Cursor small[16];
+    std::vector<Cursor> large;
+    Cursor* cursors = small;
+    size_t k = 0;
+    for (int t : type->subtree) {
+        auto it = by_type_.find(t);
+        if (it == by_type_.end() || it->second.empty()) continue;
+        if (k == 16) {
+            large.assign(small, small + 16);
+        }
+        Cursor c{&it->second, 0, it->second.size()};
+        if (k >= 16) large.push_back(c), cursors = large.data();
+        else small[k] = c;
+        ++k;
+    }
+    if (k >= 16) cursors = large.data();
+    for (;;) {
+        Cursor* best = nullptr;
+        for (size_t i = 0; i < k; ++i) {
+            Cursor& c = cursors[i];
+            if (c.pos < c.end && (!best || (*c.list)[c.pos]->id_ < (*best->list)[best->pos]->id_)) best = &c;
+        }
+        if (!best) return;
+        Instance* inst = (*best->list)[best->pos++];
+        if (inst->alive_) fn(*inst);
+    }
+}
+
+std::vector<Instance*> Runtime::list(double target) {
+    std::vector<Instance*> out;
+    for_each(target, [&](Instance& i) { out.push_back(&i); });
+    return out;
+}
+
+// ---------------------------------------------------------------- events
+
+void Runtime::dispatch(Instance& inst, Event e) {
+    Instance* keep_self = self_;
+    Instance* keep_other = other_;
+    self_ = &inst;
+    other_ = &inst;
+    (inst.*e)();
+    self_ = keep_self;
+    other_ = keep_other;
+}
+
+void Runtime::user_event(Instance& target, int n) {
+    if (!target.alive_) return;
+    Instance* keep_self = self_;
+    Instance* keep_other = other_;
+    other_ = self_ ? self_ : &target;
+    self_ = &target;
+    target.on_user(n);
+    self_ = keep_self;
+    other_ = keep_other;
+}
+
+void Runtime::user_event_all(double target, int n) {
+    for_each(target, [&](Instance& i) { user_event(i, n); });
+}
+
+void Runtime::pass(Event e) {
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (inst->alive_) dispatch(*inst, e);
+    }
+}
+
+void Runtime::run_alarms() {
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        for (int a = 0; a < kAlarmCount && inst->alive_; ++a) {
+            double& left = inst->alarm[a];
+            if (left <= 0) continue;
+            left -= 1;
+            if (left > 0) continue;
+            left = -1;
+            Instance* keep_self = self_;
+            self_ = inst;
+            inst->on_alarm(a);
+            self_ = keep_self;
+        }
+    }
+}
+
+void Runtime::run_key_presses() {
+    for (int key = 0; key < input::kKeyCount; ++key) {
+        if (!input::key_pressed(key)) continue;
+        size_t n = instances_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Instance* inst = instances_[i].get();
+            if (!inst->alive_) continue;
+            Instance* keep_self = self_;
+            self_ = inst;
+            inst->on_key_press(key);
+            self_ = keep_self;
+        }
+    }
+}
+
+void Runtime::run_motion() {
+    for (auto& inst : instances_)
+        if (inst->alive_) inst->apply_motion();
+}
+
+void Runtime::run_outside_tests() {
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (!inst->alive_) continue;
+        Instance::Box b = inst->bbox();
+        bool out_room = box_outside(b, 0, 0, room_width_, room_height_);
+        if (out_room && !inst->outside_room_) {
+            inst->outside_room_ = true;
+            dispatch(*inst, &Instance::on_outside_room);
+        } else if (!out_room) {
+            inst->outside_room_ = false;
+        }
+        if (!inst->alive_) continue;
+        bool out_view = view_.enabled && box_outside(b, view_.x, view_.y, view_.x + view_.width, view_.y + view_.height);
+        if (out_view && !inst->outside_view_) {
+            inst->outside_view_ = true;
+            dispatch(*inst, &Instance::on_outside_view);
+        } else if (!out_view) {
+            inst->outside_view_ = false;
+        }
+    }
+}
+
+void Runtime::run_audio_events() {
+    audio::update_frame(1.0 / options_.room_speed);
+    for (const AudioAsyncEvent& e : audio::take_async_events()) {
+        size_t n = instances_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Instance* inst = instances_[i].get();
+            if (!inst->alive_) continue;
+            Instance* keep_self = self_;
+            self_ = inst;
+            inst->on_audio_async(e);
+            self_ = keep_self;
+        }
+    }
+}
+
+void Runtime::run_animation() {
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (!inst->alive_) continue;
+        int frames = inst->image_number();
+        if (frames <= 0) continue;
+        inst->image_index += inst->image_speed;
+        bool ended = false;
+        if (inst->image_index >= frames) {
+            inst->image_index -= frames * std::floor(inst->image_index / frames);
+            ended = true;
+        } else if (inst->image_index < 0) {
+            inst->image_index += frames * std::ceil(-inst->image_index / frames);
+            if (inst->image_index >= frames) inst->image_index = 0;
+            ended = true;
+        }
+        if (ended) dispatch(*inst, &Instance::on_animation_end);
+    }
+}
+
+void Runtime::run_draw() {
+    gfx::begin_frame();
+    gfx::begin_room_pass(view_);
+    pass(&Instance::on_pre_draw);
+    std::vector<Instance*> order;
+    order.reserve(instances_.size());
+    for (auto& inst : instances_)
+        if (inst->alive_ && inst->visible) order.push_back(inst.get());
+    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    for (Instance* inst : order)
+        if (inst->alive_ && inst->visible) dispatch(*inst, &Instance::on_draw);
+    gfx::begin_window_pass();
+    if (on_frame_end) on_frame_end();
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (instances_[i]->alive_ && instances_[i]->visible) dispatch(*instances_[i], &Instance::on_post_draw);
+    gfx::begin_gui_pass();
+    order.clear();
+    for (auto& inst : instances_)
+        if (inst->alive_ && inst->visible) order.push_back(inst.get());
+    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    for (Instance* inst : order)
+        if (inst->alive_ && inst->visible) dispatch(*inst, &Instance::on_draw_gui);
+    gfx::end_frame();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Runtime::start() {
+    if (started_) return;
+    started_ = true;
+    int first = options_.first_room;
+    if (first < 0 && !RoomRegistry::get().order().empty()) first = RoomRegistry::get().order().front();
+    enter_room(first, true);
+}
+
+void Runtime::step() {
+    if (!started_) start();
+    if (ended_) return;
+    ++frame_;
+    input::begin_frame();
+    for (auto& inst : instances_)
+        if (inst->alive_) inst->xprevious = inst->x, inst->yprevious = inst->y;
+    pass(&Instance::on_begin_step);
+    run_alarms();
+    run_key_presses();
+    pass(&Instance::on_step);
+    run_motion();
+    run_outside_tests();
+    pass(&Instance::on_end_step);
+    run_audio_events();
+    run_animation();
+    if (draw_enabled_) run_draw();
+    apply_pending();
+    compact();
+}
+
+// ---------------------------------------------------------------- rooms
+
+void Runtime::set_room_persistent(int room, bool on) { room_persistence_[room] = on; }
+
+bool Runtime::room_persistent(int room) const {
+    auto it = room_persistence_.find(room);
+    if (it != room_persistence_.end()) return it->second;
+    const RoomDef* def = RoomRegistry::get().find(room);
+    return def && def->persistent;
+}
+
+bool Runtime::goto_room(int room) {
+    if (!room_exists(room)) return false;
+    if (pending_ == Pending::RestartGame || pending_ == Pending::End) return true;
+    pending_ = Pending::Room;
+    pending_room_ = room;
+    return true;
+}
+
+bool Runtime::goto_next_room() {
+    int next = RoomRegistry::get().next(room_);
+    return next >= 0 && goto_room(next);
+}
+
+void Runtime::restart_room() {
+    if (pending_ == Pending::None || pending_ == Pending::Room) pending_ = Pending::RestartRoom;
+}
+
+void Runtime::restart_game() {
+    if (pending_ != Pending::End) pending_ = Pending::RestartGame;
+}
+
+void Runtime::end_game() { pending_ = Pending::End; }
+
+void Runtime::apply_pending() {
+    Pending what = pending_;
+    pending_ = Pending::None;
+    switch (what) {
+        case Pending::None: return;
+        case Pending::Room:
+            leave_room();
+            enter_room(pending_room_, false);
+            return;
+        case Pending::RestartRoom: {
+            int same = room_;
+            leave_room();
+            stored_rooms_.erase(same);
+            enter_room(same, false);
+            return;
+        }
+        case Pending::RestartGame:
+            end_run();
+            ended_ = false;
+            compact();
+            GlobalTable::get().reset();
+            stored_rooms_.clear();
+            room_persistence_.clear();
+            rng().set_seed(options_.seed);
+            {
+                int first = options_.first_room;
+                if (first < 0 && !RoomRegistry::get().order().empty()) first = RoomRegistry::get().order().front();
+                enter_room(first, true);
+            }
+            return;
+        case Pending::End:
+            end_run();
+            return;
+    }
+}
+
+void Runtime::leave_room() {
+    pass(&Instance::on_room_end);
+    bool keep = room_persistent(room_);
+    std::vector<std::unique_ptr<Instance>> kept;
+    for (size_t i = 0; i < instances_.size(); ++i) {
+        Instance* inst = instances_[i].get();
+        if (!inst || !inst->alive_ || inst->persistent) continue;
+        if (keep) {
+            by_id_.erase(inst->id_);
+            std::erase(by_type_[inst->object_], inst);
+            kept.push_back(std::move(instances_[i]));
+        } else {
+            destroy(inst, false);
+        }
+    }
+    dead_waiting_ = true;
+    compact();
+    if (keep) stored_rooms_[room_] = std::move(kept);
+}
+
+void Runtime::enter_room(int room, bool game_start) {
+    const RoomDef* def = RoomRegistry::get().find(room);
+    room_ = room;
+    room_width_ = def ? def->width : 640;
+    room_height_ = def ? def->height : 480;
+    view_ = def ? def->view : gfx::ViewState{};
+    auto stored = stored_rooms_.find(room);
+    bool restored = stored != stored_rooms_.end();
+    if (restored) {
+        for (auto& inst : stored->second) {
+            by_id_[inst->id_] = inst.get();
+            by_type_[inst->object_].push_back(inst.get());
+            instances_.push_back(std::move(inst));
+        }
+        stored_rooms_.erase(stored);
+        auto by_id = [](const auto& a, const auto& b) { return a->id_ < b->id_; };
+        std::stable_sort(instances_.begin(), instances_.end(), by_id);
+        for (auto& [t, v] : by_type_) std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+    } else if (def) {
+        for (const RoomDef::Placement& p : def->placements) spawn(p.object, p.x, p.y, nullptr, &p);
+    }
+    if (game_start) pass(&Instance::on_game_start);
+    if (!restored && def && def->creation_code) def->creation_code();
+    pass(&Instance::on_room_start);
+}
+
+void Runtime::end_run() {
+    pass(&Instance::on_game_end);
+    for (size_t i = 0; i < instances_.size(); ++i)
+        if (instances_[i]->alive_) destroy(instances_[i].get(), false);
+    for (auto& [room, list] : stored_rooms_)
+        for (auto& inst : list) {
+            inst->alive_ = false;
+            inst->on_cleanup();
+        }
+    stored_rooms_.clear();
+    ended_ = true;
+}
+
+void Runtime::compact() {
+    if (!dead_waiting_) return;
+    dead_waiting_ = false;
+    for (auto& [type, list] : by_type_)
+        std::erase_if(list, [](Instance* i) { return !i->alive_; });
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i || !i->alive_; });
+}
+
+}  // namespace engine

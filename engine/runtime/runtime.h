@@ -1,0 +1,157 @@
+#pragma once
+// The frame loop, the live instances and the rooms. One Runtime runs at a time;
+// game code reaches it through rt() and the free functions below.
+//
+// A frame, in order: previous positions saved → begin step → alarms → key
+// presses → step → motion → outside tests → end step → audio events →
+// animation → pre-draw → draw (greatest depth first) → post-draw → draw GUI →
+// present → room change. `world`, the first instance of the run, comes first
+// in every pass but the depth-sorted draw.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/frame.h"
+#include "engine/runtime/instance.h"
+#include "engine/runtime/object_type.h"
+#include "engine/runtime/room.h"
+
+namespace engine {
+
+constexpr int kAll = -3;  // every instance, as a query target
+
+class Runtime {
+public:
+    struct Options {
+        int first_room = -1;        // -1: the first room of the room order
+        std::uint32_t seed = 1;
+        double room_speed = 60;     // frames a second the game is written for
+    };
+
+    explicit Runtime(const Options& options);
+    ~Runtime();  // ends the run: game end and clean-up for everything
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Enters the first room. The first step() runs the first frame.
+    void start();
+    // Exactly one frame.
+    void step();
+    bool ended() const { return ended_; }
+    std::uint64_t frame() const { return frame_; }
+    double room_speed() const { return options_.room_speed; }
+    void set_room_speed(double fps) { options_.room_speed = fps; }
+    // The measured frame rate, which the clock policy reports; the room speed until it does.
+    double fps() const { return fps_; }
+    void set_measured_fps(double fps) { fps_ = fps; }
+
+    // ---- instances ----
+    Instance* create(int object, double x, double y);
+    Instance* create_at_depth(int object, double x, double y, double depth);
+    template <class T>
+    T* create(double x, double y) {
+        return static_cast<T*>(create(T::type_number(), x, y));
+    }
+    template <class T>
+    T* create_at_depth(double x, double y, double depth) {
+        return static_cast<T*>(create_at_depth(T::type_number(), x, y, depth));
+    }
+    // Runs the destroy and clean-up events at once; the instance is gone for every later
+    // event and query, its memory is reclaimed at the end of the frame.
+    void destroy(Instance* inst, bool run_destroy_event = true);
+    Instance* find(InstanceId id) const;
+    bool exists(double id_or_object) const;  // an instance id, or an object type with instances
+    int count(int object) const;             // descendants included; kAll counts everything
+    Instance* nth(int object, int n) const;  // creation order, descendants included
+    size_t live_count() const;
+
+    // Visits every live instance of a type (descendants included), of one id, or kAll, in
+    // creation order. Instances made during the walk are not visited by it.
+    void for_each(double target, const std::function<void(Instance&)>& fn);
+    template <class T, class F>
+    void with(F&& fn) {
+        for_each(T::type_number(), [&](Instance& i) { fn(static_cast<T&>(i)); });
+    }
+    std::vector<Instance*> list(double target);
+
+    // ---- events ----
+    // Raises user event n on target, nested in the caller, who becomes the target's other.
+    void user_event(Instance& target, int n);
+    void user_event_all(double target, int n);
+    Instance* self() const { return self_; }
+    Instance* other() const { return other_; }
+
+    // ---- rooms ----
+    int room() const { return room_; }
+    const RoomDef* room_def() const { return RoomRegistry::get().find(room_); }
+    double room_width() const { return room_width_; }
+    double room_height() const { return room_height_; }
+    void set_room_persistent(int room, bool on);
+    bool room_persistent(int room) const;
+    bool room_exists(int room) const { return RoomRegistry::get().find(room) != nullptr; }
+    // Changes take effect at the end of the frame.
+    bool goto_room(int room);
+    bool goto_next_room();
+    void restart_room();
+    void restart_game();
+    void end_game();
+
+    gfx::ViewState& view() { return view_; }
+
+    // Frame skip: a frame with drawing disabled runs no draw events.
+    void set_draw_enabled(bool on) { draw_enabled_ = on; }
+    bool draw_enabled() const { return draw_enabled_; }
+
+    // Called once a frame before drawing; the game's presentation hooks in here.
+    std::function<void()> on_frame_end;
+
+private:
+    enum class Pending { None, Room, RestartRoom, RestartGame, End };
+    using Event = void (Instance::*)();
+
+    Instance* spawn(int object, double x, double y, const double* depth, const RoomDef::Placement* placement);
+    void pass(Event e);
+    void run_alarms();
+    void run_key_presses();
+    void run_motion();
+    void run_outside_tests();
+    void run_audio_events();
+    void run_animation();
+    void run_draw();
+    void dispatch(Instance& inst, Event e);
+    void apply_pending();
+    void leave_room();
+    void enter_room(int room, bool game_start);
+    void end_run();
+    void compact();
+
+    Options options_;
+    std::vector<std::unique_ptr<Instance>> instances_;  // creation order, dead ones until compact()
+    std::unordered_map<int, std::vector<Instance*>> by_type_;
+    std::unordered_map<InstanceId, Instance*> by_id_;
+    std::unordered_map<int, std::vector<std::unique_ptr<Instance>>> stored_rooms_;
+    std::unordered_map<int, bool> room_persistence_;
+    InstanceId next_id_ = kFirstInstanceId;
+    Instance* self_ = nullptr;
+    Instance* other_ = nullptr;
+    int room_ = -1;
+    double room_width_ = 640, room_height_ = 480;
+    gfx::ViewState view_;
+    Pending pending_ = Pending::None;
+    int pending_room_ = -1;
+    bool started_ = false;
+    bool ended_ = false;
+    bool draw_enabled_ = true;
+    bool dead_waiting_ = false;
+    std::uint64_t frame_ = 0;
+    double fps_ = 60;
+};
+
+Runtime& rt();
+bool has_runtime();
+
+}  // namespace engine

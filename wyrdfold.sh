@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Set up, build and run wyrdfold on a Debian 12 machine.
+#   ./wyrdfold.sh play   install what is missing, build (release) and start the game
+#   ./wyrdfold.sh test   install what is missing, build (address+undefined sanitizers) and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    build-essential cmake pkg-config git clang libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev
+    libbox2d-dev libkissfft-dev fonts-unifont fonts-dejavu-core
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local apt=(apt-get)
+    [ "$(id -u)" -eq 0 ] || apt=(sudo apt-get)
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$(nproc)"
+}
+
+case "${1:-}" in
+    play)
+        install_missing
+        build release
+        exec ./build/release/wyrdfold
+        ;;
+    test)
+        install_missing
+        build asan
+        ctest --preset asan
+        ;;
+    *)
+        echo "usage: $0 play|test" >&2
+        exit 2
+        ;;
+esac
