@@ -111,7 +111,11 @@ Assets& Assets::get() {
     return assets;
 }
 
-void Assets::clear() { *this = Assets(); }
+void Assets::clear() {
+    unsigned next = generation_ + 1;
+    *this = Assets();
+    generation_ = next;
+}
 
 int Assets::add_page(TexturePage page) {
     pages_.push_back(std::move(page));
@@ -120,6 +124,7 @@ int Assets::add_page(TexturePage page) {
 
 bool Assets::load(const std::string& dir, std::string& error) {
     dir_ = dir;
+    ++generation_;
     std::ifstream in(dir + "/assets.tsv");
     if (!in) {
         error = "no asset table at " + dir + "/assets.tsv";
@@ -250,6 +255,7 @@ int Assets::add_sprite(std::string name, int width, int height, int frames, std:
     int number = s.number;
     if (!s.name.empty()) sprite_names_[s.name] = number;
     sprites_[number] = std::move(s);
+    ++generation_;
     return number;
 }
 
@@ -284,6 +290,7 @@ bool Assets::delete_sprite(int number) {
         ++p.revision;
     }
     sprites_.erase(it);
+    ++generation_;
     return true;
 }
 

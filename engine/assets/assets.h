@@ -99,11 +99,14 @@ public:
     bool delete_font(int number);
 
     void clear();  // everything, for tests
+    // Changes whenever a sprite is added or deleted, so cached sprite lookups know to look again.
+    unsigned generation() const { return generation_; }
 
 private:
     int add_page(TexturePage page);
     int next_runtime_number(int from) const;
     std::string dir_;
+    unsigned generation_ = 1;
     std::vector<TexturePage> pages_;
     std::unordered_map<int, Sprite> sprites_;
     std::unordered_map<int, SoundAsset> sounds_;

@@ -84,6 +84,7 @@ void draw_sprite(int sprite, double frame, double x, double y) {
 }
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xs, double ys, double angle, int color,
                      double alpha) {
+    if (!st().log_on) return;
     DrawRecord r = rec("sprite", sprite, x, y);
     r.frame = frame, r.xscale = xs, r.yscale = ys, r.angle = angle, r.color = color, r.alpha = alpha;
     record(std::move(r));

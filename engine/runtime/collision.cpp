@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr double kDegToRad = M_PI / 180.0;
-
 bool boxes_touch(const Instance::Box& a, const Instance::Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -97,23 +95,18 @@ bool Shape::contains(double px, double py) const {
     return sprite->solid_at(frame, static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy)));
 }
 
+Shape Shape::moved_to(double nx, double ny) const {
+    Shape s = *this;
+    double dx = nx - x, dy = ny - y;
+    s.x = nx, s.y = ny;
+    s.box = {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+    return s;
+}
+
 bool shape_of(const Instance& inst, double at_x, double at_y, Shape& out) {
-    int mask = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
-    const Sprite* s = mask >= 0 ? Assets::get().sprite(mask) : nullptr;
-    if (!s || s->frames.empty() || inst.image_xscale == 0 || inst.image_yscale == 0) return false;
-    out.sprite = s;
-    int frames = static_cast<int>(s->frames.size());
-    int f = static_cast<int>(std::floor(inst.image_index)) % frames;
-    out.frame = f < 0 ? f + frames : f;
-    out.x = at_x, out.y = at_y;
-    out.xscale = inst.image_xscale, out.yscale = inst.image_yscale;
-    out.cos_a = std::cos(inst.image_angle * kDegToRad), out.sin_a = std::sin(inst.image_angle * kDegToRad);
-    Corners c = corners_of(out);
-    out.box = {c.x[0], c.y[0], c.x[0], c.y[0]};
-    for (int i = 1; i < 4; ++i) {
-        out.box.left = std::min(out.box.left, c.x[i]), out.box.right = std::max(out.box.right, c.x[i]);
-        out.box.top = std::min(out.box.top, c.y[i]), out.box.bottom = std::max(out.box.bottom, c.y[i]);
-    }
+    const Shape* s = inst.shape();
+    if (!s) return false;
+    out = at_x == inst.x && at_y == inst.y ? *s : s->moved_to(at_x, at_y);
     return true;
 }
 
@@ -147,8 +140,9 @@ bool shape_overlaps_line(const Shape& s, double x1, double y1, double x2, double
 }
 
 bool instances_overlap(const Instance& a, const Instance& b) {
-    Shape sa, sb;
-    return shape_of(a, a.x, a.y, sa) && shape_of(b, b.x, b.y, sb) && shapes_overlap(sa, sb);
+    const Shape* sa = a.shape();
+    const Shape* sb = sa ? b.shape() : nullptr;
+    return sb && shapes_overlap(*sa, *sb);
 }
 
 Instance* instance_place(const Instance& self, double x, double y, double target) {

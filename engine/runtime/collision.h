@@ -9,17 +9,6 @@
 
 namespace engine {
 
-// An instance's mask placed in the room.
-struct Shape {
-    const Sprite* sprite = nullptr;
-    int frame = 0;
-    double x = 0, y = 0, xscale = 1, yscale = 1;
-    double cos_a = 1, sin_a = 0;
-    Instance::Box box;  // the room-space bounds
-
-    bool contains(double px, double py) const;
-};
-
 // False when the instance cannot collide (no mask, or a zero scale).
 bool shape_of(const Instance& inst, double at_x, double at_y, Shape& out);
 bool shapes_overlap(const Shape& a, const Shape& b);

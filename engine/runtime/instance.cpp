@@ -153,39 +153,85 @@ void Instance::apply_motion() {
 
 // ---------------------------------------------------------------- sprite and box
 
-namespace {
-const Sprite* sprite_of(int index) { return index >= 0 ? Assets::get().sprite(index) : nullptr; }
-}  // namespace
+const Sprite* Instance::sprite() const {
+    const Assets& assets = Assets::get();
+    if (sprite_cache_index_ != sprite_index || sprite_cache_generation_ != assets.generation()) {
+        sprite_cache_index_ = sprite_index;
+        sprite_cache_generation_ = assets.generation();
+        sprite_cache_ = sprite_index >= 0 ? assets.sprite(sprite_index) : nullptr;
+    }
+    return sprite_cache_;
+}
 
 int Instance::image_number() const {
-    const Sprite* s = sprite_of(sprite_index);
+    const Sprite* s = sprite();
     return s ? static_cast<int>(s->frames.size()) : 0;
 }
 
 double Instance::sprite_width() const {
-    const Sprite* s = sprite_of(sprite_index);
+    const Sprite* s = sprite();
     return s ? s->width * std::fabs(image_xscale) : 0;
 }
 
 double Instance::sprite_height() const {
-    const Sprite* s = sprite_of(sprite_index);
+    const Sprite* s = sprite();
     return s ? s->height * std::fabs(image_yscale) : 0;
 }
 
-Instance::Box Instance::bbox() const {
-    const Sprite* s = sprite_of(mask_index >= 0 ? mask_index : sprite_index);
-    if (!s) return {x, y, x, y};
+const Shape* Instance::shape() const {
+    ShapeCache& c = shape_cache_;
+    const Assets& assets = Assets::get();
+    int mask = mask_index >= 0 ? mask_index : sprite_index;
+    int frame = static_cast<int>(std::floor(image_index));
+    bool same_form = c.valid && c.mask == mask && c.frame == frame && c.generation == assets.generation() &&
+                     c.xscale == image_xscale && c.yscale == image_yscale && c.angle == image_angle;
+    if (same_form) {
+        // Only moved: slide the worked-out shape along.
+        if (c.solid && (c.x != x || c.y != y)) {
+            Shape& sh = c.shape;
+            double dx = x - sh.x, dy = y - sh.y;
+            sh.x = x, sh.y = y;
+            sh.box.left += dx, sh.box.right += dx, sh.box.top += dy, sh.box.bottom += dy;
+        }
+        c.x = x, c.y = y;
+        return c.solid ? &c.shape : nullptr;
+    }
+    c.valid = true;
+    c.mask = mask, c.frame = frame, c.generation = assets.generation();
+    c.x = x, c.y = y, c.xscale = image_xscale, c.yscale = image_yscale, c.angle = image_angle;
+    const Sprite* s = mask >= 0 ? assets.sprite(mask) : nullptr;
+    c.solid = s && !s->frames.empty() && image_xscale != 0 && image_yscale != 0;
+    if (!c.solid) return nullptr;
+    Shape& out = c.shape;
+    out.sprite = s;
+    int frames = static_cast<int>(s->frames.size());
+    out.frame = ((frame % frames) + frames) % frames;
+    out.x = x, out.y = y, out.xscale = image_xscale, out.yscale = image_yscale;
+    angle_trig(out.cos_a, out.sin_a);
+    // The mask rectangle's centre, turned into the room, and the half extents of its turned box.
     double l = (s->bbox_left - s->origin_x) * image_xscale, r = (s->bbox_right + 1 - s->origin_x) * image_xscale;
     double t = (s->bbox_top - s->origin_y) * image_yscale, b = (s->bbox_bottom + 1 - s->origin_y) * image_yscale;
-    double c = std::cos(image_angle * kDegToRad), sn = std::sin(image_angle * kDegToRad);
-    Box box{1e300, 1e300, -1e300, -1e300};
-    for (double lx : {l, r})
-        for (double ly : {t, b}) {
-            double wx = x + lx * c + ly * sn, wy = y - lx * sn + ly * c;
-            box.left = std::min(box.left, wx), box.right = std::max(box.right, wx);
-            box.top = std::min(box.top, wy), box.bottom = std::max(box.bottom, wy);
-        }
-    return box;
+    double cx = (l + r) / 2, cy = (t + b) / 2, hw = std::fabs(r - l) / 2, hh = std::fabs(b - t) / 2;
+    double wx = x + cx * out.cos_a + cy * out.sin_a, wy = y - cx * out.sin_a + cy * out.cos_a;
+    double ex = hw * std::fabs(out.cos_a) + hh * std::fabs(out.sin_a);
+    double ey = hw * std::fabs(out.sin_a) + hh * std::fabs(out.cos_a);
+    out.box = {wx - ex, wy - ey, wx + ex, wy + ey};
+    return &out;
+}
+
+Instance::Box Instance::bbox() const {
+    const Shape* s = shape();
+    return s ? s->box : Box{x, y, x, y};
+}
+
+void Instance::angle_trig(double& c, double& s) const {
+    if (trig_angle_ != image_angle) {
+        trig_angle_ = image_angle;
+        trig_cos_ = std::cos(image_angle * kDegToRad);
+        trig_sin_ = std::sin(image_angle * kDegToRad);
+    }
+    c = trig_cos_;
+    s = trig_sin_;
 }
 
 // ---------------------------------------------------------------- fields by name

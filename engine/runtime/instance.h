@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/runtime/fields.h"
+#include "engine/runtime/shape.h"
 #include "engine/runtime/value.h"
 
 namespace engine {
@@ -26,6 +27,15 @@ struct AudioAsyncEvent {
 };
 
 class Instance {
+    // Identity and the flags every pass reads first, kept beside the vtable pointer.
+    friend class Runtime;
+    InstanceId id_ = kNoInstance;
+    int object_ = -1;
+    bool alive_ = true;
+    bool outside_room_ = false;
+    bool outside_view_ = false;
+    bool in_draw_order_ = false;
+
 public:
     using Self = Instance;
     Instance() = default;
@@ -104,10 +114,15 @@ public:
     double sprite_width() const;
     double sprite_height() const;
     // The collision box in room coordinates: the mask's bounds under scale and rotation.
-    struct Box {
-        double left, top, right, bottom;
-    };
+    using Box = engine::Box;
     Box bbox() const;
+    // The collision mask where the instance stands; nullptr when it cannot collide
+    // (no mask sprite, or a zero scale). Worked out again only when something it rests on changes.
+    const Shape* shape() const;
+    // The instance's sprite, or nullptr.
+    const Sprite* sprite() const;
+    // Cosine and sine of image_angle, worked out again only when the angle changes.
+    void angle_trig(double& c, double& s) const;
 
     // ---- fields by name ----
     bool has_field(std::string_view name) const;
@@ -121,18 +136,24 @@ public:
     void draw_self() const;
 
 private:
-    friend class Runtime;
     void apply_motion();
     void advance_animation();
     void sync_from_components();
     void sync_from_polar();
 
-    InstanceId id_ = kNoInstance;
-    int object_ = -1;
-    bool alive_ = true;
-    bool outside_room_ = false;
-    bool outside_view_ = false;
     double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+    mutable double trig_angle_ = 0, trig_cos_ = 1, trig_sin_ = 0;
+    struct ShapeCache {
+        bool valid = false, solid = false;
+        int mask = -1, frame = 0;
+        unsigned generation = 0;
+        double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+        Shape shape;
+    };
+    mutable ShapeCache shape_cache_;
+    mutable int sprite_cache_index_ = -2;
+    mutable unsigned sprite_cache_generation_ = 0;
+    mutable const Sprite* sprite_cache_ = nullptr;
     std::unique_ptr<std::unordered_map<std::string, Value>> dynamic_fields_;
 };
 

@@ -35,14 +35,20 @@ void ObjectRegistry::resolve() const {
     for (auto& [number, t] : self.by_number_) {
         t.parent = t.parent_number ? t.parent_number() : kNoObject;
         t.subtree.clear();
+        t.subtree_index.clear();
         by_name_[t.name] = number;
         all_.push_back(&t);
     }
     std::sort(all_.begin(), all_.end(), [](auto* a, auto* b) { return a->number < b->number; });
+    small_numbers_.assign(65536, nullptr);
+    for (const ObjectType* t : all_)
+        if (t->number >= 0 && t->number < 65536) small_numbers_[static_cast<size_t>(t->number)] = t;
+    for (size_t i = 0; i < all_.size(); ++i) const_cast<ObjectType*>(all_[i])->index = static_cast<int>(i);
     for (const ObjectType* t : all_)
         for (int p = t->number; p != kNoObject;) {
             ObjectType& anc = self.by_number_.at(p);
             anc.subtree.push_back(t->number);
+            anc.subtree_index.push_back(t->index);
             p = anc.parent;
         }
     resolved_ = true;
@@ -50,6 +56,7 @@ void ObjectRegistry::resolve() const {
 
 const ObjectType* ObjectRegistry::find(int number) const {
     resolve();
+    if (number >= 0 && number < 65536) return small_numbers_[static_cast<size_t>(number)];
     auto it = by_number_.find(number);
     return it == by_number_.end() ? nullptr : &it->second;
 }

@@ -31,6 +31,8 @@ struct ObjectType {
     int (*parent_number)() = nullptr;  // resolved once every type is registered
     FieldTable& (*class_fields)() = nullptr;
     std::vector<int> subtree;          // this type and all its descendants, by number
+    std::vector<int> subtree_index;    // the same types by dense index
+    int index = -1;                    // dense, 0 .. count-1, in number order
 };
 
 class ObjectRegistry {
@@ -50,11 +52,13 @@ public:
     bool is_a(int type, int ancestor) const;
 
     const std::vector<const ObjectType*>& all() const;
+    size_t count() const { return all().size(); }
 
 private:
     void resolve() const;
 
     std::unordered_map<int, ObjectType> by_number_;
+    mutable std::vector<const ObjectType*> small_numbers_;  // direct lookup for the usual numbers
     mutable std::unordered_map<std::string, int> by_name_;
     mutable std::vector<const ObjectType*> all_;
     mutable bool resolved_ = false;

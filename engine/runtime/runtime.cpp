@@ -24,6 +24,7 @@ bool has_runtime() { return g_current != nullptr; }
 
 Runtime::Runtime(const Options& options) : options_(options), fps_(options.room_speed) {
     g_current = this;
+    by_type_.resize(ObjectRegistry::get().count());
     rng().set_seed(options.seed);
 }
 
@@ -48,7 +49,7 @@ Instance* Runtime::spawn(int object, double x, double y, const double* depth,
     inst->y = inst->ystart = inst->yprevious = y;
     if (depth) inst->depth = *depth;
     instances_.push_back(std::move(owned));
-    by_type_[object].push_back(inst);
+    type_list(object).push_back(inst);
     by_id_[inst->id_] = inst;
     dispatch(*inst, &Instance::on_create);
     if (placement && placement->creation_code && inst->alive_) {
@@ -106,51 +107,8 @@ Instance* Runtime::nth(int object, int n) const {
 
 size_t Runtime::live_count() const { return by_id_.size(); }
 
-void Runtime::for_each(double target, const std::function<void(Instance&)>& fn) {
-    if (target >= kFirstInstanceId) {
-        if (Instance* inst = find(static_cast<InstanceId>(target))) fn(*inst);
-        return;
-    }
-    int object = static_cast<int>(target);
-    if (object == kAll) {
-        size_t n = instances_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (instances_[i]->alive_) fn(*instances_[i]);
-        return;
-    }
-    const ObjectType* type = ObjectRegistry::get().find(object);
-    if (!type) return;
-    // Each type keeps its own instances in creation order; merge those of the subtree by id.
-    struct Cursor {
-        const std::vector<Instance*>* list;
-        size_t pos, end;
-    };
-    Cursor small[16];
-    std::vector<Cursor> large;
-    Cursor* cursors = small;
-    size_t k = 0;
-    for (int t : type->subtree) {
-        auto it = by_type_.find(t);
-        if (it == by_type_.end() || it->second.empty()) continue;
-        if (k == 16) {
-            large.assign(small, small + 16);
-        }
-        Cursor c{&it->second, 0, it->second.size()};
-        if (k >= 16) large.push_back(c), cursors = large.data();
-        else small[k] = c;
-        ++k;
-    }
-    if (k >= 16) cursors = large.data();
-    for (;;) {
-        Cursor* best = nullptr;
-        for (size_t i = 0; i < k; ++i) {
-            Cursor& c = cursors[i];
-            if (c.pos < c.end && (!best || (*c.list)[c.pos]->id_ < (*best->list)[best->pos]->id_)) best = &c;
-        }
-        if (!best) return;
-        Instance* inst = (*best->list)[best->pos++];
-        if (inst->alive_) fn(*inst);
-    }
+std::vector<Instance*>& Runtime::type_list(int object) {
+    return by_type_[static_cast<size_t>(ObjectRegistry::get().find(object)->index)];
 }
 
 std::vector<Instance*> Runtime::list(double target) {
@@ -296,25 +254,40 @@ void Runtime::run_draw() {
     gfx::begin_frame();
     gfx::begin_room_pass(view_);
     pass(&Instance::on_pre_draw);
-    std::vector<Instance*> order;
-    order.reserve(instances_.size());
+    // Greatest depth first; among equals, the older instance first, so the newer one is on top.
+    // Last frame's order is nearly right, so an insertion sort puts it straight in a pass.
+    std::vector<Instance*>& order = draw_order_;
+    std::erase_if(order, [](Instance* i) {
+        bool keep = i->alive_ && i->visible;
+        if (!keep) i->in_draw_order_ = false;
+        return !keep;
+    });
     for (auto& inst : instances_)
-        if (inst->alive_ && inst->visible) order.push_back(inst.get());
-    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
-    for (Instance* inst : order)
-        if (inst->alive_ && inst->visible) dispatch(*inst, &Instance::on_draw);
+        if (inst->alive_ && inst->visible && !inst->in_draw_order_) {
+            inst->in_draw_order_ = true;
+            order.push_back(inst.get());
+        }
+    auto before = [](const Instance* a, const Instance* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+    };
+    for (size_t i = 1; i < order.size(); ++i) {
+        Instance* item = order[i];
+        size_t j = i;
+        for (; j > 0 && before(item, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = item;
+    }
+    auto draw_in_order = [&](Event e) {
+        for (Instance* inst : order)
+            if (inst->alive_ && inst->visible) dispatch(*inst, e);
+    };
+    draw_in_order(&Instance::on_draw);
     gfx::begin_window_pass();
     if (on_frame_end) on_frame_end();
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i)
         if (instances_[i]->alive_ && instances_[i]->visible) dispatch(*instances_[i], &Instance::on_post_draw);
     gfx::begin_gui_pass();
-    order.clear();
-    for (auto& inst : instances_)
-        if (inst->alive_ && inst->visible) order.push_back(inst.get());
-    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
-    for (Instance* inst : order)
-        if (inst->alive_ && inst->visible) dispatch(*inst, &Instance::on_draw_gui);
+    draw_in_order(&Instance::on_draw_gui);
     gfx::end_frame();
 }
 
@@ -421,6 +394,8 @@ void Runtime::apply_pending() {
 
 void Runtime::leave_room() {
     pass(&Instance::on_room_end);
+    for (Instance* i : draw_order_) i->in_draw_order_ = false;
+    draw_order_.clear();
     bool keep = room_persistent(room_);
     std::vector<std::unique_ptr<Instance>> kept;
     for (size_t i = 0; i < instances_.size(); ++i) {
@@ -428,7 +403,7 @@ void Runtime::leave_room() {
         if (!inst || !inst->alive_ || inst->persistent) continue;
         if (keep) {
             by_id_.erase(inst->id_);
-            std::erase(by_type_[inst->object_], inst);
+            std::erase(type_list(inst->object_), inst);
             kept.push_back(std::move(instances_[i]));
         } else {
             destroy(inst, false);
@@ -450,13 +425,13 @@ void Runtime::enter_room(int room, bool game_start) {
     if (restored) {
         for (auto& inst : stored->second) {
             by_id_[inst->id_] = inst.get();
-            by_type_[inst->object_].push_back(inst.get());
+            type_list(inst->object_).push_back(inst.get());
             instances_.push_back(std::move(inst));
         }
         stored_rooms_.erase(stored);
         auto by_id = [](const auto& a, const auto& b) { return a->id_ < b->id_; };
         std::stable_sort(instances_.begin(), instances_.end(), by_id);
-        for (auto& [t, v] : by_type_) std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+        for (auto& v : by_type_) std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
     } else if (def) {
         for (const RoomDef::Placement& p : def->placements) spawn(p.object, p.x, p.y, nullptr, &p);
     }
@@ -481,8 +456,8 @@ void Runtime::end_run() {
 void Runtime::compact() {
     if (!dead_waiting_) return;
     dead_waiting_ = false;
-    for (auto& [type, list] : by_type_)
-        std::erase_if(list, [](Instance* i) { return !i->alive_; });
+    for (auto& list : by_type_) std::erase_if(list, [](Instance* i) { return !i->alive_; });
+    std::erase_if(draw_order_, [](Instance* i) { return !i->alive_; });
     std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i || !i->alive_; });
 }
 

@@ -71,7 +71,8 @@ public:
 
     // Visits every live instance of a type (descendants included), of one id, or kAll, in
     // creation order. Instances made during the walk are not visited by it.
-    void for_each(double target, const std::function<void(Instance&)>& fn);
+    template <class F>
+    void for_each(double target, F&& fn);
     template <class T, class F>
     void with(F&& fn) {
         for_each(T::type_number(), [&](Instance& i) { fn(static_cast<T&>(i)); });
@@ -131,7 +132,8 @@ private:
 
     Options options_;
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order, dead ones until compact()
-    std::unordered_map<int, std::vector<Instance*>> by_type_;
+    std::vector<std::vector<Instance*>> by_type_;  // by dense type index
+    std::vector<Instance*>& type_list(int object);
     std::unordered_map<InstanceId, Instance*> by_id_;
     std::unordered_map<int, std::vector<std::unique_ptr<Instance>>> stored_rooms_;
     std::unordered_map<int, bool> room_persistence_;
@@ -148,10 +150,61 @@ private:
     bool draw_enabled_ = true;
     bool dead_waiting_ = false;
     std::uint64_t frame_ = 0;
+    std::vector<Instance*> draw_order_;
     double fps_ = 60;
 };
 
 Runtime& rt();
 bool has_runtime();
+
+template <class F>
+void Runtime::for_each(double target, F&& fn) {
+    if (target >= kFirstInstanceId) {
+        if (Instance* inst = find(static_cast<InstanceId>(target))) fn(*inst);
+        return;
+    }
+    if (static_cast<int>(target) == kAll) {
+        size_t n = instances_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (instances_[i]->alive_) fn(*instances_[i]);
+        return;
+    }
+    const ObjectType* type = ObjectRegistry::get().find(static_cast<int>(target));
+    if (!type) return;
+    // Each type keeps its own instances in creation order; the subtree's lists merge by id.
+    struct Cursor {
+        const std::vector<Instance*>* list;
+        size_t pos, end;
+    };
+    constexpr size_t kInline = 8;
+    Cursor inline_cursors[kInline];
+    std::vector<Cursor> more;
+    size_t k = 0;
+    for (int t : type->subtree_index) {
+        const std::vector<Instance*>& list = by_type_[static_cast<size_t>(t)];
+        if (list.empty()) continue;
+        Cursor c{&list, 0, list.size()};
+        if (k < kInline) inline_cursors[k] = c;
+        else more.push_back(c);
+        ++k;
+    }
+    if (k == 1) {  // the common case: one type of the family is present
+        const Cursor& c = inline_cursors[0];
+        for (size_t i = 0; i < c.end; ++i)
+            if ((*c.list)[i]->alive_) fn(*(*c.list)[i]);
+        return;
+    }
+    auto cursor = [&](size_t i) -> Cursor& { return i < kInline ? inline_cursors[i] : more[i - kInline]; };
+    for (;;) {
+        Cursor* best = nullptr;
+        for (size_t i = 0; i < k; ++i) {
+            Cursor& c = cursor(i);
+            if (c.pos < c.end && (!best || (*c.list)[c.pos]->id_ < (*best->list)[best->pos]->id_)) best = &c;
+        }
+        if (!best) return;
+        Instance* inst = (*best->list)[best->pos++];
+        if (inst->alive_) fn(*inst);
+    }
+}
 
 }  // namespace engine
