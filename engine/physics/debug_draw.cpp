@@ -8,7 +8,9 @@ namespace engine::physics {
 namespace {
 
 int to_color(const b2Color& c) {
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
+    };
     return gfx::make_color(byte(c.r), byte(c.g), byte(c.b));
 }
 
@@ -39,7 +41,8 @@ void DebugDraw::DrawCircle(const b2Vec2& centre, float radius, const b2Color& co
     gfx::draw_circle_color(pixels(centre.x), pixels(centre.y), pixels(radius), c, c, true);
 }
 
-void DebugDraw::DrawSolidCircle(const b2Vec2& centre, float radius, const b2Vec2& axis, const b2Color& color) {
+void DebugDraw::DrawSolidCircle(const b2Vec2& centre, float radius, const b2Vec2& axis,
+                                const b2Color& color) {
     DrawCircle(centre, radius, color);
     line(centre, centre + radius * axis, to_color(color));
 }

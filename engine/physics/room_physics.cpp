@@ -8,7 +8,9 @@ namespace engine::physics {
 
 WYRD_REGISTER_OBJECT(RoomPhysics, kRoomPhysicsObject);
 
-void RoomPhysics::on_cleanup() { world.reset(); }
+void RoomPhysics::on_cleanup() {
+    world.reset();
+}
 
 World* current_world() {
     if (!has_runtime()) return nullptr;

@@ -15,36 +15,53 @@ namespace {
 constexpr double kDegreesPerRadian = 180.0 / M_PI;
 
 // Box2D turns from +x toward +y; with y down on screen that is clockwise, so angles flip sign.
-float to_body_angle(double degrees) { return static_cast<float>(-degrees / kDegreesPerRadian); }
-double to_screen_angle(float radians) { return -radians * kDegreesPerRadian; }
+float to_body_angle(double degrees) {
+    return static_cast<float>(-degrees / kDegreesPerRadian);
+}
+double to_screen_angle(float radians) {
+    return -radians * kDegreesPerRadian;
+}
 
-bool finite_at_least(double v, double least) { return std::isfinite(v) && v >= least; }
-bool finite_above(double v, double least) { return std::isfinite(v) && v > least; }
+bool finite_at_least(double v, double least) {
+    return std::isfinite(v) && v >= least;
+}
+bool finite_above(double v, double least) {
+    return std::isfinite(v) && v > least;
+}
 
 const char* world_fault(const WorldDef& d) {
     if (!finite_above(d.metres_per_pixel, 0)) return "the metres per pixel must be above 0";
-    if (!std::isfinite(d.gravity_x) || !std::isfinite(d.gravity_y)) return "the gravity must be a finite vector";
-    if (d.velocity_iterations < 1 || d.position_iterations < 1) return "the solver needs at least one iteration";
+    if (!std::isfinite(d.gravity_x) || !std::isfinite(d.gravity_y))
+        return "the gravity must be a finite vector";
+    if (d.velocity_iterations < 1 || d.position_iterations < 1)
+        return "the solver needs at least one iteration";
     return nullptr;
 }
 
 const char* fixture_fault(const FixtureDef& f) {
     bool box = f.shape == FixtureShape::Box;
-    if (box && !(finite_above(f.width, 0) && finite_above(f.height, 0))) return "a box needs a width and height above 0";
+    if (box && !(finite_above(f.width, 0) && finite_above(f.height, 0)))
+        return "a box needs a width and height above 0";
     if (!box && !finite_above(f.radius, 0)) return "a circle needs a radius above 0";
-    if (!std::isfinite(f.offset_x) || !std::isfinite(f.offset_y)) return "a fixture's offset must be finite";
-    if (!finite_at_least(f.density, 0) || !finite_at_least(f.friction, 0) || !finite_at_least(f.restitution, 0))
+    if (!std::isfinite(f.offset_x) || !std::isfinite(f.offset_y))
+        return "a fixture's offset must be finite";
+    if (!finite_at_least(f.density, 0) || !finite_at_least(f.friction, 0) ||
+        !finite_at_least(f.restitution, 0))
         return "density, friction and restitution must be 0 or more";
     return nullptr;
 }
 
-void report(const char* what, const char* fault) { std::fprintf(stderr, "physics: %s refused: %s\n", what, fault); }
+void report(const char* what, const char* fault) {
+    std::fprintf(stderr, "physics: %s refused: %s\n", what, fault);
+}
 
 // Joints that Box2D removes along with one of their bodies leave the joint table too.
 class JointFarewell final : public b2DestructionListener {
 public:
     explicit JointFarewell(std::unordered_map<int, b2RevoluteJoint*>& joints) : joints_(joints) {}
-    void SayGoodbye(b2Joint* joint) override { joints_.erase(static_cast<int>(joint->GetUserData().pointer)); }
+    void SayGoodbye(b2Joint* joint) override {
+        joints_.erase(static_cast<int>(joint->GetUserData().pointer));
+    }
     void SayGoodbye(b2Fixture*) override {}
 
 private:
@@ -60,12 +77,15 @@ struct World::Impl {
     };
 
     explicit Impl(const WorldDef& d)
-        : def(d), farewell(joints), world(b2Vec2(static_cast<float>(d.gravity_x), static_cast<float>(d.gravity_y))) {
+        : def(d),
+          farewell(joints),
+          world(b2Vec2(static_cast<float>(d.gravity_x), static_cast<float>(d.gravity_y))) {
         world.SetDestructionListener(&farewell);
     }
 
     b2Vec2 metres(double x, double y) const {
-        return b2Vec2(static_cast<float>(x * def.metres_per_pixel), static_cast<float>(y * def.metres_per_pixel));
+        return b2Vec2(static_cast<float>(x * def.metres_per_pixel),
+                      static_cast<float>(y * def.metres_per_pixel));
     }
     double pixels(float m) const { return m / def.metres_per_pixel; }
 
@@ -117,7 +137,9 @@ std::unique_ptr<World> World::create(const WorldDef& def) {
 World::World(const WorldDef& def) : impl_(std::make_unique<Impl>(def)) {}
 World::~World() = default;
 
-const WorldDef& World::def() const { return impl_->def; }
+const WorldDef& World::def() const {
+    return impl_->def;
+}
 
 bool World::add_body(Instance& inst, const BodyDef& def) {
     if (has_body(inst.id())) {
@@ -146,7 +168,9 @@ bool World::add_body(Instance& inst, const BodyDef& def) {
     return true;
 }
 
-bool World::has_body(InstanceId id) const { return impl_->body(id) != nullptr; }
+bool World::has_body(InstanceId id) const {
+    return impl_->body(id) != nullptr;
+}
 
 bool World::remove_body(InstanceId id) {
     auto it = impl_->bodies.find(id);
@@ -156,7 +180,9 @@ bool World::remove_body(InstanceId id) {
     return true;
 }
 
-std::size_t World::body_count() const { return impl_->bodies.size(); }
+std::size_t World::body_count() const {
+    return impl_->bodies.size();
+}
 
 int World::add_revolute_joint(const RevoluteJointDef& def) {
     b2Body* a = impl_->body(def.body_a);
@@ -165,9 +191,11 @@ int World::add_revolute_joint(const RevoluteJointDef& def) {
         report("joint", "it needs two different bodies of this world");
         return -1;
     }
-    if (!std::isfinite(def.anchor_x) || !std::isfinite(def.anchor_y) || !std::isfinite(def.lower_angle) ||
-        !std::isfinite(def.upper_angle) || def.lower_angle > def.upper_angle) {
-        report("joint", "its anchor and limits must be finite, the lower limit not above the upper");
+    if (!std::isfinite(def.anchor_x) || !std::isfinite(def.anchor_y) ||
+        !std::isfinite(def.lower_angle) || !std::isfinite(def.upper_angle) ||
+        def.lower_angle > def.upper_angle) {
+        report("joint",
+               "its anchor and limits must be finite, the lower limit not above the upper");
         return -1;
     }
     b2RevoluteJointDef jd;
@@ -190,9 +218,13 @@ bool World::remove_joint(int joint) {
     return true;
 }
 
-bool World::joint_exists(int joint) const { return impl_->joint(joint) != nullptr; }
+bool World::joint_exists(int joint) const {
+    return impl_->joint(joint) != nullptr;
+}
 
-std::size_t World::joint_count() const { return impl_->joints.size(); }
+std::size_t World::joint_count() const {
+    return impl_->joints.size();
+}
 
 bool World::set_joint_limit_enabled(int joint, bool on) {
     b2RevoluteJoint* j = impl_->joint(joint);
@@ -215,16 +247,19 @@ std::optional<double> World::joint_angle(int joint) const {
 
 bool World::apply_force(InstanceId id, double x, double y, double force_x, double force_y) {
     b2Body* b = impl_->body(id);
-    if (!b || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(force_x) || !std::isfinite(force_y))
+    if (!b || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(force_x) ||
+        !std::isfinite(force_y))
         return false;
-    b->ApplyForce(b2Vec2(static_cast<float>(force_x), static_cast<float>(force_y)), impl_->metres(x, y), true);
+    b->ApplyForce(b2Vec2(static_cast<float>(force_x), static_cast<float>(force_y)),
+                  impl_->metres(x, y), true);
     return true;
 }
 
 void World::step(double seconds) {
     drop_orphans();
     if (!finite_above(seconds, 0)) return;
-    impl_->world.Step(static_cast<float>(seconds), impl_->def.velocity_iterations, impl_->def.position_iterations);
+    impl_->world.Step(static_cast<float>(seconds), impl_->def.velocity_iterations,
+                      impl_->def.position_iterations);
     update_instances();
 }
 

@@ -108,7 +108,8 @@ TEST_F(PhysicsTest, TheTailHangsBelowItsRootAndComesToRest) {
     engine::Instance* end = tail.end();
     EXPECT_NEAR(end->x, 100, 12);
     EXPECT_GT(end->y, 260 + 100);  // nearly its whole 120 px below the root
-    for (const engine::Instance* link : tail.links) EXPECT_GE(link->y, 260 - 0.01) << "no link rises above the root";
+    for (const engine::Instance* link : tail.links)
+        EXPECT_GE(link->y, 260 - 0.01) << "no link rises above the root";
     double x = end->x, y = end->y;
     world->step(kFrame);
     EXPECT_LT(std::hypot(end->x - x, end->y - y), 0.05) << "the tail is at rest";
@@ -133,7 +134,8 @@ TEST_F(PhysicsTest, JointLimitsHoldCounterClockwiseAngles) {
         ASSERT_GE(joint, 0);
         run(*world, 600);
         double rad = c.rest * M_PI / 180;
-        EXPECT_NEAR(*world->joint_angle(joint), c.rest, 2.5) << "limits " << c.lower << ".." << c.upper;
+        EXPECT_NEAR(*world->joint_angle(joint), c.rest, 2.5)
+            << "limits " << c.lower << ".." << c.upper;
         EXPECT_NEAR(piece->image_angle, c.rest, 2.5);
         EXPECT_NEAR(piece->x, 100 + 10 * std::cos(rad), 0.6);
         EXPECT_NEAR(piece->y, 100 - 10 * std::sin(rad), 0.6);
@@ -242,10 +244,13 @@ TEST_F(PhysicsTest, BadRequestsAreRefusedAndChangeNothing) {
     auto* a = rt->create<Piece>(0, 0);
     auto* b = rt->create<Piece>(10, 0);
     ASSERT_TRUE(world->add_body(*a, dynamic_body(FixtureDef::box(4, 4))));
-    FixtureDef flat = FixtureDef::box(4, 0), dot = FixtureDef::circle(-1), heavy = FixtureDef::box(4, 4);
+    FixtureDef flat = FixtureDef::box(4, 0), dot = FixtureDef::circle(-1),
+               heavy = FixtureDef::box(4, 4);
     heavy.density = -1;
-    for (const FixtureDef& f : {flat, dot, heavy}) EXPECT_FALSE(world->add_body(*b, dynamic_body(f)));
-    EXPECT_FALSE(world->add_body(*a, dynamic_body(FixtureDef::box(4, 4)))) << "one body per instance";
+    for (const FixtureDef& f : {flat, dot, heavy})
+        EXPECT_FALSE(world->add_body(*b, dynamic_body(f)));
+    EXPECT_FALSE(world->add_body(*a, dynamic_body(FixtureDef::box(4, 4))))
+        << "one body per instance";
     EXPECT_EQ(world->body_count(), 1u);
 
     RevoluteJointDef j;
@@ -295,12 +300,14 @@ TEST_F(PhysicsTest, TheDebugViewDrawsEveryFixtureAndJointInRoomPixels) {
     };
     for (auto [x, y] : {std::pair{190, 95}, {210, 95}, {210, 105}, {190, 105}})
         EXPECT_TRUE(starts_at(x, y)) << "a box edge from (" << x << ", " << y << ")";
-    auto circle = std::find_if(log.begin(), log.end(), [](const auto& r) { return r.op == "circle"; });
+    auto circle =
+        std::find_if(log.begin(), log.end(), [](const auto& r) { return r.op == "circle"; });
     ASSERT_NE(circle, log.end());
     EXPECT_NEAR(circle->x, 300, 0.01);
     EXPECT_NEAR(circle->xscale, 8, 0.01);
     EXPECT_TRUE(starts_at(300, 150)) << "the circle's axis";
-    size_t lines = std::count_if(log.begin(), log.end(), [](const auto& r) { return r.op == "line"; });
+    size_t lines =
+        std::count_if(log.begin(), log.end(), [](const auto& r) { return r.op == "line"; });
     EXPECT_GT(lines, 5u) << "the joint adds lines of its own";
 }
 
