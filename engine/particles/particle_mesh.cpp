@@ -6,32 +6,35 @@
 namespace engine::particles {
 namespace {
 
-constexpr int kRoundSegments = 12;
 constexpr float kRingInner = 0.75f;  // the hole's radius, as a share of the ring's
 
 float extent(ParticleShape shape) {
     return shape == ParticleShape::Pixel ? 1.0f : 16.0f;
 }
 
-struct Unit {
-    std::array<float, kRoundSegments + 1> cos, sin;
+// A circle's corners, fewer for small ones, where more would not show.
+struct Circle {
+    std::vector<float> cos, sin;  // one more than the corners: the first again
+    size_t corners() const { return cos.size() - 1; }
 };
 
-const Unit& unit_circle() {
-    static const Unit u = [] {
-        Unit c{};
-        for (int i = 0; i <= kRoundSegments; ++i) {
-            double a = 2 * M_PI * i / kRoundSegments;
-            c.cos[static_cast<size_t>(i)] = static_cast<float>(std::cos(a));
-            c.sin[static_cast<size_t>(i)] = static_cast<float>(std::sin(a));
-        }
-        return c;
-    }();
-    return u;
+Circle make_circle(int corners) {
+    Circle c;
+    for (int i = 0; i <= corners; ++i) {
+        double a = 2 * M_PI * i / corners;
+        c.cos.push_back(static_cast<float>(std::cos(a)));
+        c.sin.push_back(static_cast<float>(std::sin(a)));
+    }
+    return c;
 }
 
-void triangle(std::vector<gfx::Vertex>& out, const ParticleLook& l, float x1, float y1, float x2,
-              float y2, float x3, float y3) {
+const Circle& circle_for(float radius) {
+    static const std::array<Circle, 3> circles{make_circle(6), make_circle(12), make_circle(24)};
+    return circles[radius < 4 ? 0 : radius < 16 ? 1 : 2];
+}
+
+inline void triangle(std::vector<gfx::Vertex>& out, const ParticleLook& l, float x1, float y1,
+                     float x2, float y2, float x3, float y3) {
     out.push_back({x1, y1, 0, 0, l.color, l.alpha});
     out.push_back({x2, y2, 0, 0, l.color, l.alpha});
     out.push_back({x3, y3, 0, 0, l.color, l.alpha});
@@ -39,11 +42,7 @@ void triangle(std::vector<gfx::Vertex>& out, const ParticleLook& l, float x1, fl
 
 // Turned counter-clockwise on screen, where y grows downward.
 void square(std::vector<gfx::Vertex>& out, const ParticleLook& l, float half) {
-    float c = 1, s = 0;
-    if (l.angle != 0) {
-        double a = l.angle * M_PI / 180;
-        c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
-    }
+    float c = l.turn_cos, s = l.turn_sin;
     auto px = [&](float dx, float dy) { return l.x + dx * c + dy * s; };
     auto py = [&](float dx, float dy) { return l.y + dy * c - dx * s; };
     float ax = px(-half, -half), ay = py(-half, -half), bx = px(half, -half), by = py(half, -half);
@@ -53,16 +52,16 @@ void square(std::vector<gfx::Vertex>& out, const ParticleLook& l, float half) {
 }
 
 void disk(std::vector<gfx::Vertex>& out, const ParticleLook& l, float r) {
-    const Unit& u = unit_circle();
-    for (size_t i = 0; i < kRoundSegments; ++i)
+    const Circle& u = circle_for(r);
+    for (size_t i = 0; i < u.corners(); ++i)
         triangle(out, l, l.x, l.y, l.x + r * u.cos[i], l.y + r * u.sin[i], l.x + r * u.cos[i + 1],
                  l.y + r * u.sin[i + 1]);
 }
 
 void ring(std::vector<gfx::Vertex>& out, const ParticleLook& l, float r) {
-    const Unit& u = unit_circle();
+    const Circle& u = circle_for(r);
     float h = r * kRingInner;
-    for (size_t i = 0; i < kRoundSegments; ++i) {
+    for (size_t i = 0; i < u.corners(); ++i) {
         float ox1 = l.x + r * u.cos[i], oy1 = l.y + r * u.sin[i];
         float ox2 = l.x + r * u.cos[i + 1], oy2 = l.y + r * u.sin[i + 1];
         float ix1 = l.x + h * u.cos[i], iy1 = l.y + h * u.sin[i];

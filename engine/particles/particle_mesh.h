@@ -10,8 +10,8 @@ namespace engine::particles {
 
 struct ParticleLook {
     float x, y;
-    float size;   // the type's size, before the shape's own extent
-    float angle;  // degrees counter-clockwise
+    float size;                // the type's size, before the shape's own extent
+    float turn_cos, turn_sin;  // the rotation, counter-clockwise
     int color;
     float alpha;
 };

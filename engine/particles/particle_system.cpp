@@ -50,8 +50,12 @@ bool ParticleSystem::emit_with(const ParticleType& type, int n, Place place) {
         p.vx = to_float(speed * std::cos(direction * kRadiansPerDegree));
         p.vy = to_float(-speed * std::sin(direction * kRadiansPerDegree));
         p.direction = to_float(direction);
-        p.orientation = to_float(r.random_range(type.orientation_min, type.orientation_max));
-        p.angle = type.orient_along_motion ? p.direction + p.orientation : p.orientation;
+        double orientation = r.random_range(type.orientation_min, type.orientation_max);
+        double turn =
+            (type.orient_along_motion ? direction + orientation : orientation) * kRadiansPerDegree;
+        p.turn_cos = to_float(std::cos(turn)), p.turn_sin = to_float(std::sin(turn));
+        p.offset_cos = to_float(std::cos(orientation * kRadiansPerDegree));
+        p.offset_sin = to_float(std::sin(orientation * kRadiansPerDegree));
         p.kind = kind;
         particles_.push_back(p);
     }
@@ -84,6 +88,10 @@ bool ParticleSystem::emit_region(const ParticleType& type, const Region& g, int 
         p.x = to_float(cx + rx * reach * std::cos(a));
         p.y = to_float(cy + ry * reach * std::sin(a));
     });
+}
+
+float Particle::angle() const {
+    return to_float(std::atan2(turn_sin, turn_cos) / kRadiansPerDegree);
 }
 
 void ParticleSystem::clear() {
@@ -130,8 +138,11 @@ void ParticleSystem::advance(Particle& p, const Kind& k) const {
     p.vy += k.gravity_y;
     p.x += p.vx;
     p.y += p.vy;
-    if (t.orient_along_motion && (p.vx != 0 || p.vy != 0))
-        p.angle = to_float(std::atan2(-p.vy, p.vx) / kRadiansPerDegree) + p.orientation;
+    if (!t.orient_along_motion || (p.vx == 0 && p.vy == 0)) return;
+    // The motion's direction turned by the offset, without an angle in between.
+    float speed = std::hypot(p.vx, p.vy), c = p.vx / speed, s = -p.vy / speed;
+    p.turn_cos = c * p.offset_cos - s * p.offset_sin;
+    p.turn_sin = s * p.offset_cos + c * p.offset_sin;
 }
 
 void ParticleSystem::on_begin_step() {
@@ -157,7 +168,8 @@ void ParticleSystem::on_draw() {
         ParticleLook look{p.x,
                           p.y,
                           p.size,
-                          p.angle,
+                          p.turn_cos,
+                          p.turn_sin,
                           t.color.at(life),
                           to_float(t.alpha_start + (t.alpha_end - t.alpha_start) * life)};
         append_particle(t.additive ? additive_mesh_ : normal_mesh_, t.shape, look);

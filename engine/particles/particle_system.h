@@ -24,11 +24,13 @@ struct Particle {
     float x, y;
     float vx, vy;  // pixels a frame
     float size;
-    float angle;        // drawn rotation
-    float direction;    // where a resting particle sets off when its speed grows
-    float orientation;  // its turn against the motion, when it follows the motion
-    int age, life;      // frames
+    float turn_cos, turn_sin;      // the drawn rotation
+    float offset_cos, offset_sin;  // its turn against the motion, when it follows the motion
+    float direction;               // where a resting particle sets off when its speed grows
+    int age, life;                 // frames
     std::uint16_t kind;
+
+    float angle() const;  // the drawn rotation in degrees, counter-clockwise
 };
 
 enum class RegionShape { Rectangle, Ellipse };

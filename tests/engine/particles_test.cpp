@@ -112,12 +112,14 @@ TEST_F(ParticlesTest, OrientationFollowsTheMotionOrStaysFixed) {
     t.gravity = 0.5;
     t.orient_along_motion = true;
     system->emit(t, 0, 0);
-    t.orient_along_motion = false;
     t.orientation_min = t.orientation_max = 30;
     system->emit(t, 0, 0);
+    t.orient_along_motion = false;
+    system->emit(t, 0, 0);
     frames(4);  // moving (2, 2) a frame: down and to the right
-    EXPECT_NEAR(system->particles()[0].angle, -45, 1e-3);
-    EXPECT_NEAR(system->particles()[1].angle, 30, 1e-3);
+    EXPECT_NEAR(system->particles()[0].angle(), -45, 1e-3);
+    EXPECT_NEAR(system->particles()[1].angle(), -15, 1e-3) << "turned 30° against its motion";
+    EXPECT_NEAR(system->particles()[2].angle(), 30, 1e-3) << "fixed";
 }
 
 TEST_F(ParticlesTest, SizesGrowAndShrinkButNeverBelowNothing) {
