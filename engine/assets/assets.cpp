@@ -309,6 +309,23 @@ bool Assets::delete_font(int number) {
     return true;
 }
 
+int sprite_number(std::string_view name) {
+    const Sprite* s = Assets::get().sprite(name);
+    return s ? s->number : -1;
+}
+int sound_number(std::string_view name) {
+    const SoundAsset* s = Assets::get().sound(name);
+    return s ? s->number : -1;
+}
+int font_number(std::string_view name) {
+    const FontAsset* f = Assets::get().font(name);
+    return f ? f->number : -1;
+}
+int shader_number(std::string_view name) {
+    const ShaderAsset* s = Assets::get().shader(name);
+    return s ? s->number : -1;
+}
+
 std::string executable_dir() {
     char buf[4096];
     ssize_t len = readlink("/proc/self/exe", buf, sizeof buf - 1);

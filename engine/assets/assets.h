@@ -115,6 +115,12 @@ private:
     std::unordered_map<std::string, int> sprite_names_, sound_names_, font_names_, shader_names_;
 };
 
+// Numbers by name, as text commands and content look assets up; -1 when there is none.
+int sprite_number(std::string_view name);
+int sound_number(std::string_view name);
+int font_number(std::string_view name);
+int shader_number(std::string_view name);
+
 // Builds a sprite's collision data from its frames' pixels.
 void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages);
 

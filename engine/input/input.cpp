@@ -10,13 +10,20 @@
 namespace engine::input {
 namespace {
 
+// A key is down while the device holds it or a simulated press holds it; a simulated
+// release lets go of the simulated hold only, so it never cuts off a key a player holds.
 struct ButtonState {
     bool down = false, pressed = false, released = false;
-    void go(bool to_down) {
-        if (to_down && !down) pressed = true;
-        if (!to_down && down) released = true;
-        down = to_down;
+    bool device = false, simulated = false;
+    void set(bool& source, bool to_down) {
+        source = to_down;
+        bool now = device || simulated;
+        if (now && !down) pressed = true;
+        if (!now && down) released = true;
+        down = now;
     }
+    void go(bool to_down) { set(device, to_down); }
+    void simulate(bool to_down) { set(simulated, to_down); }
     void new_frame() { pressed = released = false; }
 };
 
@@ -119,10 +126,10 @@ double gamepad_axis(int device, int axis) {
 }
 
 void simulate_key_press(int key) {
-    if (valid_key(key)) state().keys[key].go(true);
+    if (valid_key(key)) state().keys[key].simulate(true);
 }
 void simulate_key_release(int key) {
-    if (valid_key(key)) state().keys[key].go(false);
+    if (valid_key(key)) state().keys[key].simulate(false);
 }
 
 void queue_key(int key, bool down) { state().queue.push_back({Event::Key, 0, key, down}); }

@@ -37,7 +37,8 @@ bool gamepad_button_pressed(int device, int button);
 bool gamepad_button_released(int device, int button);
 double gamepad_axis(int device, int axis);
 
-// ---- simulated keys: land in the same state as real ones, at once ----
+// ---- simulated keys: land in the same state as real ones, at once. A simulated
+// release ends only a simulated hold, never a key the player holds down. ----
 void simulate_key_press(int key);
 void simulate_key_release(int key);
 

@@ -44,6 +44,7 @@ public:
     Instance& operator=(const Instance&) = delete;
 
     static int type_number() { return -1; }
+    static int registered_type_or_ancestor() { return -1; }
     static int& type_number_storage() {
         static int n = -1;
         return n;

@@ -70,7 +70,7 @@ struct ObjectRegistration {
         T::type_number_storage() = number;
         ObjectRegistry::get().add(
             number, name, []() -> std::unique_ptr<Instance> { return std::make_unique<T>(); },
-            []() { return T::Base::type_number_storage(); }, &T::class_fields);
+            []() { return T::Base::registered_type_or_ancestor(); }, &T::class_fields);
     }
 };
 
@@ -86,6 +86,11 @@ public:                                                                         
         return n;                                                                   \
     }                                                                               \
     static int type_number() { return type_number_storage(); }                      \
+    /* a helper class left unregistered is passed over by the family chain */     \
+    static int registered_type_or_ancestor() {                                      \
+        return type_number() != ::engine::kNoObject ? type_number()                 \
+                                                    : Base::registered_type_or_ancestor(); \
+    }                                                                               \
     static ::engine::FieldTable& class_fields() {                                   \
         static ::engine::FieldTable table(&Base::class_fields());                   \
         return table;                                                               \

@@ -7,6 +7,7 @@
 #include "engine/audio/frame.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
+#include "engine/physics/room_physics.h"
 #include "engine/runtime/globals.h"
 #include "engine/runtime/random.h"
 
@@ -315,6 +316,7 @@ void Runtime::step() {
     run_motion();
     run_outside_tests();
     pass(&Instance::on_end_step);
+    physics::step_frame();
     run_audio_events();
     run_animation();
     if (draw_enabled_) run_draw();

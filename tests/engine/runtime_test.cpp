@@ -137,11 +137,12 @@ TEST_F(RuntimeTest, OneFrameRunsThePassesInOrder) {
 TEST_F(RuntimeTest, InstancesMadeInAPassJoinOnlyTheLaterPasses) {
     auto* s = rt->create<Spawner>(0, 0);
     s->tag = "s";
+    auto spawner_id = s->id();
     g_log.clear();
     rt->step();
     EXPECT_EQ(with_tag("child"), (std::vector<std::string>{"end", "predraw", "draw", "postdraw", "gui"}));
     EXPECT_EQ(with_tag("s"), (std::vector<std::string>{"begin", "step", "end", "destroy", "cleanup", "after-destroy"}));
-    EXPECT_FALSE(rt->exists(static_cast<double>(s->id())));
+    EXPECT_FALSE(rt->exists(static_cast<double>(spawner_id)));
     EXPECT_EQ(rt->count(Recorder::type_number()), 1);  // only the child is left
 }
 

@@ -1,0 +1,259 @@
+#include "core/demo.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/flag.h"
+#include "core/input.h"
+#include "core/lang.h"
+#include "engine/assets/assets.h"
+#include "engine/data/byte_buffer.h"
+#include "engine/gfx/draw.h"
+#include "engine/runtime/random.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scripts.h"
+
+namespace {
+
+std::optional<std::vector<int>> g_inputs;  // the inputs a recording samples, in order
+
+// The recording icon blinks: shown on 46 frames of every 62 while running, steady otherwise.
+struct Blink {
+    double tick = 0;
+    void step(bool running) { tick = running ? (tick >= 61 ? 0 : tick + 1) : 0; }
+    bool shown() const { return tick <= 45; }
+};
+
+void draw_overlay_text(double x, double y, const std::string& text, engine::gfx::HAlign align) {
+    namespace gfx = engine::gfx;
+    gfx::set_font(static_cast<int>(Lang_GetFont("dotumche", gfx::get_font())));
+    gfx::set_color(255);
+    gfx::set_halign(align);
+    gfx::draw_text(x, y, text);
+    gfx::set_halign(gfx::HAlign::Left);
+}
+
+void draw_icon(const char* sprite, const Blink& blink) {
+    if (blink.shown()) engine::gfx::draw_sprite_ext(engine::sprite_number(sprite), 0, 320, 80, 2, 2, 0, 0xFFFFFF, 1);
+}
+
+class demo_recorder : public engine::Instance {
+    WYRD_OBJECT(demo_recorder, engine::Instance)
+public:
+    double _frame_number = 0, _paused = 0, _seed = 0;
+    WYRD_FIELD(_frame_number);
+    WYRD_FIELD(_paused);
+    WYRD_FIELD(_seed);
+
+    void on_create() override {
+        depth = -500;
+        engine::rng().randomize();
+        _seed = engine::rng().seed();
+    }
+    void on_begin_step() override {
+        if (_paused > 0.5) return;
+        frames_.write_u8(static_cast<std::uint8_t>(engine::rt().fps()));
+        for (int input : inputs()) frames_.write_u8(static_cast<std::uint8_t>(Input_GetState(input)));
+        _frame_number += 1;
+    }
+    void on_step() override { blink_.step(_paused < 0.5); }
+    void on_draw() override {}
+    void on_draw_gui() override {
+        draw_icon("spr_demo_recording", blink_);
+        draw_overlay_text(320, 100, engine::format_number(_frame_number), engine::gfx::HAlign::Center);
+    }
+    // Stored on destruction; a game that ends while recording keeps nothing.
+    void on_destroy() override {
+        engine::ByteBuffer out;
+        out.write_u32(static_cast<std::uint32_t>(_seed));
+        out.write_u8(static_cast<std::uint8_t>(inputs().size()));
+        for (int input : inputs()) out.write_u8(static_cast<std::uint8_t>(input));
+        out.write_u32(static_cast<std::uint32_t>(_frame_number));
+        for (std::uint8_t b : frames_.bytes()) out.write_u8(b);
+        Flag_Set(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, out.to_base64());
+    }
+
+private:
+    static const std::vector<int>& inputs() {
+        static const std::vector<int> none;
+        return g_inputs ? *g_inputs : none;
+    }
+    engine::ByteBuffer frames_;
+    Blink blink_;
+};
+WYRD_REGISTER_OBJECT(demo_recorder, 1040);
+
+class demo_player : public engine::Instance {
+    WYRD_OBJECT(demo_player, engine::Instance)
+public:
+    double _seed = 0, _input_number = 0, _frame_number = 0, _frame_current = 0, _paused = 0, _fps = 0;
+    WYRD_FIELD(_seed);
+    WYRD_FIELD(_input_number);
+    WYRD_FIELD(_frame_number);
+    WYRD_FIELD(_frame_current);
+    WYRD_FIELD(_paused);
+    WYRD_FIELD(_fps);
+
+    void on_create() override {
+        depth = -500;
+        if (!read_header()) engine::rt().destroy(this);
+    }
+    void on_begin_step() override {
+        if (_paused > 0.5 || _frame_current >= _frame_number) return;
+        _fps = buffer_.read_u8().value_or(0);
+        for (int input : input_list_) Input_SetStateOverride(input, buffer_.read_u8().value_or(0));
+        _frame_current += 1;
+    }
+    void on_step() override { blink_.step(_paused < 0.5 && _frame_current < _frame_number); }
+    void on_draw() override {}
+    void on_draw_gui() override {
+        namespace gfx = engine::gfx;
+        draw_icon("spr_demo_playing", blink_);
+        draw_overlay_text(320, 100, "/", gfx::HAlign::Center);
+        draw_overlay_text(315, 100, engine::format_number(_frame_current), gfx::HAlign::Right);
+        draw_overlay_text(325, 100, engine::format_number(_frame_number), gfx::HAlign::Left);
+        draw_overlay_text(5, 5, engine::format_number(_fps), gfx::HAlign::Left);
+    }
+    void on_destroy() override {
+        for (int input : input_list_) Input_RemoveStateOverride(input);
+    }
+
+private:
+    // The header must promise no more frames than the bytes hold; a recording that does is refused.
+    bool read_header() {
+        auto decoded = engine::ByteBuffer::from_base64(Flag_Get(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, "").to_text());
+        if (!decoded || decoded->size() == 0) return false;
+        buffer_ = std::move(*decoded);
+        auto seed = buffer_.read_u32();
+        auto n = buffer_.read_u8();
+        if (!seed || !n) return false;
+        for (int i = 0; i < *n; ++i) {
+            auto id = buffer_.read_u8();
+            if (!id) return false;
+            input_list_.push_back(*id);
+        }
+        auto frames = buffer_.read_u32();
+        if (!frames || buffer_.remaining() < static_cast<size_t>(*frames) * (1 + *n)) return false;
+        _seed = *seed;
+        engine::rng().set_seed(*seed);
+        _input_number = *n;
+        _frame_number = *frames;
+        return true;
+    }
+    engine::ByteBuffer buffer_;
+    std::vector<int> input_list_;
+    Blink blink_;
+};
+WYRD_REGISTER_OBJECT(demo_player, 1041);
+
+template <class T>
+T* running() {
+    return static_cast<T*>(engine::rt().nth(T::type_number(), 0));
+}
+
+// Pause and resume answer 1 only when the object exists and was in the other state.
+template <class T>
+bool set_paused(bool paused) {
+    T* d = running<T>();
+    if (!d || (d->_paused > 0.5) == paused) return false;
+    d->_paused = paused;
+    return true;
+}
+
+template <class T>
+bool stop() {
+    T* d = running<T>();
+    if (!d) return false;
+    engine::rt().destroy(d);
+    return true;
+}
+
+}  // namespace
+
+bool Demo_Init() {
+    g_inputs.emplace();
+    return true;
+}
+
+bool Demo_Uninit() {
+    g_inputs.reset();
+    return true;
+}
+
+bool Demo_AddInput(double input) {
+    if (Demo_IsRecording() || !g_inputs) return false;
+    int id = static_cast<int>(input);
+    if (std::find(g_inputs->begin(), g_inputs->end(), id) != g_inputs->end()) return false;
+    g_inputs->push_back(id);
+    return true;
+}
+
+bool Demo_RemoveInput(double input) {
+    if (Demo_IsRecording() || !g_inputs) return false;
+    std::erase(*g_inputs, static_cast<int>(input));
+    return true;
+}
+
+bool Demo_ClearInput() {
+    if (Demo_IsRecording() || !g_inputs) return false;
+    g_inputs->clear();
+    return true;
+}
+
+double Demo_GetInputNumber() { return g_inputs ? static_cast<double>(g_inputs->size()) : 0; }
+
+double Demo_GetInput(double position) {
+    if (!g_inputs || position < 0 || position >= static_cast<double>(g_inputs->size())) return -1;
+    return (*g_inputs)[static_cast<size_t>(position)];
+}
+
+bool Demo_StartRecording() {
+    if (Demo_IsRecording() || Demo_IsPlaying()) return false;
+    engine::rt().create<demo_recorder>(0, 0);
+    return true;
+}
+
+bool Demo_StartPlaying() {
+    if (Demo_IsRecording() || Demo_IsPlaying()) return false;
+    engine::rt().create<demo_player>(0, 0);
+    return true;
+}
+
+bool Demo_PauseRecording() { return set_paused<demo_recorder>(true); }
+bool Demo_ResumeRecording() { return set_paused<demo_recorder>(false); }
+bool Demo_PausePlaying() { return set_paused<demo_player>(true); }
+bool Demo_ResumePlaying() { return set_paused<demo_player>(false); }
+bool Demo_StopRecording() { return stop<demo_recorder>(); }
+bool Demo_StopPlaying() { return stop<demo_player>(); }
+bool Demo_IsRecording() { return running<demo_recorder>() != nullptr; }
+bool Demo_IsPlaying() { return running<demo_player>() != nullptr; }
+bool Demo_IsRecordingPaused() {
+    auto* d = running<demo_recorder>();
+    return d && d->_paused > 0.5;
+}
+bool Demo_IsPlayingPaused() {
+    auto* d = running<demo_player>();
+    return d && d->_paused > 0.5;
+}
+
+// ---- by name ----
+WYRD_SCRIPT(Demo_Init) { return Demo_Init(); }
+WYRD_SCRIPT(Demo_Uninit) { return Demo_Uninit(); }
+WYRD_SCRIPT(Demo_AddInput) { return Demo_AddInput(a.number(0)); }
+WYRD_SCRIPT(Demo_RemoveInput) { return Demo_RemoveInput(a.number(0)); }
+WYRD_SCRIPT(Demo_ClearInput) { return Demo_ClearInput(); }
+WYRD_SCRIPT(Demo_GetInputNumber) { return Demo_GetInputNumber(); }
+WYRD_SCRIPT(Demo_GetInput) { return Demo_GetInput(a.number(0, -1)); }
+WYRD_SCRIPT(Demo_StartRecording) { return Demo_StartRecording(); }
+WYRD_SCRIPT(Demo_StartPlaying) { return Demo_StartPlaying(); }
+WYRD_SCRIPT(Demo_PauseRecording) { return Demo_PauseRecording(); }
+WYRD_SCRIPT(Demo_ResumeRecording) { return Demo_ResumeRecording(); }
+WYRD_SCRIPT(Demo_PausePlaying) { return Demo_PausePlaying(); }
+WYRD_SCRIPT(Demo_ResumePlaying) { return Demo_ResumePlaying(); }
+WYRD_SCRIPT(Demo_StopRecording) { return Demo_StopRecording(); }
+WYRD_SCRIPT(Demo_StopPlaying) { return Demo_StopPlaying(); }
+WYRD_SCRIPT(Demo_IsRecording) { return Demo_IsRecording(); }
+WYRD_SCRIPT(Demo_IsPlaying) { return Demo_IsPlaying(); }
+WYRD_SCRIPT(Demo_IsRecordingPaused) { return Demo_IsRecordingPaused(); }
+WYRD_SCRIPT(Demo_IsPlayingPaused) { return Demo_IsPlayingPaused(); }

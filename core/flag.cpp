@@ -1,0 +1,166 @@
+#include "core/flag.h"
+
+#include <map>
+#include <optional>
+
+#include "core/console.h"
+#include "core/item.h"
+#include "engine/data/files.h"
+#include "engine/data/value_map.h"
+#include "engine/runtime/scripts.h"
+
+namespace {
+
+using TypeMap = engine::ValueMap;
+std::optional<std::map<int, TypeMap>> g_flag;  // the store; absent before Flag_Init and after Flag_Uninit
+
+int type_key(double type) { return static_cast<int>(type); }
+
+TypeMap* type_map(double type) {
+    if (!g_flag) return nullptr;
+    auto it = g_flag->find(type_key(type));
+    return it == g_flag->end() ? nullptr : &it->second;
+}
+
+TypeMap& type_map_made(double type) {
+    if (!g_flag) g_flag.emplace();
+    return (*g_flag)[type_key(type)];
+}
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+}  // namespace
+
+bool Flag_Init() {
+    g_flag.emplace();
+    return Flag_Custom();
+}
+
+bool Flag_Custom() {
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, "PLAYER");
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_LV, 19);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_HP_MAX, 92);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_HP, 92);
+    for (int slot = 0; slot < ITEM_SLOT_COUNT; ++slot) Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ITEM + slot, -1);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_WEAPON, -1);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ARMOR, -1);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ATK, 10);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_DEF, 10);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_SPD, 2);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_INV, 40);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, 190);  // battle_menu_fight_knife
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, 0);
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_RETURN_ROOM, -1);
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_WARP_LANDMARK, -4);
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_WARP_DIR, -1);
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_TURN, 0);
+    Item_SetWeapon(ITEM_START_WEAPON);
+    Item_SetArmor(ITEM_START_ARMOR);
+    for (int item : {ITEM_PIE, ITEM_I_NOODLES, ITEM_STEAK, ITEM_SNOWPIE, ITEM_SNOWPIE, ITEM_SNOWPIE, ITEM_LHERO,
+                     ITEM_LHERO})
+        Item_Add(item);
+    return true;
+}
+
+bool Flag_Dynamic_Custom() { return true; }
+
+bool Flag_Uninit() {
+    g_flag.reset();
+    return true;
+}
+
+bool Flag_Set(double type, double slot, const Value& value) {
+    type_map_made(type)[Value(slot)] = value;
+    return true;
+}
+
+Value Flag_Get(double type, double slot, const Value& fallback) {
+    const TypeMap* m = type_map(type);
+    if (!m) return fallback;
+    auto it = m->find(Value(slot));
+    return it == m->end() ? fallback : it->second;
+}
+
+bool Flag_Clear(double type) {
+    TypeMap* m = type_map(type);
+    if (!m) return false;
+    m->clear();
+    return true;
+}
+
+std::string Flag_GetRaw(double type) { return engine::serialize_map(type_map_made(type)); }
+
+// A text that is no whole serialised map is refused, and the type keeps what it held.
+bool Flag_SetRaw(double type, const std::string& text) {
+    std::string why;
+    auto parsed = engine::deserialize_map(text, &why);
+    if (!parsed) {
+        Console_OutputLine("Flag type " + engine::format_number(type) + " refused a broken serialisation: " + why);
+        return false;
+    }
+    type_map_made(type) = std::move(*parsed);
+    return true;
+}
+
+bool Flag_Save(double type, const std::string& path) {
+    std::string target = path.empty() ? Flag_GetSavePath(type) : path;
+    if (target.empty()) return true;  // a type without a file: nothing to write
+    std::string why;
+    if (!engine::write_file_atomic(target, Flag_GetRaw(type), &why)) {
+        Console_OutputLine("Flag type " + engine::format_number(type) + " could not be saved to " + quoted(target) +
+                           ": " + why + ".");
+        return false;
+    }
+    Console_OutputLine("Flag type " + engine::format_number(type) + " saved to " + quoted(target) + ".");
+    return true;
+}
+
+bool Flag_Load(double type, const std::string& path) {
+    std::string source = path.empty() ? Flag_GetSavePath(type) : path;
+    auto lines = source.empty() ? std::nullopt : engine::read_lines(source);
+    if (!lines) {
+        Console_OutputLine("Attempted to load flag type " + engine::format_number(type) + " from non-existing file " +
+                           quoted(source) + "!");
+        return false;
+    }
+    if (!Flag_SetRaw(type, lines->empty() ? "" : lines->front())) {
+        Console_OutputLine("Flag type " + engine::format_number(type) + " was not loaded from " + quoted(source) +
+                           ": the file is damaged.");
+        return false;
+    }
+    Console_OutputLine("Flag loaded from " + quoted(source) + ".");
+    return true;
+}
+
+std::string Flag_GetSavePath(double type) {
+    std::string slot = engine::format_number(Flag_GetSaveSlot());
+    std::string folder = FLAG_SAVE_FOLDER;
+    switch (type_key(type)) {
+        case FLAG_TYPE_STATIC: return folder + slot + "/static";
+        case FLAG_TYPE_DYNAMIC: return folder + slot + "/dynamic";
+        case FLAG_TYPE_INFO: return folder + slot + "/info";
+        case FLAG_TYPE_SETTINGS: return folder + "settings";
+        case FLAG_TYPE_DEMO: return folder + "demo/" + slot;
+        default: return "";
+    }
+}
+
+double Flag_GetSaveSlot() { return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_SAVE_SLOT, 0).number(); }
+
+bool Flag_SetSaveSlot(double slot) { return Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_SAVE_SLOT, slot); }
+
+// ---- by name ----
+WYRD_SCRIPT(Flag_Init) { return Flag_Init(); }
+WYRD_SCRIPT(Flag_Custom) { return Flag_Custom(); }
+WYRD_SCRIPT(Flag_Dynamic_Custom) { return Flag_Dynamic_Custom(); }
+WYRD_SCRIPT(Flag_Uninit) { return Flag_Uninit(); }
+WYRD_SCRIPT(Flag_Set) { return Flag_Set(a.number(0), a.number(1), a.value(2)); }
+WYRD_SCRIPT(Flag_Get) { return Flag_Get(a.number(0), a.number(1), a.value(2, 0)); }
+WYRD_SCRIPT(Flag_Clear) { return Flag_Clear(a.number(0)); }
+WYRD_SCRIPT(Flag_GetRaw) { return Flag_GetRaw(a.number(0)); }
+WYRD_SCRIPT(Flag_SetRaw) { return Flag_SetRaw(a.number(0), a.text(1)); }
+WYRD_SCRIPT(Flag_Save) { return Flag_Save(a.number(0), a.text(1)); }
+WYRD_SCRIPT(Flag_Load) { return Flag_Load(a.number(0), a.text(1)); }
+WYRD_SCRIPT(Flag_GetSavePath) { return Flag_GetSavePath(a.number(0)); }
+WYRD_SCRIPT(Flag_GetSaveSlot) { return Flag_GetSaveSlot(); }
+WYRD_SCRIPT(Flag_SetSaveSlot) { return Flag_SetSaveSlot(a.number(0)); }

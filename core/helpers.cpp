@@ -1,0 +1,50 @@
+#include "core/helpers.h"
+
+#include <unordered_map>
+
+#include "core/flag.h"
+#include "engine/runtime/object_type.h"
+#include "engine/runtime/scripts.h"
+
+double GetColorFromString(const std::string& name) {
+    static const std::unordered_map<std::string, double> colors = {
+        {"white", 16777215}, {"black", 0},          {"red", 255},           {"yellow", 65535},
+        {"orange", 4235519}, {"green", 32768},      {"aqua", 16776960},     {"blue", 16711680},
+        {"purple", 8388736}, {"gray", 8421504},     {"gray_dark", 4210752}, {"gray_light", 12632256}};
+    auto it = colors.find(name);
+    return it == colors.end() ? 16777215 : it->second;
+}
+
+double Object_GetBaseParent(double object) {
+    if (object != static_cast<int>(object)) return -1;
+    return engine::ObjectRegistry::get().base_parent(static_cast<int>(object));
+}
+
+bool Game_SetFrameSkip(double amount) {
+    if (amount < 0) return false;
+    return Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_FRAME_SKIP, amount);
+}
+
+double Game_GetFrameSkip() { return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_FRAME_SKIP, 0).number(); }
+
+double scr_add(double a, double b) { return a + b; }
+
+// ---- by name ----
+WYRD_SCRIPT(GetColorFromString) { return GetColorFromString(a.text(0)); }
+WYRD_SCRIPT(Object_GetBaseParent) { return Object_GetBaseParent(a.number(0, -1)); }
+WYRD_SCRIPT(Game_SetFrameSkip) { return Game_SetFrameSkip(a.number(0, -1)); }
+WYRD_SCRIPT(Game_GetFrameSkip) { return Game_GetFrameSkip(); }
+WYRD_SCRIPT(scr_add) { return scr_add(a.number(0), a.number(1)); }
+// The constants these once declared live beside the parts that use them.
+#define WYRD_EMPTY_MACRO(Name) \
+    WYRD_SCRIPT(Name) { return engine::Value(); }
+WYRD_EMPTY_MACRO(Macro_Engine)
+WYRD_EMPTY_MACRO(Macro_Game)
+WYRD_EMPTY_MACRO(Macro_Direction)
+WYRD_EMPTY_MACRO(Macro_Depth)
+WYRD_EMPTY_MACRO(Macro_Battle)
+WYRD_EMPTY_MACRO(Macro_Flag)
+WYRD_EMPTY_MACRO(Macro_Item)
+WYRD_EMPTY_MACRO(Macro_Phone)
+WYRD_EMPTY_MACRO(Macro_Input)
+WYRD_EMPTY_MACRO(Macro_Plot)

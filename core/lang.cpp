@@ -1,0 +1,309 @@
+#include "core/lang.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/data/files.h"
+#include "engine/runtime/scripts.h"
+
+namespace {
+
+// A table that remembers the order its keys were first loaded in.
+template <class V>
+struct OrderedTable {
+    std::vector<std::pair<std::string, V>> entries;
+    V* find(const std::string& key) {
+        for (auto& [k, v] : entries)
+            if (k == key) return &v;
+        return nullptr;
+    }
+    void put(const std::string& key, V value) {
+        if (V* old = find(key)) *old = std::move(value);
+        else entries.emplace_back(key, std::move(value));
+    }
+};
+
+std::vector<std::string> g_list;
+std::unordered_map<std::string, std::string> g_strings;
+OrderedTable<int> g_sprites;
+OrderedTable<int> g_fonts;
+
+// A language given as a list index or as a listed name, as its folder; "" when not listed.
+std::string folder_of(const engine::Value& language) {
+    if (language.is_number()) {
+        double i = language.number();
+        if (i < 0 || i >= static_cast<double>(g_list.size()) || i != static_cast<int>(i)) return "";
+        return std::string(LANG_FOLDER) + g_list[static_cast<size_t>(i)] + "/";
+    }
+    if (std::find(g_list.begin(), g_list.end(), language.text()) == g_list.end()) return "";
+    return std::string(LANG_FOLDER) + language.text() + "/";
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// The files an index file names, relative to the language folder; nothing when it is missing.
+std::optional<std::vector<std::string>> indexed_files(const std::string& folder, const char* index) {
+    if (folder.empty() || !engine::file_exists(folder + index)) return std::nullopt;
+    std::vector<std::string> files;
+    for (const std::string& name : lines_of(Lang_LoadFileToString(folder + index))) files.push_back(folder + name);
+    return files;
+}
+
+// Quoted strings in pairs, key then text; see the locale folder's own notes for the grammar.
+void parse_strings(const std::string& text) {
+    std::string current, key;
+    bool in_quotes = false, have_key = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!in_quotes) {
+            if (c == '"') in_quotes = true, current.clear();
+            continue;
+        }
+        if (c == '"') {
+            in_quotes = false;
+            if (!have_key) {
+                key = current;
+                have_key = true;
+            } else {
+                g_strings[key] = current;
+                have_key = false;
+            }
+            continue;
+        }
+        if (c == '\\' && i + 1 < text.size()) {
+            char next = text[++i];
+            current += next == 'n' ? '\n' : next;
+            continue;
+        }
+        if (c == '\t' || c == '\r' || c == '\n') continue;
+        current += c;
+    }
+}
+
+std::string folder_of_file(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+void load_sprite_ini(const std::string& path) {
+    auto ini = engine::read_ini(path);
+    if (!ini) return;
+    std::string key = engine::ini_get(*ini, "sprite", "key", "");
+    std::string image = folder_of_file(path) + engine::ini_get(*ini, "sprite", "source", "");
+    if (key.empty() || !engine::file_exists(image)) return;
+    auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "sprite", k, d); };
+    int sprite = engine::Assets::get().add_sprite_from_file(image, static_cast<int>(number("image_number", 1)),
+                                                            number("remove_background", 0) > 0.5,
+                                                            number("is_smooth", 0) > 0.5, number("origin_x", 0),
+                                                            number("origin_y", 0));
+    if (sprite < 0) return;
+    if (int* old = g_sprites.find(key)) engine::Assets::get().delete_sprite(*old);
+    g_sprites.put(key, sprite);
+}
+
+void load_font_ini(const std::string& path) {
+    auto ini = engine::read_ini(path);
+    if (!ini) return;
+    auto text = [&](const char* k, const char* d) { return engine::ini_get(*ini, "font", k, d); };
+    auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "font", k, d); };
+    std::string key = text("key", "");
+    if (key.empty()) return;
+    engine::FontAsset font;
+    font.first = static_cast<int>(number("first", 32));
+    if (number("is_sprite", 0) > 0.5) {
+        int* sprite = g_sprites.find(text("source", ""));
+        if (!sprite) return;
+        font.sprite = *sprite;
+        font.string_map = text("string_map", "");
+        font.proportional = number("is_proportional", 0) > 0.5;
+        font.separation = static_cast<int>(number("separation", 0));
+    } else {
+        std::string source = text("source", "");
+        // A system font may be named by its absolute path; anything else sits beside the INI file.
+        font.file = !source.empty() && source[0] == '/' ? source : folder_of_file(path) + source;
+        if (!engine::file_exists(font.file)) return;
+        font.size = number("size", 12);
+        font.bold = number("bold", 0) > 0.5;
+        font.italic = number("italic", 0) > 0.5;
+        font.last = static_cast<int>(number("last", 128));
+    }
+    int made = engine::Assets::get().add_font(font);
+    if (int* old = g_fonts.find(key)) engine::Assets::get().delete_font(*old);
+    g_fonts.put(key, made);
+}
+
+template <class V, class Delete>
+void clear_table(OrderedTable<V>& table, Delete del) {
+    for (auto it = table.entries.rbegin(); it != table.entries.rend(); ++it) del(it->second);
+    table.entries.clear();
+}
+
+}  // namespace
+
+bool Lang_Init() {
+    g_list.clear();
+    g_strings.clear();
+    g_sprites.entries.clear();
+    g_fonts.entries.clear();
+    return true;
+}
+
+bool Lang_Custom() { return true; }
+
+bool Lang_Uninit() {
+    Lang_ClearList();
+    Lang_ClearString();
+    Lang_ClearSprite();
+    Lang_ClearFont();
+    return true;
+}
+
+// Lines whose first two characters are "//" go, line break and all.
+std::string Lang_LoadFileToString(const std::string& path) {
+    auto text = engine::read_text_file(path);
+    if (!text) return "";
+    std::string out;
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        size_t stop = end == std::string::npos ? text->size() : end + 1;
+        if (text->compare(start, 2, "//") != 0) out.append(*text, start, stop - start);
+        start = stop;
+    }
+    return out;
+}
+
+bool Lang_LoadList() {
+    g_list.clear();
+    for (const std::string& name : lines_of(Lang_LoadFileToString(std::string(LANG_FOLDER) + "list.txt"))) {
+        if (std::find(g_list.begin(), g_list.end(), name) != g_list.end()) continue;
+        if (engine::directory_exists(std::string(LANG_FOLDER) + name)) g_list.push_back(name);
+    }
+    return !g_list.empty();
+}
+
+bool Lang_LoadString(const engine::Value& language) {
+    auto files = indexed_files(folder_of(language), "string.txt");
+    if (!files) return false;
+    for (const std::string& file : *files)
+        if (engine::file_exists(file)) parse_strings(Lang_LoadFileToString(file));
+    return true;
+}
+
+bool Lang_LoadSprite(const engine::Value& language) {
+    auto files = indexed_files(folder_of(language), "sprite.txt");
+    if (!files) return false;
+    for (const std::string& file : *files) load_sprite_ini(file);
+    return true;
+}
+
+bool Lang_LoadFont(const engine::Value& language) {
+    auto files = indexed_files(folder_of(language), "font.txt");
+    if (!files) return false;
+    for (const std::string& file : *files) load_font_ini(file);
+    return true;
+}
+
+std::string Lang_GetString(const std::string& key, const std::string& fallback) {
+    auto it = g_strings.find(key);
+    return it == g_strings.end() ? fallback : it->second;
+}
+
+double Lang_GetSprite(const std::string& key, double fallback) {
+    if (int* s = g_sprites.find(key); s && engine::Assets::get().sprite(*s)) return *s;
+    return fallback != -1 && engine::Assets::get().sprite(static_cast<int>(fallback)) ? fallback : -1;
+}
+
+double Lang_GetFont(const std::string& key, double fallback) {
+    if (int* f = g_fonts.find(key); f && engine::Assets::get().font(*f)) return *f;
+    return fallback != -1 && engine::Assets::get().font(static_cast<int>(fallback)) ? fallback : -1;
+}
+
+bool Lang_IsStringExists(const std::string& key) { return g_strings.count(key) > 0; }
+bool Lang_IsSpriteExists(const std::string& key) {
+    int* s = g_sprites.find(key);
+    return s && engine::Assets::get().sprite(*s);
+}
+bool Lang_IsFontExists(const std::string& key) {
+    int* f = g_fonts.find(key);
+    return f && engine::Assets::get().font(*f);
+}
+
+bool Lang_IsExists(const engine::Value& language) { return !folder_of(language).empty(); }
+
+std::string Lang_GetName(double index, const std::string& fallback) {
+    if (index < 0 || index >= static_cast<double>(g_list.size()) || index != static_cast<int>(index)) return fallback;
+    return g_list[static_cast<size_t>(index)];
+}
+
+double Lang_GetID(const std::string& name) {
+    auto it = std::find(g_list.begin(), g_list.end(), name);
+    return it == g_list.end() ? -1 : static_cast<double>(it - g_list.begin());
+}
+
+double Lang_GetNumber() { return static_cast<double>(g_list.size()); }
+
+std::string Lang_GetInfo(const engine::Value& language, const std::string& key, const std::string& fallback) {
+    std::string folder = folder_of(language);
+    auto ini = folder.empty() ? std::nullopt : engine::read_ini(folder + "info.ini");
+    return ini ? engine::ini_get(*ini, "info", key, fallback) : fallback;
+}
+
+bool Lang_ClearList() {
+    g_list.clear();
+    return true;
+}
+
+bool Lang_ClearString() {
+    g_strings.clear();
+    return true;
+}
+
+bool Lang_ClearSprite() {
+    clear_table(g_sprites, [](int s) { engine::Assets::get().delete_sprite(s); });
+    return true;
+}
+
+bool Lang_ClearFont() {
+    clear_table(g_fonts, [](int f) { engine::Assets::get().delete_font(f); });
+    return true;
+}
+
+// ---- by name ----
+WYRD_SCRIPT(Lang_Init) { return Lang_Init(); }
+WYRD_SCRIPT(Lang_Custom) { return Lang_Custom(); }
+WYRD_SCRIPT(Lang_Uninit) { return Lang_Uninit(); }
+WYRD_SCRIPT(Lang_LoadFileToString) { return Lang_LoadFileToString(a.text(0)); }
+WYRD_SCRIPT(Lang_LoadList) { return Lang_LoadList(); }
+WYRD_SCRIPT(Lang_LoadString) { return Lang_LoadString(a.value(0)); }
+WYRD_SCRIPT(Lang_LoadSprite) { return Lang_LoadSprite(a.value(0)); }
+WYRD_SCRIPT(Lang_LoadFont) { return Lang_LoadFont(a.value(0)); }
+WYRD_SCRIPT(Lang_GetString) { return Lang_GetString(a.text(0), a.text(1)); }
+WYRD_SCRIPT(Lang_GetSprite) { return Lang_GetSprite(a.text(0), a.number(1, -1)); }
+WYRD_SCRIPT(Lang_GetFont) { return Lang_GetFont(a.text(0), a.number(1, -1)); }
+WYRD_SCRIPT(Lang_IsStringExists) { return Lang_IsStringExists(a.text(0)); }
+WYRD_SCRIPT(Lang_IsSpriteExists) { return Lang_IsSpriteExists(a.text(0)); }
+WYRD_SCRIPT(Lang_IsFontExists) { return Lang_IsFontExists(a.text(0)); }
+WYRD_SCRIPT(Lang_IsExists) { return Lang_IsExists(a.value(0)); }
+WYRD_SCRIPT(Lang_GetName) { return Lang_GetName(a.number(0, -1), a.text(1)); }
+WYRD_SCRIPT(Lang_GetID) { return Lang_GetID(a.text(0)); }
+WYRD_SCRIPT(Lang_GetNumber) { return Lang_GetNumber(); }
+WYRD_SCRIPT(Lang_GetInfo) { return Lang_GetInfo(a.value(0), a.text(1), a.text(2)); }
+WYRD_SCRIPT(Lang_ClearList) { return Lang_ClearList(); }
+WYRD_SCRIPT(Lang_ClearString) { return Lang_ClearString(); }
+WYRD_SCRIPT(Lang_ClearSprite) { return Lang_ClearSprite(); }
+WYRD_SCRIPT(Lang_ClearFont) { return Lang_ClearFont(); }

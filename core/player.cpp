@@ -1,0 +1,176 @@
+#include "core/player.h"
+
+#include <cmath>
+
+#include "core/flag.h"
+#include "core/globals.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scripts.h"
+
+namespace {
+
+double stat(int slot) { return Flag_Get(FLAG_TYPE_STATIC, slot, 0).number(); }
+bool set_stat(int slot, const Value& v) { return Flag_Set(FLAG_TYPE_STATIC, slot, v); }
+
+// The battle's own bonus while a battle runs (the battle names these scripts).
+double battle_bonus(const char* script) {
+    if (!Player_IsInBattle()) return 0;
+    auto v = engine::ScriptRegistry::get().call(script, {});
+    return v ? v->number() : 0;
+}
+
+constexpr double kLvExp[] = {10,    40,    110,   230,   430,   530,    1030,   1830,   3030,  4730,
+                             7230,  10730, 15730, 22730, 32730, 47730,  72730,  122730, 222729};
+
+}  // namespace
+
+std::string Player_GetName() { return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, 0).to_text(); }
+bool Player_SetName(const Value& name) { return set_stat(FLAG_STATIC_NAME, name); }
+double Player_GetLv() { return stat(FLAG_STATIC_LV); }
+bool Player_SetLv(double v) { return set_stat(FLAG_STATIC_LV, v); }
+double Player_GetHpMax() { return stat(FLAG_STATIC_HP_MAX); }
+bool Player_SetHpMax(double v) { return set_stat(FLAG_STATIC_HP_MAX, v); }
+double Player_GetHp() { return stat(FLAG_STATIC_HP); }
+bool Player_SetHp(double v) { return set_stat(FLAG_STATIC_HP, v); }
+double Player_GetAtk() { return stat(FLAG_STATIC_ATK); }
+bool Player_SetAtk(double v) { return set_stat(FLAG_STATIC_ATK, v); }
+double Player_GetAtkItem() { return stat(FLAG_STATIC_ATK_ITEM); }
+bool Player_SetAtkItem(double v) { return set_stat(FLAG_STATIC_ATK_ITEM, v); }
+double Player_GetDef() { return stat(FLAG_STATIC_DEF); }
+bool Player_SetDef(double v) { return set_stat(FLAG_STATIC_DEF, v); }
+double Player_GetDefItem() { return stat(FLAG_STATIC_DEF_ITEM); }
+bool Player_SetDefItem(double v) { return set_stat(FLAG_STATIC_DEF_ITEM, v); }
+double Player_GetSpd() { return stat(FLAG_STATIC_SPD); }
+bool Player_SetSpd(double v) { return set_stat(FLAG_STATIC_SPD, v); }
+double Player_GetSpdItem() { return stat(FLAG_STATIC_SPD_ITEM); }
+bool Player_SetSpdItem(double v) { return set_stat(FLAG_STATIC_SPD_ITEM, v); }
+double Player_GetInv() { return stat(FLAG_STATIC_INV); }
+bool Player_SetInv(double v) { return set_stat(FLAG_STATIC_INV, v); }
+double Player_GetInvItem() { return stat(FLAG_STATIC_INV_ITEM); }
+bool Player_SetInvItem(double v) { return set_stat(FLAG_STATIC_INV_ITEM, v); }
+double Player_GetExp() { return stat(FLAG_STATIC_EXP); }
+bool Player_SetExp(double v) { return set_stat(FLAG_STATIC_EXP, v); }
+double Player_GetGold() { return stat(FLAG_STATIC_GOLD); }
+bool Player_SetGold(double v) { return set_stat(FLAG_STATIC_GOLD, v); }
+double Player_GetPlot() { return stat(FLAG_STATIC_PLOT); }
+bool Player_SetPlot(double v) { return set_stat(FLAG_STATIC_PLOT, v); }
+double Player_GetKills() { return stat(FLAG_STATIC_KILLS); }
+bool Player_SetKills(double v) { return set_stat(FLAG_STATIC_KILLS, v); }
+
+double Player_GetAtkTotal() { return Player_GetAtk() + Player_GetAtkItem() + battle_bonus("Battle_GetPlayerTempAtk"); }
+double Player_GetDefTotal() { return Player_GetDef() + Player_GetDefItem() + battle_bonus("Battle_GetPlayerTempDef"); }
+double Player_GetSpdTotal() { return Player_GetSpd() + Player_GetSpdItem() + battle_bonus("Battle_GetPlayerTempSpd"); }
+double Player_GetInvTotal() { return Player_GetInv() + Player_GetInvItem() + battle_bonus("Battle_GetPlayerTempInv"); }
+
+bool Player_IsInBattle() {
+    const engine::ObjectType* battle = engine::ObjectRegistry::get().find("battle");
+    return battle && engine::has_runtime() && engine::rt().count(battle->number) > 0;
+}
+
+bool Player_Hurt(double damage) {
+    if (damage < 0) return Player_Heal(-damage);
+    return Player_SetHp(std::max(Player_GetHp() - damage, 0.0));
+}
+
+// A heal stops at HP max minus karma, so the readout HP + karma never passes HP max.
+bool Player_Heal(double heal) {
+    if (heal < 0) return Player_Hurt(-heal);
+    return Player_SetHp(std::min(Player_GetHp() + heal, Player_GetHpMax() - global().kr));
+}
+
+double Player_CalculateDamage(double damage) {
+    double hp = Player_GetHp();
+    double extra = hp >= 20 ? std::ceil((hp - 20) / 10) : 0;
+    return std::max(1.0, std::round(damage + extra - Player_GetDefTotal() / 5));
+}
+
+double Player_GetLvHpMax(double lv) { return lv >= 20 ? 99 : 20 + 4 * (lv - 1); }
+double Player_GetLvAtk(double lv) { return 10 + 2 * (lv - 1); }
+double Player_GetLvDef(double lv) { return 10 + std::ceil((lv - 4) / 4); }
+double Player_GetLvExp(double lv) {
+    if (lv != std::floor(lv) || lv < 2 || lv > 20) return -1;
+    return kLvExp[static_cast<int>(lv) - 2];
+}
+
+bool Player_LvUp(double lv) {
+    Player_SetLv(lv);
+    Player_SetHpMax(Player_GetLvHpMax(lv));
+    Player_SetAtk(Player_GetLvAtk(lv));
+    Player_SetDef(Player_GetLvDef(lv));
+    return true;
+}
+
+bool Player_UpdateLv() {
+    bool gained = false;
+    for (;;) {
+        double need = Player_GetLvExp(Player_GetLv() + 1);
+        if (need == -1 || Player_GetExp() < need) return gained;
+        Player_LvUp(Player_GetLv() + 1);
+        gained = true;
+    }
+}
+
+double Player_GetTextTyperChoice() { return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_TYPER_CHOICE, 0).number(); }
+
+std::string Player_GetRoomName(double room) { return room == -1 ? "--" : ""; }
+
+// Writes static, dynamic, then the summary; a write that fails makes the save fail, so the
+// save screen never reports a save that did not happen.
+bool Player_Save(double slot) {
+    Flag_SetSaveSlot(slot);
+    bool ok = Flag_Save(FLAG_TYPE_STATIC);
+    ok = Flag_Save(FLAG_TYPE_DYNAMIC) && ok;
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_LV, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_LV, 0));
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_TIME, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, 0));
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_ROOM, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, 0));
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_NAME, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, 0));
+    return Flag_Save(FLAG_TYPE_INFO) && ok;
+}
+
+bool Player_Load(double slot) {
+    Flag_SetSaveSlot(slot);
+    bool loaded = Flag_Load(FLAG_TYPE_STATIC);
+    Flag_Load(FLAG_TYPE_DYNAMIC);
+    Flag_Load(FLAG_TYPE_INFO);
+    return loaded;
+}
+
+// ---- by name ----
+WYRD_SCRIPT(Player_GetName) { return Player_GetName(); }
+WYRD_SCRIPT(Player_SetName) { return Player_SetName(a.value(0)); }
+#define WYRD_PLAYER_STAT(Name)                                          \
+    WYRD_SCRIPT(Player_Get##Name) { return Player_Get##Name(); }        \
+    WYRD_SCRIPT(Player_Set##Name) { return Player_Set##Name(a.number(0)); }
+WYRD_PLAYER_STAT(Lv)
+WYRD_PLAYER_STAT(HpMax)
+WYRD_PLAYER_STAT(Hp)
+WYRD_PLAYER_STAT(Atk)
+WYRD_PLAYER_STAT(AtkItem)
+WYRD_PLAYER_STAT(Def)
+WYRD_PLAYER_STAT(DefItem)
+WYRD_PLAYER_STAT(Spd)
+WYRD_PLAYER_STAT(SpdItem)
+WYRD_PLAYER_STAT(Inv)
+WYRD_PLAYER_STAT(InvItem)
+WYRD_PLAYER_STAT(Exp)
+WYRD_PLAYER_STAT(Gold)
+WYRD_PLAYER_STAT(Plot)
+WYRD_PLAYER_STAT(Kills)
+WYRD_SCRIPT(Player_GetAtkTotal) { return Player_GetAtkTotal(); }
+WYRD_SCRIPT(Player_GetDefTotal) { return Player_GetDefTotal(); }
+WYRD_SCRIPT(Player_GetSpdTotal) { return Player_GetSpdTotal(); }
+WYRD_SCRIPT(Player_GetInvTotal) { return Player_GetInvTotal(); }
+WYRD_SCRIPT(Player_IsInBattle) { return Player_IsInBattle(); }
+WYRD_SCRIPT(Player_Hurt) { return Player_Hurt(a.number(0)); }
+WYRD_SCRIPT(Player_Heal) { return Player_Heal(a.number(0)); }
+WYRD_SCRIPT(Player_CalculateDamage) { return Player_CalculateDamage(a.number(0)); }
+WYRD_SCRIPT(Player_GetLvHpMax) { return Player_GetLvHpMax(a.number(0)); }
+WYRD_SCRIPT(Player_GetLvAtk) { return Player_GetLvAtk(a.number(0)); }
+WYRD_SCRIPT(Player_GetLvDef) { return Player_GetLvDef(a.number(0)); }
+WYRD_SCRIPT(Player_GetLvExp) { return Player_GetLvExp(a.number(0)); }
+WYRD_SCRIPT(Player_LvUp) { return Player_LvUp(a.number(0)); }
+WYRD_SCRIPT(Player_UpdateLv) { return Player_UpdateLv(); }
+WYRD_SCRIPT(Player_GetTextTyperChoice) { return Player_GetTextTyperChoice(); }
+WYRD_SCRIPT(Player_GetRoomName) { return Player_GetRoomName(a.number(0)); }
+WYRD_SCRIPT(Player_Save) { return Player_Save(a.number(0)); }
+WYRD_SCRIPT(Player_Load) { return Player_Load(a.number(0)); }

@@ -1,0 +1,124 @@
+#include "core/world.h"
+
+#include "core/anim.h"
+#include "core/bgm.h"
+#include "core/camera.h"
+#include "core/console.h"
+#include "core/demo.h"
+#include "core/flag.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/input.h"
+#include "core/lang.h"
+#include "engine/gfx/draw.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scripts.h"
+#include "text/dialog.h"
+
+WYRD_REGISTER_OBJECT(world, 1050);
+
+namespace {
+
+namespace in = engine::input;
+
+// Modules of other folders join the start-up and shutdown by their script names.
+void run_module(const char* script) { engine::ScriptRegistry::get().call(script, {}); }
+
+void create_service(const char* object) {
+    if (const engine::ObjectType* t = engine::ObjectRegistry::get().find(object))
+        engine::rt().create_at_depth(t->number, 0, 0, 0);
+}
+
+void bind_keys() {
+    const struct {
+        int input, key;
+    } bindings[] = {{INPUT_CONFIRM, in::kEnter}, {INPUT_CONFIRM, 'Z'}, {INPUT_CANCEL, in::kShift},
+                    {INPUT_CANCEL, 'X'},         {INPUT_MENU, in::kCtrl}, {INPUT_MENU, 'C'},
+                    {INPUT_UP, in::kUp},         {INPUT_DOWN, in::kDown}, {INPUT_LEFT, in::kLeft},
+                    {INPUT_RIGHT, in::kRight}};
+    for (const auto& b : bindings) Input_Bind(b.input, INPUT_BIND_KEYBOARD, 0, b.key);
+}
+
+}  // namespace
+
+void world::on_create() {
+    persistent = true;
+    _time = 0;
+    _frame_skip = 0;
+}
+
+void world::on_game_start() {
+    Anim_Init();
+    Console_Init();
+    Console_SetStatusNumber(3);
+    Console_SetStatusRatio(0, 0.18181818181818182);
+    Console_SetStatusRatio(1, 0.7272727272727273);
+    Console_SetStatusRatio(2, 1);
+    Input_Init();
+    bind_keys();
+    Lang_Init();
+    Lang_LoadList();
+    Lang_LoadString(0);
+    Lang_LoadSprite(0);  // before the fonts: a sprite font names a loaded sprite
+    Lang_LoadFont(0);
+    Flag_Init();
+    run_module("Encounter_Init");
+    BGM_Init();
+    Dialog_Init();
+    Demo_Init();
+    for (const char* service : {"camera", "fader", "border", "closed_captions"}) create_service(service);
+    engine::gfx::application_surface_draw_enable(false);
+    for (const char* line : {"wyrdfold", "A game of bones, a king and a small brave heart.",
+                             "Made with our own engine and our own art.", "Thank you for playing.",
+                             "Engine Version: v0.6.0", "Game Version: v0.0.2"})
+        Console_OutputLine(line);
+    global().kr = 0;
+    engine::rt().goto_next_room();
+}
+
+void world::on_step() {
+    Anim_Step();
+    BGM_Step();
+    if (_time >= 60) {
+        Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, 0).number() + 1);
+        _time = 0;
+    } else {
+        _time += 1;
+    }
+    double skip = Game_GetFrameSkip();
+    if (skip > 0) {
+        bool draw = _frame_skip >= skip;
+        _frame_skip = draw ? 0 : _frame_skip + 1;
+        engine::rt().set_draw_enabled(draw);
+    } else {
+        engine::rt().set_draw_enabled(true);
+    }
+    if (in::key_pressed(in::kF2)) engine::rt().restart_game();
+    if (in::key_pressed(in::kBackquote)) Console_SetVisible(!Console_IsVisible());
+    const engine::RoomDef* room = engine::rt().room_def();
+    Console_SetStatusText(0, "FPS: " + engine::format_number(engine::rt().fps()));
+    Console_SetStatusText(1, "Room: " + std::to_string(engine::rt().room()) + " (" + (room ? room->name : "") + ")");
+    Console_SetStatusText(2, "InstC: " + std::to_string(engine::rt().live_count()));
+    Console_Step();
+    if (in::key_pressed(in::kF4) && !in::key_down(in::kAlt) && !in::key_down(in::kCtrl) && !in::key_down(in::kShift))
+        engine::window::set_fullscreen(!engine::window::fullscreen());
+}
+
+void world::on_room_start() {
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, engine::rt().room());
+    engine::rt().set_room_persistent(engine::rt().room(), false);
+}
+
+void world::on_game_end() {
+    Anim_Uninit();
+    Dialog_Uninit();
+    Flag_Uninit();
+    run_module("Encounter_Uninit");
+    Lang_Uninit();
+    Input_Uninit();
+    Console_Uninit();
+    Demo_Uninit();
+    engine::gfx::shader_reset();
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/anim.h"
+#include "core/camera.h"
+#include "engine/runtime/globals.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+class AnimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.frames(1);
+        cam = the_camera();
+    }
+    GameHarness game;
+    camera* cam = nullptr;
+};
+
+}  // namespace
+
+TEST(AnimCurves, ValuesAtSamplePoints) {
+    const struct {
+        int curve, ease;
+        double t, value;
+    } samples[] = {
+        {ANIM_TWEEN_LINEAR, 0, 0.3, 0.3},     {ANIM_TWEEN_LINEAR, 7, 0.3, 0.3},  // linear ignores the ease
+        {ANIM_TWEEN_SINE, 0, 0.5, 1 - std::cos(0.5 * 1.5707963267948966)},
+        {ANIM_TWEEN_SINE, 2, 0.5, 0.5},       {ANIM_TWEEN_QUAD, 0, 0.5, 0.25},
+        {ANIM_TWEEN_QUAD, 1, 0.5, 0.75},      {ANIM_TWEEN_QUAD, 2, 0.75, 0.875},
+        {ANIM_TWEEN_CUBIC, 1, 0.5, 0.875},    {ANIM_TWEEN_QUART, 2, 0.25, 0.03125},
+        {ANIM_TWEEN_QUINT, 0, 0.5, 0.03125},  {ANIM_TWEEN_EXPO, 2, 0, 0},
+        {ANIM_TWEEN_EXPO, 2, 1, 1},           {ANIM_TWEEN_EXPO, 0, 0, 0},
+        {ANIM_TWEEN_EXPO, 1, 1, 1},           {ANIM_TWEEN_CIRC, 1, 1, 1},
+        {ANIM_TWEEN_BOUNCE, 2, 0.25, 0.3828125}, {ANIM_TWEEN_BOUNCE, 1, 1, 1},
+        {ANIM_TWEEN_ELASTIC, 2, 0.5, 0.5},    {ANIM_TWEEN_ELASTIC, 2, 1, 1},
+        {ANIM_TWEEN_ELASTIC, 0, 0, 0},        {ANIM_TWEEN_ELASTIC, 1, 1, 1},
+        {ANIM_TWEEN_BACK, 0, 1, 1},           {ANIM_TWEEN_BACK, 2, 1, 1},
+        {11, 0, 0.5, 0},                      {ANIM_TWEEN_QUAD, 3, 0.5, 0},  // outside the tables
+    };
+    for (const auto& s : samples)
+        EXPECT_NEAR(Anim_GetValue(s.curve, s.ease, s.t), s.value, 1e-12) << s.curve << "/" << s.ease << " at " << s.t;
+    EXPECT_NEAR(Anim_GetValue(ANIM_TWEEN_ELASTIC, 2, 0.25), 0.012, 0.001);
+    EXPECT_NEAR(Anim_GetValue(ANIM_TWEEN_ELASTIC, 2, 0.75), 0.988, 0.001);
+    EXPECT_LT(Anim_GetValue(ANIM_TWEEN_BACK, 0, 0.2), 0);  // back overshoots below the start
+}
+
+TEST_F(AnimTest, DelayDurationAndRemovalTiming) {
+    // Duration 60, delay 30: untouched for 30 steps, animated on 60, exact end value and gone on step 91.
+    cam->angle = 7;
+    auto ids = Anim_Create(static_cast<double>(cam->id()), "angle", ANIM_TWEEN_LINEAR, 0, 0, 60, 60, 30);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0], -10);
+    for (int step = 1; step <= 30; ++step) Anim_Step();
+    EXPECT_EQ(cam->angle, 7);
+    Anim_Step();
+    EXPECT_EQ(cam->angle, 1);  // jumps to the curve at the first animated step
+    for (int step = 32; step <= 90; ++step) Anim_Step();
+    EXPECT_EQ(cam->angle, 60);
+    EXPECT_TRUE(Anim_IsExists(static_cast<double>(cam->id()), "angle"));
+    Anim_Step();
+    EXPECT_EQ(cam->angle, 60);
+    EXPECT_FALSE(Anim_IsExists(static_cast<double>(cam->id()), "angle"));
+}
+
+TEST_F(AnimTest, ZeroAndNegativeDurations) {
+    double target = static_cast<double>(cam->id());
+    EXPECT_TRUE(Anim_Create(target, "angle", 0, 0, 0, 5, -1).empty());
+    Anim_Create(target, "angle", 0, 0, 0, 5, 0);
+    Anim_Step();
+    EXPECT_EQ(cam->angle, 5);
+    EXPECT_FALSE(Anim_IsExists(target));
+    EXPECT_TRUE(Anim_Create(target, "no_such_field", 0, 0, 0, 5, 10).empty());
+}
+
+TEST_F(AnimTest, TheLaterTweenOfAFieldWins) {
+    double target = static_cast<double>(cam->id());
+    Anim_Create(target, "angle", 0, 0, 0, 10, 10);
+    Anim_Create(target, "angle", 0, 0, 100, 10, 10);
+    for (int i = 0; i < 5; ++i) {
+        Anim_Step();
+        EXPECT_EQ(cam->angle, 100 + (i + 1));
+    }
+}
+
+TEST_F(AnimTest, ObjectTargetsTouchInstancesWithTheFieldAndDescendantsStayOnDestroy) {
+    auto& rt = game.runtime();
+    auto* leave = rt.create<fader_leave>(0, 0);  // a descendant of fader
+    auto ids = Anim_Create(fader::type_number(), "alpha", 0, 0, 0, 1, 10);
+    EXPECT_EQ(ids.size(), 2u);  // the fader and the fader_leave, in instance order
+    EXPECT_TRUE(Anim_Destroy(fader::type_number(), "alpha"));
+    EXPECT_TRUE(Anim_IsExists(static_cast<double>(leave->id())));  // the base type does not match descendants
+    EXPECT_TRUE(Anim_Destroy(fader_leave::type_number(), "", true));
+    EXPECT_EQ(leave->alpha, 1);  // skip writes the end value
+    EXPECT_FALSE(Anim_Destroy(-10));  // long gone
+}
+
+TEST_F(AnimTest, RemovedByIdAndDroppedWithItsInstance) {
+    auto& rt = game.runtime();
+    auto* leave = rt.create<fader_leave>(0, 0);
+    auto ids = Anim_Create(static_cast<double>(leave->id()), "alpha", 0, 0, 0, 1, 10);
+    auto other = Anim_Create(static_cast<double>(leave->id()), "w", 0, 0, 0, 1, 10);
+    EXPECT_TRUE(Anim_Destroy(ids[0]));
+    EXPECT_FALSE(Anim_IsExists(ids[0]));
+    Anim_Step();
+    EXPECT_TRUE(Anim_IsExists(other[0]));
+    rt.destroy(leave);
+    Anim_Step();
+    EXPECT_FALSE(Anim_IsExists(other[0]));
+}
+
+TEST_F(AnimTest, GlobalTarget) {
+    EXPECT_TRUE(Anim_Create(ANIM_TARGET_GLOBAL, "no_global_here", 0, 0, 0, 1, 1).empty());
+    auto ids = Anim_Create(ANIM_TARGET_GLOBAL, "kr", 0, 0, 0, 4, 2);
+    ASSERT_EQ(ids.size(), 1u);
+    Anim_Step();
+    Anim_Step();
+    EXPECT_EQ(engine::GlobalTable::get().value("kr"), engine::Value(4));
+}

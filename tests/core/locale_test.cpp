@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/lang.h"
+#include "engine/data/files.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+void write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// A scratch locale folder in place of the game's own.
+class LocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.frames(1);
+        std::filesystem::remove(game.folder() / "locale");
+        Lang_Init();
+    }
+    GameHarness game;
+};
+
+}  // namespace
+
+TEST(GameLocale, TheGameLoadsEnglishFirstWithEveryKey) {
+    GameHarness game;
+    game.frames(1);
+    EXPECT_EQ(Lang_GetName(0), "english");
+    EXPECT_EQ(Lang_GetName(1), "chinese");
+    for (const char* key : {"battle.menu.mercy.spare", "battle.result.won", "battle.result.fled.3", "item.drop.4",
+                            "item.faded_ribbon.name.short", "menu.confirm.title.idrel", "ui.menu.stat.2",
+                            "ui.box.finish", "font.menu.0"})
+        EXPECT_TRUE(Lang_IsStringExists(key)) << key;
+    EXPECT_EQ(Lang_GetString("ui.save.save"), "Save");
+    EXPECT_TRUE(Lang_IsFontExists(Lang_GetString("font.menu.0")));
+}
+
+TEST_F(LocaleTest, TheListKeepsOneNameOfAnExistingFolder) {
+    write("locale/list.txt", "one\n//one\none\n");
+    EXPECT_FALSE(Lang_LoadList());  // no folder yet
+    std::filesystem::create_directories("locale/one");
+    EXPECT_TRUE(Lang_LoadList());
+    EXPECT_EQ(Lang_GetNumber(), 1);
+    EXPECT_TRUE(Lang_IsExists("one"));
+    EXPECT_FALSE(Lang_LoadString(0));  // no index file
+}
+
+TEST_F(LocaleTest, StringGrammar) {
+    write("locale/list.txt", "one\n");
+    write("locale/one/string.txt", "a.txt\n// a comment line\nc.txt\nb.txt\nmissing.txt\n");
+    write("locale/one/a.txt", "\"a\" \"1\" \"b\"");
+    write("locale/one/c.txt", "\"esc\" \"x\\ny\\\\z\\\"w\"\n\"multi\" \"first\n// gone\n  second\"");
+    write("locale/one/b.txt", "\"a\" \"2\" \"open\" \"never closed");
+    ASSERT_TRUE(Lang_LoadList());
+    ASSERT_TRUE(Lang_LoadString("one"));
+    EXPECT_EQ(Lang_GetString("a"), "2");  // replaced by the later file
+    EXPECT_FALSE(Lang_IsStringExists("b"));  // a key without a text is dropped
+    EXPECT_EQ(Lang_GetString("esc"), "x\ny\\z\"w");
+    EXPECT_EQ(Lang_GetString("multi"), "first  second");  // line breaks inside quotes go, the comment line too
+    EXPECT_FALSE(Lang_IsStringExists("open"));
+    EXPECT_EQ(Lang_GetString("nope", "fallback"), "fallback");
+}
+
+TEST_F(LocaleTest, FontsAndSpritesFallBack) {
+    write("locale/list.txt", "one\n");
+    write("locale/one/font.txt", "f.ini\n");
+    write("locale/one/f.ini", "[font]\nkey=spritey\nis_sprite=1\nsource=not_loaded\n");
+    ASSERT_TRUE(Lang_LoadList());
+    EXPECT_TRUE(Lang_LoadFont(0));
+    EXPECT_FALSE(Lang_IsFontExists("spritey"));
+    EXPECT_EQ(Lang_GetFont("spritey", -1), -1);
+    EXPECT_EQ(Lang_GetSprite("missing", 123456), -1);  // a default that is no sprite becomes -1
+}

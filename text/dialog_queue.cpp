@@ -1,0 +1,57 @@
+#include <deque>
+#include <optional>
+
+#include "core/player.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scripts.h"
+#include "text/dialog.h"
+
+namespace {
+std::optional<std::deque<std::string>> g_queue;
+}
+
+bool Dialog_Init() {
+    g_queue.emplace();
+    return true;
+}
+
+bool Dialog_Uninit() {
+    g_queue.reset();
+    return true;
+}
+
+bool Dialog_Add(const std::string& text) {
+    if (!g_queue) g_queue.emplace();
+    g_queue->push_back(text);
+    return true;
+}
+
+std::string Dialog_Get() {
+    if (!g_queue || g_queue->empty()) return "";
+    std::string text = std::move(g_queue->front());
+    g_queue->pop_front();
+    return text;
+}
+
+bool Dialog_IsEmpty() { return !g_queue || g_queue->empty(); }
+
+bool Dialog_Clear() {
+    if (g_queue) g_queue->clear();
+    return true;
+}
+
+bool Dialog_Start() {
+    const engine::ObjectType* box = engine::ObjectRegistry::get().find("ui_dialog");
+    if (!box || engine::rt().count(box->number) > 0 || Player_IsInBattle()) return false;
+    engine::rt().create(box->number, 0, 0);
+    return true;
+}
+
+// ---- by name ----
+WYRD_SCRIPT(Dialog_Init) { return Dialog_Init(); }
+WYRD_SCRIPT(Dialog_Uninit) { return Dialog_Uninit(); }
+WYRD_SCRIPT(Dialog_Add) { return Dialog_Add(a.text(0)); }
+WYRD_SCRIPT(Dialog_Get) { return Dialog_Get(); }
+WYRD_SCRIPT(Dialog_IsEmpty) { return Dialog_IsEmpty(); }
+WYRD_SCRIPT(Dialog_Clear) { return Dialog_Clear(); }
+WYRD_SCRIPT(Dialog_Start) { return Dialog_Start(); }
