@@ -3,6 +3,7 @@
 #include "core/flag.h"
 #include "core/lang.h"
 #include "core/player.h"
+#include "core/slot_list.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
@@ -12,8 +13,6 @@
 WYRD_REGISTER_OBJECT(item, ITEM_BASE);
 
 namespace {
-
-int inventory_flag(double slot) { return FLAG_STATIC_ITEM + static_cast<int>(slot); }
 
 std::string define_item(const std::string& name) { return Text_DefineText("ITEM", name); }
 
@@ -30,68 +29,31 @@ void item::on_user(int event) {
     engine::rt().destroy(this);
 }
 
-bool Item_IsValid(double object) {
-    if (object != static_cast<int>(object) || !engine::ObjectRegistry::get().exists(static_cast<int>(object)))
-        return false;
-    int type = static_cast<int>(object);
-    return type == ITEM_BASE || engine::ObjectRegistry::get().base_parent(type) == ITEM_BASE;
+bool Item_IsValid(double object) { return Object_IsInFamily(object, ITEM_BASE); }
+
+namespace {
+const SlotList kInventory{FLAG_STATIC_ITEM, ITEM_SLOT_COUNT, Item_IsValid};
 }
 
-bool Item_IsSlotValid(double slot) { return slot >= 0 && slot < ITEM_SLOT_COUNT && slot == static_cast<int>(slot); }
+bool Item_IsSlotValid(double slot) { return kInventory.slot_ok(slot); }
+double Item_Get(double slot) { return kInventory.get(slot); }
+bool Item_Set(double slot, double item) { return kInventory.set(slot, item); }
 
-double Item_Get(double slot) {
-    if (!Item_IsSlotValid(slot)) return -1;
-    return Flag_Get(FLAG_TYPE_STATIC, inventory_flag(slot), 0).number();
-}
-
-bool Item_Set(double slot, double item) {
-    if (!Item_IsSlotValid(slot) || !(Item_IsValid(item) || item == -1)) return false;
-    Flag_Set(FLAG_TYPE_STATIC, inventory_flag(slot), item);
-    return Item_Update();
-}
-
-// Valid items slide to the front in order; anything else stays put unless an item moves over it.
 bool Item_Update() {
-    int write = 0;
-    for (int slot = 0; slot < ITEM_SLOT_COUNT; ++slot) {
-        double held = Item_Get(slot);
-        if (!Item_IsValid(held)) continue;
-        Flag_Set(FLAG_TYPE_STATIC, inventory_flag(slot), -1);
-        Flag_Set(FLAG_TYPE_STATIC, inventory_flag(write++), held);
-    }
+    kInventory.compact();
     return true;
 }
 
-double Item_GetNumber() {
-    int n = 0;
-    for (int slot = 0; slot < ITEM_SLOT_COUNT; ++slot) n += Item_IsValid(Item_Get(slot));
-    return n;
-}
-
+double Item_GetNumber() { return kInventory.number(); }
 // An object that is no item is not stored; that is a refusal, so it answers 0.
-bool Item_Add(double item) {
-    if (!Item_IsValid(item) || Item_GetNumber() >= ITEM_SLOT_COUNT) return false;
-    return Item_Set(Item_GetNumber(), item);
-}
+bool Item_Add(double item) { return kInventory.add(item); }
+bool Item_Remove(double slot) { return kInventory.remove(slot); }
 
-bool Item_Remove(double slot) {
-    if (!Item_IsSlotValid(slot) || !Item_IsValid(Item_Get(slot))) return false;
-    return Item_Set(slot, -1);
-}
-
-std::string Item_GetName(double object) {
-    if (!Item_IsValid(object)) return "";
-    engine::Instance* inst = engine::rt().create(static_cast<int>(object), 0, 0);
-    std::string name = inst->field("_name").to_text();
-    engine::rt().destroy(inst);
-    return name;
-}
+std::string Item_GetName(double object) { return Item_IsValid(object) ? Object_TemporaryName(object) : ""; }
 
 bool Item_CallEvent(double object, double event, double slot) {
     if (!Item_IsValid(object) || !(Item_IsSlotValid(slot) || slot == -1)) return false;
-    engine::Instance* inst = engine::rt().create(static_cast<int>(object), 0, 0);
-    inst->set_field("_item_slot", slot);
-    engine::rt().user_event(*inst, static_cast<int>(event));
+    Object_TemporaryEvent(object, "_item_slot", slot, event);
     return true;
 }
 
