@@ -1,6 +1,7 @@
 #pragma once
 // How the runtime opens and closes the drawing passes of one frame.
 
+#include <cstdint>
 #include <string>
 
 namespace engine::gfx {
@@ -13,8 +14,9 @@ struct ViewState {
 };
 
 void begin_frame();
-// Room layer: the application surface, seen through view 0.
-void begin_room_pass(const ViewState& view);
+// Room layer: the application surface, cleared to the room's background colour,
+// seen through view 0, which fills the whole surface (its port only scales the pointer).
+void begin_room_pass(const ViewState& view, int background = 0);
 // Post-draw: the window, in window pixels. When the engine still presents the
 // application surface itself, it is drawn letterboxed first.
 void begin_window_pass();
@@ -24,5 +26,17 @@ void begin_gui_pass();
 void end_frame();
 // The last presented frame as a PNG; false without a picture (headless) or when writing fails.
 bool save_screenshot(const std::string& path);
+
+// Where the game image (the application surface) sits in the window, for the
+// pointer. Drawing the application surface unturned in post-draw sets it too.
+void set_game_image_placement(double x, double y, double xscale, double yscale);
+
+// GPU draw calls made since the device opened (0 headless).
+std::uint64_t draw_call_count();
+// Sends every drawing call to the GPU on its own: the unbatched path, for comparison.
+void set_one_draw_call_per_draw(bool on);
+
+// Draw state, surfaces and the GUI mapping as at start (tests; a restart).
+void reset_drawing();
 
 }  // namespace engine::gfx

@@ -1,7 +1,14 @@
 #include "engine/platform/platform.h"
 
+#include <SDL.h>
+
+#include <cstdio>
+
 #include "engine/assets/assets.h"
+#include "engine/gfx/device.h"
 #include "engine/input/input.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/platform/sdl_video.h"
 #include "engine/platform/window.h"
 
 namespace engine {
@@ -9,7 +16,9 @@ namespace {
 Platform* g_platform = nullptr;
 }
 
-Platform* current_platform() { return g_platform; }
+Platform* current_platform() {
+    return g_platform;
+}
 
 Platform::Platform(const PlatformOptions& options) : options_(options) {
     g_platform = this;
@@ -17,12 +26,41 @@ Platform::Platform(const PlatformOptions& options) : options_(options) {
     window::set_size(options.window_width, options.window_height);
     std::string dir = options.asset_dir.empty() ? executable_dir() + "/assets" : options.asset_dir;
     assets_ok_ = Assets::get().load(dir, asset_error_);
+    if (options.video == VideoMode::None) {
+        video_ok_ = true;
+        return;
+    }
+    open_video();
+}
+
+void Platform::open_video() {
+    video_ = SdlVideo::open(options_, video_error_);
+    if (video_) {
+        SdlVideo* v = video_.get();
+        gfx::DeviceHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); }};
+        video_ok_ = gfx::open_device(host, video_error_);
+    }
+    if (!video_ok_) {
+        std::fprintf(stderr, "platform: drawing headless: %s\n", video_error_.c_str());
+        video_.reset();
+        return;
+    }
+    window::set_backend(video_.get());
+    events_ = std::make_unique<SdlEvents>(options_.video == VideoMode::Window);
 }
 
 Platform::~Platform() {
+    events_.reset();
+    if (video_) {
+        window::set_backend(nullptr);
+        gfx::close_device();
+        video_.reset();
+    }
     if (g_platform == this) g_platform = nullptr;
 }
 
-bool Platform::pump_events() { return true; }
+bool Platform::pump_events() {
+    return !events_ || events_->pump();
+}
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The GPU side of drawing, present only while a GL context is open. Without it
+// (VideoMode::None) every drawing call still keeps the draw state, the log and
+// the surface bookkeeping, and text is still laid out with real font metrics.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/shader_programs.h"
+#include "engine/gfx/texture_cache.h"
+
+namespace engine::gfx {
+
+// What the window gives the device: a way to show the finished frame, and the
+// size of the picture it shows (the default framebuffer).
+struct DeviceHost {
+    std::function<void()> swap;
+    std::function<void(int& width, int& height)> drawable_size;
+};
+
+struct Device {
+    DeviceHost host;
+    Renderer renderer;
+    TextureCache textures;
+    ShaderPrograms programs;
+    int max_texture_size = 4096;
+};
+
+// The GL context must be current. False with the reason when the context cannot draw.
+bool open_device(const DeviceHost& host, std::string& error);
+void close_device();
+Device* device();  // nullptr without a GL context
+
+}  // namespace engine::gfx

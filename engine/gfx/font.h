@@ -1,0 +1,36 @@
+#pragma once
+// A font as the text drawing sees it: glyphs by code point, each with its advance
+// and, once it is needed on screen, the place of its pixels on a texture page.
+
+#include <cstdint>
+
+namespace engine::gfx {
+
+// A texture page the renderer can bind: one of the asset tables' pages or of the glyph atlas.
+struct TextureRef {
+    enum class Kind : std::uint8_t { None, AssetPage, AtlasPage };
+    Kind kind = Kind::None;
+    int index = -1;
+    bool operator==(const TextureRef&) const = default;
+};
+
+struct Glyph {
+    double advance = 0;
+    // The pixel box relative to the pen, with the pen at the top of the line.
+    double left = 0, top = 0;
+    int width = 0, height = 0;
+    TextureRef texture;  // None for glyphs without pixels (space)
+    int page_x = 0, page_y = 0;
+    bool rendered = false;  // the pixel box and texture are known
+};
+
+class Font {
+public:
+    virtual ~Font() = default;
+    // nullptr when the font has no such character. with_pixels asks for the
+    // texture too; without it only the advance is sure to be known.
+    virtual const Glyph* glyph(char32_t code, bool with_pixels) = 0;
+    virtual double line_height() const = 0;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,46 @@
+#pragma once
+// Fonts by asset number, opened the first time they are used and opened again
+// when the asset behind a number changes. Without a usable font the engine's
+// default font is used, so text is never silently lost.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/glyph_atlas.h"
+
+struct FT_LibraryRec_;
+
+namespace engine::gfx {
+
+class FontCache {
+public:
+    static FontCache& get();
+    ~FontCache();
+
+    // nullptr only when neither the font nor the default font can be used.
+    Font* font(int number);
+    GlyphAtlas& atlas() { return atlas_; }
+    // Forgets every font and glyph (tests; a new device).
+    void clear();
+
+private:
+    struct Entry {
+        FontAsset asset;
+        unsigned sprite_generation = 0;
+        std::unique_ptr<Font> font;  // null when it could not be opened
+    };
+    FontCache();
+    std::unique_ptr<Font> open(const FontAsset& asset, std::string& error);
+    Font* default_font();
+
+    FT_LibraryRec_* library_ = nullptr;
+    GlyphAtlas atlas_;
+    std::map<int, Entry> entries_;
+    std::unique_ptr<Font> default_;
+    bool default_tried_ = false;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,236 @@
+#include "engine/gfx/frame_state.h"
+
+#include <algorithm>
+
+#include "engine/data/image.h"
+#include "engine/gfx/device.h"
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/painter.h"
+#include "engine/gfx/surfaces.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+
+namespace engine::gfx {
+
+FrameState& frame_state() {
+    static FrameState s;
+    return s;
+}
+
+void FrameState::begin_frame() {
+    targets_.clear();
+    pass_ = Pass::None;
+    apply_target();
+}
+
+Affine FrameState::room_transform() const {
+    const Surface* app = surfaces().find(SurfaceTable::kApplication);
+    if (!view_.enabled || !view_.visible || view_.width <= 0 || view_.height <= 0) return {};
+    double hw = view_.width / 2, hh = view_.height / 2;
+    // A view turned by its angle shows the room turned the other way about the view's centre.
+    Affine to_view = Affine::translate(hw, hh)
+                         .after(Affine::rotate_degrees(-view_.angle))
+                         .after(Affine::translate(-(view_.x + hw), -(view_.y + hh)));
+    return Affine::scale(app->width / view_.width, app->height / view_.height).after(to_view);
+}
+
+void FrameState::begin_room_pass(const ViewState& view, int background) {
+    if (device()) device()->renderer.flush();
+    pass_ = Pass::Room;
+    targets_.clear();
+    view_ = view;
+    apply_target();
+    if (!device()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, surfaces().find(SurfaceTable::kApplication)->framebuffer);
+    clear_bound_framebuffer(background, 1);
+}
+
+void FrameState::present_application_surface() {
+    const Surface* app = surfaces().find(SurfaceTable::kApplication);
+    double w = window::width(), h = window::height();
+    double f = std::min(w / app->width, h / app->height);
+    Placement p{(w - app->width * f) / 2, (h - app->height * f) / 2, f, f};
+    set_game_image_placement(p);
+    Source s;
+    if (!can_paint() || !surface_source(SurfaceTable::kApplication, s)) return;
+    // The engine's own presentation ignores the game's blend and shader.
+    DrawState& st = draw_state();
+    Blend blend = st.blend;
+    int shader = st.shader;
+    st.blend = {}, st.shader = -1;
+    double x2 = p.x + app->width * f, y2 = p.y + app->height * f;
+    paint_quad(s, Quad{{{p.x, p.y, 0, 0, 0xFFFFFFFFu},
+                        {x2, p.y, 1, 0, 0xFFFFFFFFu},
+                        {x2, y2, 1, 1, 0xFFFFFFFFu},
+                        {p.x, y2, 0, 1, 0xFFFFFFFFu}}});
+    st.blend = blend, st.shader = shader;
+}
+
+void FrameState::begin_window_pass() {
+    if (device()) device()->renderer.flush();
+    pass_ = Pass::Window;
+    targets_.clear();
+    if (device()) {
+        ensure_screen(window::width(), window::height());
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+        clear_bound_framebuffer(0, 1);
+    }
+    apply_target();
+    if (app_drawn_) present_application_surface();
+}
+
+void FrameState::begin_gui_pass() {
+    pass_ = Pass::Gui;
+    targets_.clear();
+    apply_target();
+}
+
+void FrameState::end_frame() {
+    pass_ = Pass::None;
+    targets_.clear();
+    Device* d = device();
+    if (!d) return;
+    d->renderer.flush();
+    apply_target();
+    if (!screen_.framebuffer) return;
+    int dw = screen_.width, dh = screen_.height;
+    if (d->host.drawable_size) d->host.drawable_size(dw, dh);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, dh, dw, 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (d->host.swap) d->host.swap();
+    presented_ = true;
+}
+
+bool FrameState::has_target() const {
+    return !targets_.empty() || pass_ != Pass::None;
+}
+
+void FrameState::apply_target() {
+    Device* d = device();
+    if (!d) return;
+    while (!targets_.empty() && !surfaces().find(targets_.back())) targets_.pop_back();
+    if (!targets_.empty()) {
+        d->renderer.set_target(surfaces().find(targets_.back())->target(), {});
+        return;
+    }
+    switch (pass_) {
+        case Pass::Room:
+            d->renderer.set_target(surfaces().find(SurfaceTable::kApplication)->target(),
+                                   room_transform());
+            break;
+        case Pass::Window:
+            d->renderer.set_target(screen_, {});
+            break;
+        case Pass::Gui:
+            d->renderer.set_target(
+                screen_,
+                Affine::translate(gui_.x, gui_.y).after(Affine::scale(gui_.xscale, gui_.yscale)));
+            break;
+        case Pass::None:
+            d->renderer.set_target({}, {});
+            break;
+    }
+}
+
+bool FrameState::push_target(int surface) {
+    if (!surfaces().find(surface)) return false;
+    targets_.push_back(surface);
+    apply_target();
+    return true;
+}
+
+bool FrameState::pop_target() {
+    if (targets_.empty()) return false;
+    targets_.pop_back();
+    apply_target();
+    return true;
+}
+
+void FrameState::surface_changed(int surface) {
+    std::erase_if(targets_, [](int s) { return !surfaces().find(s); });
+    if (device())
+        device()->renderer.set_target({}, {});  // forget the old framebuffer before the new one
+    apply_target();
+}
+
+void FrameState::set_gui_mapping(const Placement& p) {
+    gui_ = p;
+    if (pass_ == Pass::Gui) apply_target();
+    update_pointer_mapping();
+}
+
+void FrameState::set_game_image_placement(const Placement& p) {
+    game_image_ = p;
+    update_pointer_mapping();
+}
+
+// Window pixels → the view's port, as the input module reads them (the view fills the
+// application surface, whatever its port says).
+void FrameState::update_pointer_mapping() {
+    const Surface* app = surfaces().find(SurfaceTable::kApplication);
+    input::PointerMapping m;
+    m.gui_scale_x = gui_.xscale, m.gui_scale_y = gui_.yscale;
+    m.gui_offset_x = gui_.x, m.gui_offset_y = gui_.y;
+    double port_w = view_.port_width > 0 ? view_.port_width : app->width;
+    double port_h = view_.port_height > 0 ? view_.port_height : app->height;
+    m.game_scale_x = game_image_.xscale * app->width / port_w;
+    m.game_scale_y = game_image_.yscale * app->height / port_h;
+    m.game_offset_x = game_image_.x - view_.port_x * m.game_scale_x;
+    m.game_offset_y = game_image_.y - view_.port_y * m.game_scale_y;
+    input::set_pointer_mapping(m);
+}
+
+void FrameState::ensure_screen(int width, int height) {
+    width = std::max(1, width), height = std::max(1, height);
+    if (screen_.framebuffer && screen_.width == width && screen_.height == height) return;
+    release_screen();
+    screen_.width = width, screen_.height = height;
+    glGenTextures(1, &screen_.texture);
+    glBindTexture(GL_TEXTURE_2D, screen_.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &screen_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screen_.texture, 0);
+    presented_ = false;
+}
+
+void FrameState::release_screen() {
+    if (!device() || !screen_.framebuffer) {
+        screen_ = {};
+        return;
+    }
+    device()->renderer.set_target({}, {});
+    glDeleteFramebuffers(1, &screen_.framebuffer);
+    glDeleteTextures(1, &screen_.texture);
+    screen_ = {};
+    presented_ = false;
+}
+
+void FrameState::device_opened() {
+    presented_ = false;
+    apply_target();
+}
+
+void FrameState::device_closing() {
+    release_screen();
+    targets_.clear();
+    pass_ = Pass::None;
+}
+
+bool FrameState::save_screenshot(const std::string& path) {
+    if (!device() || !presented_ || !screen_.framebuffer) return false;
+    device()->renderer.flush();
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(screen_.width) * screen_.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screen_.width, screen_.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+    return save_png(path, screen_.width, screen_.height, rgba);
+}
+
+}  // namespace engine::gfx

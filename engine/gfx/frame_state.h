@@ -1,0 +1,70 @@
+#pragma once
+// Where drawing goes within a frame: the pass that is open, the surface target
+// stack on top of it, and the screen image the window and GUI passes draw into.
+// It also keeps where the game image sits in the window, so the input module
+// can map the pointer onto the GUI layer and the room.
+
+#include <vector>
+
+#include "engine/gfx/frame.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/transform.h"
+
+namespace engine::gfx {
+
+enum class Pass { None, Room, Window, Gui };
+
+struct Placement {
+    double x = 0, y = 0, xscale = 1, yscale = 1;
+};
+
+class FrameState {
+public:
+    void begin_frame();
+    void begin_room_pass(const ViewState& view, int background);
+    void begin_window_pass();
+    void begin_gui_pass();
+    void end_frame();
+
+    bool push_target(int surface);
+    bool pop_target();
+    // A surface went away or changed size: it leaves the stack and the target is applied afresh.
+    void surface_changed(int surface);
+    int current_surface_target() const { return targets_.empty() ? -1 : targets_.back(); }
+    Pass pass() const { return pass_; }
+    // False when draws would go nowhere (outside the passes, with no surface target).
+    bool has_target() const;
+    void apply_target();
+
+    void set_gui_mapping(const Placement& p);
+    const Placement& gui_mapping() const { return gui_; }
+    void set_game_image_placement(const Placement& p);
+    void set_app_surface_drawn(bool on) { app_drawn_ = on; }
+    bool app_surface_drawn() const { return app_drawn_; }
+
+    void device_opened();
+    void device_closing();
+    bool save_screenshot(const std::string& path);
+    // The screen image the window and GUI passes draw into; 0 without a device.
+    RenderTarget screen() const { return screen_; }
+    bool has_presented() const { return presented_; }
+
+private:
+    void ensure_screen(int width, int height);
+    void release_screen();
+    void present_application_surface();
+    void update_pointer_mapping();
+    Affine room_transform() const;
+
+    Pass pass_ = Pass::None;
+    std::vector<int> targets_;
+    ViewState view_;
+    Placement gui_, game_image_;
+    bool app_drawn_ = true;
+    RenderTarget screen_;
+    bool presented_ = false;
+};
+
+FrameState& frame_state();
+
+}  // namespace engine::gfx

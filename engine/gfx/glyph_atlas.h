@@ -1,0 +1,46 @@
+#pragma once
+// Pages of rendered glyphs, filled on demand by shelves. The pixels live in
+// memory, so fonts work without a GPU; the renderer uploads the rows that changed.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::gfx {
+
+struct AtlasPage {
+    static constexpr int kSize = 1024;
+    std::vector<std::uint8_t> rgba =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(kSize) * kSize * 4, 0);
+    // Rows written since the last upload, as [dirty_top, dirty_bottom).
+    int dirty_top = 0, dirty_bottom = 0;
+    unsigned serial = 0;  // tells pages apart across atlas resets
+};
+
+// Coverage of one glyph: 8-bit grey or 1-bit mono rows, as the rasteriser gives them.
+struct CoverageBitmap {
+    int width = 0, height = 0, pitch = 0;
+    bool mono = false;
+    const std::uint8_t* rows = nullptr;
+};
+
+class GlyphAtlas {
+public:
+    // Copies the coverage in as white with that alpha; false when it cannot fit a page at all.
+    bool place(const CoverageBitmap& bitmap, int& page, int& x, int& y);
+    AtlasPage& page(int index) { return pages_[static_cast<std::size_t>(index)]; }
+    int page_count() const { return static_cast<int>(pages_.size()); }
+    void clear();
+
+private:
+    struct Shelf {
+        int page, y, height, used_width;
+    };
+    bool find_room(int w, int h, int& page, int& x, int& y);
+    std::vector<AtlasPage> pages_;
+    std::vector<Shelf> shelves_;
+    int open_page_bottom_ = 0;  // where the next shelf of the last page starts
+    unsigned next_serial_ = 1;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,37 @@
+#pragma once
+// GLSL programs: our default one and the game's, compiled from their asset files
+// the first time they are used. A program that does not compile is reported once
+// and its draws fall back to the default program.
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace engine::gfx {
+
+class ShaderPrograms {
+public:
+    ShaderPrograms();  // needs a current context
+    ~ShaderPrograms();
+    ShaderPrograms(const ShaderPrograms&) = delete;
+    ShaderPrograms& operator=(const ShaderPrograms&) = delete;
+
+    bool ok() const { return default_ != 0; }
+    const std::string& error() const { return error_; }
+    GLuint default_program() const { return default_; }
+    // 0 when the shader asset is missing or does not build.
+    GLuint program(int shader);
+
+private:
+    GLuint build(int shader);
+    GLuint default_ = 0;
+    std::string error_;
+    std::unordered_map<int, GLuint> programs_;
+};
+
+// Links a program with our attribute names bound to their slots; 0 with the reason on failure.
+GLuint link_program(const std::string& vertex_source, const std::string& fragment_source,
+                    std::string& error);
+
+}  // namespace engine::gfx

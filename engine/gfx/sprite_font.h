@@ -1,0 +1,26 @@
+#pragma once
+// A font drawn from a sprite: one glyph a frame, for the characters of its string
+// map (or for consecutive codes from its first one). Proportional fonts advance by
+// each frame's opaque width, others by the sprite's width; both add the separation.
+
+#include <unordered_map>
+
+#include "engine/assets/assets.h"
+#include "engine/gfx/font.h"
+
+namespace engine::gfx {
+
+class SpriteFont : public Font {
+public:
+    SpriteFont(const FontAsset& font, const Sprite& sprite, const Assets& assets);
+    const Glyph* glyph(char32_t code, bool with_pixels) override;
+    double line_height() const override { return line_height_; }
+
+private:
+    Glyph frame_glyph(const Sprite& sprite, const SpriteFrame& frame, const TexturePage* page,
+                      const FontAsset& font) const;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    double line_height_ = 0;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,87 @@
+#include "engine/gfx/texture_cache.h"
+
+#include "engine/assets/assets.h"
+#include "engine/gfx/font_cache.h"
+
+namespace engine::gfx {
+namespace {
+
+GLuint make_texture(int w, int h, const std::uint8_t* rgba, bool smooth) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    release_all(asset_pages_);
+    release_all(atlas_pages_);
+}
+
+void TextureCache::release_all(std::unordered_map<int, Entry>& table) {
+    for (auto& [index, e] : table) glDeleteTextures(1, &e.texture.id);
+    table.clear();
+}
+
+BoundTexture TextureCache::get(const TextureRef& ref) {
+    switch (ref.kind) {
+        case TextureRef::Kind::AssetPage:
+            return asset_page(ref.index);
+        case TextureRef::Kind::AtlasPage:
+            return atlas_page(ref.index);
+        case TextureRef::Kind::None:
+            break;
+    }
+    return {};
+}
+
+BoundTexture TextureCache::asset_page(int index) {
+    const Assets& assets = Assets::get();
+    if (assets.generation() != asset_generation_) {
+        release_all(asset_pages_);
+        asset_generation_ = assets.generation();
+    }
+    const TexturePage* page = assets.page(index);
+    if (!page || page->width <= 0 || page->height <= 0 ||
+        page->rgba.size() < static_cast<size_t>(page->width) * page->height * 4)
+        return {};
+    Entry& e = asset_pages_[index];
+    if (e.texture.id && e.revision == page->revision) return e.texture;
+    if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+    e.texture = {make_texture(page->width, page->height, page->rgba.data(), page->smooth),
+                 page->width, page->height};
+    e.revision = page->revision;
+    return e.texture;
+}
+
+BoundTexture TextureCache::atlas_page(int index) {
+    GlyphAtlas& atlas = FontCache::get().atlas();
+    if (index < 0 || index >= atlas.page_count()) return {};
+    AtlasPage& page = atlas.page(index);
+    Entry& e = atlas_pages_[index];
+    if (!e.texture.id || e.revision != page.serial) {
+        if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+        e.texture = {make_texture(AtlasPage::kSize, AtlasPage::kSize, page.rgba.data(), false),
+                     AtlasPage::kSize, AtlasPage::kSize};
+        e.revision = page.serial;
+    } else if (page.dirty_bottom > page.dirty_top) {
+        glBindTexture(GL_TEXTURE_2D, e.texture.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirty_top, AtlasPage::kSize,
+                        page.dirty_bottom - page.dirty_top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &page.rgba[static_cast<size_t>(page.dirty_top) * AtlasPage::kSize * 4]);
+    }
+    page.dirty_top = page.dirty_bottom = 0;
+    return e.texture;
+}
+
+}  // namespace engine::gfx
