@@ -10,7 +10,11 @@
 namespace engine::audio {
 
 constexpr int kFirstVoiceId = 1000000;
+// Voices and play queues share this many channels. When all are busy, a new voice takes the
+// place of the oldest of the lowest priority, if that is no higher than its own.
+constexpr int kChannels = 64;
 
+// -1 when the sound cannot be played or every channel holds something more important.
 int play_sound(int sound, int priority, bool loop, double offset_seconds = 0);
 void stop_sound(int id);
 void pause_sound(int id);
@@ -33,8 +37,10 @@ double sound_length(int sound);  // seconds
 // The sound asset of every voice now playing (paused ones included), in the order they started.
 std::vector<int> playing_sounds();
 
-// A queue for 16-bit PCM, mono, stereo or six channels. Each queued buffer, once
-// played, raises the asynchronous audio event with its id.
+// A queue for 16-bit PCM, mono, stereo or six channels (WAV order). Each queued buffer, once
+// played, raises the asynchronous audio event with its id, once; stopping the queue (stop_all)
+// drops what it holds, and those buffers are reported too. A freed queue reports nothing more.
+// -1 for another layout, and for a buffer that is empty or not whole frames.
 int create_play_queue(int sample_rate, int channels);
 void free_play_queue(int queue);
 int queue_buffer(int queue, std::span<const std::int16_t> samples);  // returns the buffer id
