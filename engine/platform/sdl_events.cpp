@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_events.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/input/input.h"
@@ -28,7 +30,7 @@ constexpr KeyCode kKeys[] = {
     {SDLK_BACKQUOTE, input::kBackquote}, {SDLK_KP_0, input::kNumpad0},
 };
 
-const KeyPair* pair_of(SDL_Keycode key) {
+const KeyPair* pair_of(int key) {
     for (const KeyPair& p : kPairs)
         if (p.left == key || p.right == key) return &p;
     return nullptr;
@@ -53,7 +55,7 @@ double axis_value(Sint16 v) {
 
 }  // namespace
 
-int virtual_key(SDL_Keycode key) {
+int virtual_key(int key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12) return input::kF1 + (key - SDLK_F1);
@@ -86,7 +88,7 @@ void SdlEvents::key(const SDL_KeyboardEvent& e) {
     input::queue_key(code, down);
 }
 
-int SdlEvents::slot_of(SDL_JoystickID id) const {
+int SdlEvents::slot_of(int id) const {
     auto it = pads_.find(id);
     return it == pads_.end() ? -1 : it->second.first;
 }
@@ -108,7 +110,7 @@ void SdlEvents::pad_added(int device_index) {
     input::queue_gamepad_connected(slot, true);
 }
 
-void SdlEvents::pad_removed(SDL_JoystickID id) {
+void SdlEvents::pad_removed(int id) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
     input::queue_gamepad_connected(it->second.first, false);

@@ -4,14 +4,17 @@
 // gamepads through SDL's game controller API, plugged in and out at any time.
 // Gamepad buttons and axes keep SDL's game controller numbers; axes run -1..1.
 
-#include <SDL.h>
-
 #include <map>
+#include <utility>
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct _SDL_GameController;
 
 namespace engine {
 
-// The game's key code for an SDL key, or -1 for keys the game has no code for.
-int virtual_key(SDL_Keycode key);
+// The game's key code for an SDL key code, or -1 for keys the game has no code for.
+int virtual_key(int sdl_key);
 
 class SdlEvents {
 public:
@@ -28,13 +31,13 @@ public:
 private:
     void key(const SDL_KeyboardEvent& e);
     void pad_added(int device_index);
-    void pad_removed(SDL_JoystickID id);
-    int slot_of(SDL_JoystickID id) const;
+    void pad_removed(int joystick_id);
+    int slot_of(int joystick_id) const;
 
     bool gamepads_;
     // Both keys of a pair (left and right Shift, …) make one game key: down while either is.
-    std::map<SDL_Keycode, bool> held_;
-    std::map<SDL_JoystickID, std::pair<int, SDL_GameController*>> pads_;  // id → slot, controller
+    std::map<int, bool> held_;
+    std::map<int, std::pair<int, _SDL_GameController*>> pads_;  // joystick id → slot, controller
 };
 
 }  // namespace engine
