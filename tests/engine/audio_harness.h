@@ -37,6 +37,17 @@ inline std::vector<std::int16_t> sine(double hz, double seconds, int channels = 
     return out;
 }
 
+// Noise from a fixed seed: it compresses badly, so an OGG of it is mostly audio pages.
+inline std::vector<std::int16_t> noise(double seconds, int channels = 1, int rate = kRate) {
+    std::vector<std::int16_t> out(static_cast<std::size_t>(std::lround(seconds * rate)) * channels);
+    std::uint32_t state = 12345;
+    for (std::int16_t& s : out) {
+        state = state * 1664525u + 1013904223u;
+        s = static_cast<std::int16_t>(static_cast<int>(state >> 16) / 3 - 10922);
+    }
+    return out;
+}
+
 // A scratch folder that the asset table reads its sounds from; gone with the test.
 class SoundFolder {
 public:
