@@ -196,6 +196,19 @@ bool Assets::load(const std::string& dir, std::string& error) {
             font.bold = bold, font.italic = italic;
             fonts_[number] = font;
             font_names_[font.name] = number;
+        } else if (kind == "spritefont") {
+            // Glyphs drawn from a sprite's frames, in the order of the string map.
+            FontAsset font;
+            font.number = number;
+            font.name = f[2];
+            int proportional = 0;
+            if (f.size() < 7 || !to_int(f[3], font.sprite) || !to_int(f[4], proportional) ||
+                !to_int(f[5], font.separation))
+                return fail("bad sprite font row");
+            font.proportional = proportional != 0;
+            font.string_map = f[6];
+            fonts_[number] = font;
+            font_names_[font.name] = number;
         } else if (kind == "shader") {
             if (f.size() < 5) return fail("short shader row");
             shaders_[number] = {number, f[2], f[3], f[4]};

@@ -1,0 +1,163 @@
+// The asset generator run on small source folders: broken manifests and
+// sources stop it with a message naming the fault, and a real run repeats
+// itself byte for byte.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#if !defined(WYRDFOLD_ASSETGEN) || !defined(WYRDFOLD_ASSET_SOURCES) || !defined(WYRDFOLD_ASSET_DIR)
+#error "the build passes the generator's path, the asset sources and the generated asset folder"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Generator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("assetgen_test_" + std::to_string(getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "src" / "art");
+        fs::create_directories(root_ / "src" / "sounds");
+        fs::create_directories(root_ / "src" / "music");
+        write("art/a.txt", "palette . none\npalette # ffffff\npicture dot\n.#.\n###\n.#.\n");
+        write("sounds/s.txt", "sound beep\ntone square freq=440 time=0.05\n");
+        write("music/m.txt",
+              "tempo 120\ninstrument lead square\ninstrument bass triangle\n"
+              "section a\nlead: C4/4 E4/4 G4/2\nbass: C2/1\nplay a a\n");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& path, const std::string& text) {
+        std::ofstream(root_ / "src" / path) << text;
+    }
+
+    // Runs the generator on src/ with the given manifest; returns its exit status and keeps its
+    // messages.
+    int run(const std::string& manifest, const fs::path& out) {
+        write("manifest.txt", manifest);
+        std::string command = std::string("'") + WYRDFOLD_ASSETGEN + "' '" +
+                              (root_ / "src").string() + "' '" + out.string() + "' '" +
+                              (out / "ids.h").string() + "' 2>'" + (root_ / "stderr").string() +
+                              "'";
+        int status = std::system(command.c_str());
+        std::ifstream err(root_ / "stderr");
+        messages_ =
+            std::string(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int run(const std::string& manifest) { return run(manifest, root_ / "out"); }
+
+    fs::path root_;
+    std::string messages_;
+};
+
+TEST_F(Generator, SmallSourcesGiveTableHeaderAndFiles) {
+    ASSERT_EQ(run("sprite 3 spr_dot art:a#dot origin=centre mask=precise\n"
+                  "sound 3 snd_beep sfx:s#beep\n"
+                  "music 4 mus_m tune:m\n"),
+              0)
+        << messages_;
+    std::ifstream table(root_ / "out" / "assets.tsv");
+    std::string text(std::istreambuf_iterator<char>(table), {});
+    EXPECT_NE(text.find("sprite\t3\tspr_dot\t3\t3\t1.5\t1.5\tprecise\tauto\t0:"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("sound\t3\tsnd_beep\tsounds/snd_beep.wav\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("music\t4\tmus_m\tmusic/mus_m.ogg\n"), std::string::npos) << text;
+    std::ifstream header(root_ / "out" / "ids.h");
+    std::string ids(std::istreambuf_iterator<char>(header), {});
+    EXPECT_NE(ids.find("inline constexpr int spr_dot = 3;"), std::string::npos) << ids;
+    EXPECT_NE(ids.find("inline constexpr int mus_m = 4;"), std::string::npos) << ids;
+    EXPECT_TRUE(fs::exists(root_ / "out" / "page_0.png"));
+}
+
+TEST_F(Generator, FaultsStopTheBuildWithTheirLineAndReason) {
+    struct Case {
+        const char* what;
+        std::string manifest;
+        const char* message;
+    } cases[] = {
+        {"two sprites, one number", "sprite 3 spr_a art:a#dot\nsprite 3 spr_b art:a#dot\n",
+         "manifest.txt:2: sprite number 3 is already taken on line 1"},
+        {"one name, two kinds", "sprite 3 spr_a art:a#dot\nsound 9 spr_a sfx:s#beep\n",
+         "manifest.txt:2: the name spr_a is already taken on line 1"},
+        {"sounds and music share numbers", "sound 3 snd_a sfx:s#beep\nmusic 3 mus_a tune:m\n",
+         "sound number 3 is already taken"},
+        {"a missing art file", "sprite 3 spr_a art:nothing#dot\n", "manifest.txt:1: spr_a: "},
+        {"a missing picture", "sprite 3 spr_a art:a#nothing\n", "has no picture nothing"},
+        {"a misspelt option", "sprite 3 spr_a art:a#dot orign=centre\n", "unknown option orign="},
+        {"a missing font package", "font 1 font_a file:/nowhere/font.otf\n",
+         "install the Debian font package"},
+        {"a name no constant can have", "sprite 3 3spr art:a#dot\n", "is no identifier"},
+        {"a sprite font without its sprite", "spritefont 1 font_a glyphs:a#x\n",
+         "needs sprite=NUMBER"},
+        {"a glyph sprite on a taken number",
+         "sprite 900 spr_a art:a#dot\nspritefont 1 font_a glyphs:a#x sprite=900\n",
+         "sprite number 900 is already taken on line 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.manifest), 1) << c.what;
+        EXPECT_NE(messages_.find(c.message), std::string::npos) << c.what << ": " << messages_;
+    }
+}
+
+TEST_F(Generator, FaultsInsideSourcesNameTheirOwnLine) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;
+        std::string manifest;
+        const char* message;
+    } cases[] = {
+        {"a colour not in the palette", "art/b.txt", "palette # ffffff\npicture p\n#x#\n",
+         "sprite 1 s art:b#p\n", "b.txt:3: 'x' is not in the palette"},
+        {"rows of different lengths", "art/b.txt", "palette # ffffff\npicture p\n##\n#\n",
+         "sprite 1 s art:b#p\n", "b.txt:4: rows of one picture must be equally long"},
+        {"instruments out of step", "music/b.txt",
+         "instrument x square\ninstrument y square\nsection s\nx: C4/4\ny: C4/2\nplay s\n",
+         "music 1 m tune:b\n", "section s: x lasts 1"},
+        {"a note that is none", "music/b.txt", "instrument x square\nsection s\nx: H4/4\nplay s\n",
+         "music 1 m tune:b\n", "b.txt:3: 'H4' is not a note"},
+        {"a tone without a wave", "sounds/b.txt", "sound z\ntone buzz freq=4\n",
+         "sound 1 z sfx:b#z\n", "b.txt:2: tone needs a wave"},
+    };
+    for (const Case& c : cases) {
+        write(c.file, c.text);
+        EXPECT_EQ(run(c.manifest), 1) << c.what;
+        EXPECT_NE(messages_.find(c.message), std::string::npos) << c.what << ": " << messages_;
+    }
+}
+
+// The game's own sources, built again elsewhere, give the very bytes the build made.
+TEST(GeneratorOutput, IsReproducible) {
+    fs::path generated(WYRDFOLD_ASSET_DIR);
+    fs::path sources = fs::path(WYRDFOLD_ASSET_SOURCES);
+    fs::path again = fs::temp_directory_path() / ("assetgen_again_" + std::to_string(getpid()));
+    fs::remove_all(again);
+    std::string command = std::string("'") + WYRDFOLD_ASSETGEN + "' '" + sources.string() + "' '" +
+                          again.string() + "' '" + (again / "ids.h").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(again)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "ids.h") continue;
+        fs::path mine = generated / fs::relative(entry.path(), again);
+        std::ifstream a(entry.path(), std::ios::binary), b(mine, std::ios::binary);
+        std::string x(std::istreambuf_iterator<char>(a), {}),
+            y(std::istreambuf_iterator<char>(b), {});
+        EXPECT_TRUE(x == y) << mine << " differs from a second run";
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
+    fs::remove_all(again);
+}
+
+}  // namespace
