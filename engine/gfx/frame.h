@@ -35,6 +35,8 @@ void set_game_image_placement(double x, double y, double xscale, double yscale);
 std::uint64_t draw_call_count();
 // Sends every drawing call to the GPU on its own: the unbatched path, for comparison.
 void set_one_draw_call_per_draw(bool on);
+// Waits until the GPU has drawn everything sent so far, so that timings are honest.
+void finish_gpu_work();
 
 // Draw state, surfaces and the GUI mapping as at start (tests; a restart).
 void reset_drawing();

@@ -1,11 +1,10 @@
 #include "engine/gfx/frame_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/data/image.h"
 #include "engine/gfx/device.h"
-#include "engine/gfx/draw_state.h"
-#include "engine/gfx/painter.h"
 #include "engine/gfx/surfaces.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
@@ -45,25 +44,21 @@ void FrameState::begin_room_pass(const ViewState& view, int background) {
     clear_bound_framebuffer(background, 1);
 }
 
+// A straight copy: the game's blend and shader play no part, and nothing is blended.
 void FrameState::present_application_surface() {
     const Surface* app = surfaces().find(SurfaceTable::kApplication);
     double w = window::width(), h = window::height();
     double f = std::min(w / app->width, h / app->height);
     Placement p{(w - app->width * f) / 2, (h - app->height * f) / 2, f, f};
     set_game_image_placement(p);
-    Source s;
-    if (!can_paint() || !surface_source(SurfaceTable::kApplication, s)) return;
-    // The engine's own presentation ignores the game's blend and shader.
-    DrawState& st = draw_state();
-    Blend blend = st.blend;
-    int shader = st.shader;
-    st.blend = {}, st.shader = -1;
-    double x2 = p.x + app->width * f, y2 = p.y + app->height * f;
-    paint_quad(s, Quad{{{p.x, p.y, 0, 0, 0xFFFFFFFFu},
-                        {x2, p.y, 1, 0, 0xFFFFFFFFu},
-                        {x2, y2, 1, 1, 0xFFFFFFFFu},
-                        {p.x, y2, 0, 1, 0xFFFFFFFFu}}});
-    st.blend = blend, st.shader = shader;
+    if (!device() || !app->framebuffer || !screen_.framebuffer) return;
+    device()->renderer.flush();
+    auto px = [](double v) { return static_cast<GLint>(std::lround(v)); };
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, app->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_.framebuffer);
+    glBlitFramebuffer(0, 0, app->width, app->height, px(p.x), px(p.y), px(p.x + app->width * f),
+                      px(p.y + app->height * f), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameState::begin_window_pass() {

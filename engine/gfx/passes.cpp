@@ -38,6 +38,12 @@ void set_one_draw_call_per_draw(bool on) {
     if (device()) device()->renderer.set_one_call_per_draw(on);
 }
 
+void finish_gpu_work() {
+    if (!device()) return;
+    device()->renderer.flush();
+    glFinish();
+}
+
 void display_set_gui_maximize(double xs, double ys, double xo, double yo) {
     frame_state().set_gui_mapping({xo, yo, xs, ys});
 }

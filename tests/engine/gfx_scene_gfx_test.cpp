@@ -149,9 +149,9 @@ TEST_F(Scene, ABatchOfSpritesIsOneDrawCallUnlessAskedOtherwise) {
         end_frame();
         return draw_call_count() - before;
     };
-    EXPECT_EQ(frame_calls(), 2u);  // the sprites, and the game image presented
+    EXPECT_EQ(frame_calls(), 1u);  // the game image is presented by a copy, not a draw
     set_one_draw_call_per_draw(true);
-    EXPECT_EQ(frame_calls(), 101u);
+    EXPECT_EQ(frame_calls(), 100u);
 }
 
 }  // namespace
