@@ -26,12 +26,16 @@ bool is_playing(int id);  // a paused voice counts
 bool is_paused(int id);
 bool sound_exists(int sound);
 
-// Gain moves to the target over time_ms milliseconds (at once for 0).
+// Gain (0 or more) moves to the target in a straight line over time_ms milliseconds (at once
+// for 0). Fades and positions keep the frame clock on the null and loopback outputs, real
+// time on the sound card.
 void set_gain(int id, double gain, double time_ms);
+// For a sound asset, the newest voice's; 0 when nothing of it plays.
 double get_gain(int id);
-void set_pitch(int id, double pitch);
-double get_pitch(int id);
+void set_pitch(int id, double pitch);  // kept within 1/256 to 8
+double get_pitch(int id);              // 1 when nothing of it plays
 double get_track_position(int voice);  // seconds
+// Beyond the end: a looping voice wraps, another ends at its next frame.
 void set_track_position(int voice, double seconds);
 double sound_length(int sound);  // seconds
 // The sound asset of every voice now playing (paused ones included), in the order they started.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/pcm_source.h"
 
 namespace engine::audio {
 namespace {
@@ -13,16 +14,20 @@ namespace {
 // Far enough apart for any game's use, and inside what every backend mixes cleanly.
 constexpr double kMinPitch = 1.0 / 256;
 constexpr double kMaxPitch = 8;
-constexpr int kMaxSampleRate = 192000;
 
-bool is_voice_id(int id) {
-    return id >= kFirstVoiceId;
+// Gains below 0 (and NaN) are silence.
+double as_gain(double gain) {
+    return std::isfinite(gain) ? std::max(gain, 0.0) : 0.0;
 }
 bool queue_layout(int channels) {
     return channels == 1 || channels == 2 || channels == 6;
 }
 
 }  // namespace
+
+bool Mixer::Voice::answers_to(int id_or_sound) const {
+    return id == id_or_sound || (id_or_sound < kFirstVoiceId && sound == id_or_sound);
+}
 
 Mixer::Mixer(std::unique_ptr<SoundLibrary> library, std::unique_ptr<Backend> backend)
     : library_(std::move(library)),
@@ -38,19 +43,18 @@ Mixer::~Mixer() {
 template <class Visit>
 void Mixer::for_each_voice(int id, Visit visit) {
     for (Voice& v : voices_)
-        if (v.id == id || (!is_voice_id(id) && v.sound == id)) visit(v);
+        if (v.answers_to(id)) visit(v);
 }
 
 template <class Test>
 bool Mixer::any_voice(int id, Test test) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return (v.id == id || (!is_voice_id(id) && v.sound == id)) && test(v);
-    });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.answers_to(id) && test(v); });
 }
 
 const Mixer::Voice* Mixer::newest_voice(int id) const {
     for (auto it = voices_.rbegin(); it != voices_.rend(); ++it)
-        if (it->id == id || (!is_voice_id(id) && it->sound == id)) return &*it;
+        if (it->answers_to(id)) return &*it;
     return nullptr;
 }
 
@@ -116,8 +120,7 @@ int Mixer::play(int sound, int priority, bool loop, double offset_seconds) {
 }
 
 void Mixer::stop(int id) {
-    end_voices_if(
-        [&](const Voice& v) { return v.id == id || (!is_voice_id(id) && v.sound == id); });
+    end_voices_if([&](const Voice& v) { return v.answers_to(id); });
 }
 
 void Mixer::set_voice_paused(Voice& v, bool paused) {
@@ -168,9 +171,8 @@ bool Mixer::is_paused(int id) const {
 }
 
 void Mixer::set_gain(int id, double gain, double time_ms) {
-    double target = std::isfinite(gain) ? std::max(gain, 0.0) : 0.0;
     for_each_voice(id, [&](Voice& v) {
-        v.gain.start(target, time_ms / 1000);
+        v.gain.start(as_gain(gain), time_ms / 1000);
         backend_->set_gain(v.channel, v.gain.value());
     });
 }
@@ -222,17 +224,16 @@ int Mixer::create_queue(int sample_rate, int channels) {
     int channel = claim_channel(std::numeric_limits<int>::max());
     if (channel < 0 || !backend_->open_queue(channel, sample_rate, channels)) return -1;
     channel_busy_[channel] = true;
-    queues_.push_back({next_queue_++, channel, channels, false, 1});
+    queues_.push_back({next_queue_++, channel, channels, false});
     return queues_.back().id;
 }
 
 void Mixer::free_queue(int id) {
-    auto it =
-        std::find_if(queues_.begin(), queues_.end(), [&](const Queue& q) { return q.id == id; });
-    if (it == queues_.end()) return;
-    backend_->release(it->channel);
-    channel_busy_[it->channel] = false;
-    queues_.erase(it);
+    Queue* q = queue(id);
+    if (!q) return;
+    backend_->release(q->channel);
+    channel_busy_[q->channel] = false;
+    queues_.erase(queues_.begin() + (q - queues_.data()));
     // A freed queue has nobody left to tell.
     std::erase_if(events_, [&](const AudioAsyncEvent& e) { return e.queue == id; });
 }
@@ -259,8 +260,7 @@ bool Mixer::is_queue_playing(int id) {
 void Mixer::set_queue_gain(int id, double gain) {
     Queue* q = queue(id);
     if (!q) return;
-    q->gain = std::isfinite(gain) ? std::max(gain, 0.0) : 0.0;
-    backend_->set_gain(q->channel, q->gain);
+    backend_->set_gain(q->channel, as_gain(gain));
 }
 
 void Mixer::collect_played(const Queue& q) {

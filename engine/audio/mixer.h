@@ -59,13 +59,14 @@ private:
         bool paused = false;
         GainFade gain;
         double pitch = 1;
+        // Its own id, or the number of its sound asset.
+        bool answers_to(int id_or_sound) const;
     };
     struct Queue {
         int id = 0;
         int channel = -1;
         int channels = 0;
         bool paused = false;
-        double gain = 1;
     };
 
     // The voice itself for a voice id, every voice of the sound for an asset number.

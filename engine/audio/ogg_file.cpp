@@ -33,8 +33,8 @@ std::unique_ptr<OggFile> OggFile::open(const std::string& path, std::string& err
     }
     ogg->opened_ = true;
     const vorbis_info* info = ov_info(&ogg->file_, -1);
-    if (!info || info->channels < 1 || info->rate < 1) {
-        error = path + ": no audio layout";
+    if (!info || info->channels < 1 || info->rate < 1 || info->rate > kMaxSampleRate) {
+        error = path + ": no playable audio layout";
         return nullptr;
     }
     ogg->channels_ = info->channels;

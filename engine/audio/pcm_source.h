@@ -11,6 +11,9 @@
 
 namespace engine::audio {
 
+// Files that claim more are refused: nothing real records faster, and the rate sizes buffers.
+constexpr int kMaxSampleRate = 384000;
+
 class PcmSource {
 public:
     virtual ~PcmSource() = default;

@@ -99,7 +99,8 @@ bool WavFile::read_format(std::uint32_t size, std::string& error) {
         return error = "only 16-bit PCM WAV files can be played", false;
     if (channels < 1 || channels > kMaxChannels)
         return error = std::to_string(channels) + " channels", false;
-    if (rate < 1 || rate > 768000) return error = "sample rate " + std::to_string(rate), false;
+    if (rate < 1 || rate > kMaxSampleRate)
+        return error = "sample rate " + std::to_string(rate), false;
     channels_ = channels;
     sample_rate_ = static_cast<int>(rate);
     return true;
