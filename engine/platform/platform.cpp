@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/output.h"
 #include "engine/gfx/device.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl_events.h"
@@ -26,6 +27,7 @@ Platform::Platform(const PlatformOptions& options) : options_(options) {
     window::set_size(options.window_width, options.window_height);
     std::string dir = options.asset_dir.empty() ? executable_dir() + "/assets" : options.asset_dir;
     assets_ok_ = Assets::get().load(dir, asset_error_);
+    audio::start(options.audio);
     if (options.video == VideoMode::None) {
         video_ok_ = true;
         return;
@@ -50,6 +52,7 @@ void Platform::open_video() {
 }
 
 Platform::~Platform() {
+    audio::stop();
     events_.reset();
     if (video_) {
         window::set_backend(nullptr);
