@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/lang.h"
+#include "engine/assets/assets.h"
 #include "engine/data/files.h"
 #include "tests/support/game_harness.h"
 
@@ -37,6 +38,12 @@ TEST(GameLocale, TheGameLoadsEnglishFirstWithEveryKey) {
         EXPECT_TRUE(Lang_IsStringExists(key)) << key;
     EXPECT_EQ(Lang_GetString("ui.save.save"), "Save");
     EXPECT_TRUE(Lang_IsFontExists(Lang_GetString("font.menu.0")));
+    for (const char* key : {"battle.button.fight", "battle.button.act", "battle.button.item",
+                            "battle.button.item.empty", "battle.button.mercy"}) {
+        ASSERT_TRUE(Lang_IsSpriteExists(key)) << key;
+        const engine::Sprite* button = engine::Assets::get().sprite(static_cast<int>(Lang_GetSprite(key)));
+        EXPECT_EQ(button->frames.size(), 2u) << key;  // idle and lit
+    }
 }
 
 TEST_F(LocaleTest, TheListKeepsOneNameOfAnExistingFolder) {
