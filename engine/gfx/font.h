@@ -3,6 +3,7 @@
 // and, once it is needed on screen, the place of its pixels on a texture page.
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine::gfx {
 
@@ -30,6 +31,8 @@ public:
     // nullptr when the font has no such character. with_pixels asks for the
     // texture too; without it only the advance is sure to be known.
     virtual const Glyph* glyph(char32_t code, bool with_pixels) = 0;
+    // Gets many glyphs ready at once, which may be quicker than one by one.
+    virtual void prepare(std::u32string_view codes, bool with_pixels) {}
     virtual double line_height() const = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "engine/gfx/font_cache.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <cstdio>
 
 #include "engine/gfx/freetype_font.h"
@@ -31,16 +28,8 @@ FontCache& FontCache::get() {
     return cache;
 }
 
-FontCache::FontCache() {
-    if (FT_Init_FreeType(&library_) != 0) {
-        std::fprintf(stderr, "gfx: FreeType could not start; text will not be drawn\n");
-        library_ = nullptr;
-    }
-}
-
 FontCache::~FontCache() {
     clear();
-    if (library_) FT_Done_FreeType(library_);
 }
 
 void FontCache::clear() {
@@ -59,12 +48,8 @@ std::unique_ptr<Font> FontCache::open(const FontAsset& asset, std::string& error
         }
         return std::make_unique<SpriteFont>(asset, *s, Assets::get());
     }
-    if (!library_) {
-        error = "FreeType is not running";
-        return nullptr;
-    }
-    return FreeTypeFont::open(library_, resolve(asset.file), {asset.size, asset.bold, asset.italic},
-                              atlas_, error);
+    return FreeTypeFont::open(resolve(asset.file), {asset.size, asset.bold, asset.italic}, atlas_,
+                              error);
 }
 
 Font* FontCache::default_font() {

@@ -11,8 +11,6 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/glyph_atlas.h"
 
-struct FT_LibraryRec_;
-
 namespace engine::gfx {
 
 class FontCache {
@@ -32,11 +30,10 @@ private:
         unsigned sprite_generation = 0;
         std::unique_ptr<Font> font;  // null when it could not be opened
     };
-    FontCache();
+    FontCache() = default;
     std::unique_ptr<Font> open(const FontAsset& asset, std::string& error);
     Font* default_font();
 
-    FT_LibraryRec_* library_ = nullptr;
     GlyphAtlas atlas_;
     std::map<int, Entry> entries_;
     std::unique_ptr<Font> default_;

@@ -1,96 +1,100 @@
 #include "engine/gfx/freetype_font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
-
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <thread>
+#include <unordered_set>
 
 namespace engine::gfx {
 namespace {
 
-double from_26_6(FT_Pos v) {
-    return static_cast<double>(v) / 64.0;
-}
+// Below this many new glyphs, starting threads costs more than it saves.
+constexpr size_t kParallelFrom = 32;
+constexpr size_t kMostThreads = 4;
 
-// Fonts made of bitmaps only come in fixed sizes: the nearest one is used.
-bool choose_size(FT_Face face, int pixels) {
-    if (FT_IS_SCALABLE(face)) return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) == 0;
-    if (face->num_fixed_sizes <= 0) return false;
-    int best = 0;
-    for (int i = 1; i < face->num_fixed_sizes; ++i)
-        if (std::abs(face->available_sizes[i].height - pixels) <
-            std::abs(face->available_sizes[best].height - pixels))
-            best = i;
-    return FT_Select_Size(face, best) == 0;
+size_t thread_count() {
+    size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<size_t>(cores / 2, 1, kMostThreads);
 }
 
 }  // namespace
 
-std::unique_ptr<FreeTypeFont> FreeTypeFont::open(FT_LibraryRec_* library, const std::string& path,
-                                                 const FontStyle& style, GlyphAtlas& atlas,
-                                                 std::string& error) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-        error = "cannot read the font file " + path;
-        return nullptr;
-    }
-    int pixels = std::max(1, static_cast<int>(std::lround(style.points * 96.0 / 72.0)));
-    if (!choose_size(face, pixels)) {
-        FT_Done_Face(face);
-        error = "the font " + path + " has no usable size";
-        return nullptr;
-    }
-    return std::unique_ptr<FreeTypeFont>(new FreeTypeFont(face, style, atlas));
+std::unique_ptr<FreeTypeFont> FreeTypeFont::open(const std::string& path, const FontStyle& style,
+                                                 GlyphAtlas& atlas, std::string& error) {
+    auto first = GlyphRasteriser::open(path, style, error);
+    if (!first) return nullptr;
+    return std::unique_ptr<FreeTypeFont>(new FreeTypeFont(std::move(first), path, style, atlas));
 }
 
-FreeTypeFont::FreeTypeFont(FT_FaceRec_* face, const FontStyle& style, GlyphAtlas& atlas)
-    : face_(face), style_(style), atlas_(atlas) {
-    const FT_Size_Metrics& m = face->size->metrics;
-    ascender_ = std::ceil(from_26_6(m.ascender));
-    line_height_ = std::ceil(from_26_6(m.height));
+FreeTypeFont::FreeTypeFont(std::unique_ptr<GlyphRasteriser> first, const std::string& path,
+                           const FontStyle& style, GlyphAtlas& atlas)
+    : path_(path), style_(style), atlas_(atlas) {
+    ascender_ = first->ascender();
+    line_height_ = first->line_height();
+    rasterisers_.push_back(std::move(first));
 }
 
-FreeTypeFont::~FreeTypeFont() {
-    FT_Done_Face(face_);
-}
-
-bool FreeTypeFont::load(unsigned glyph_index, bool render) {
-    if (FT_Load_Glyph(face_, glyph_index, FT_LOAD_DEFAULT) != 0) return false;
-    if (style_.bold) FT_GlyphSlot_Embolden(face_->glyph);
-    if (style_.italic) FT_GlyphSlot_Oblique(face_->glyph);
-    return !render || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0;
-}
-
-void FreeTypeFont::render_into_atlas(Glyph& g) {
-    const FT_Bitmap& bm = face_->glyph->bitmap;
-    g.left = face_->glyph->bitmap_left;
-    g.top = ascender_ - face_->glyph->bitmap_top;
-    g.width = static_cast<int>(bm.width);
-    g.height = static_cast<int>(bm.rows);
-    g.rendered = true;
-    if (g.width == 0 || g.height == 0) return;
-    CoverageBitmap cov{g.width, g.height, bm.pitch, bm.pixel_mode == FT_PIXEL_MODE_MONO, bm.buffer};
-    int page = 0;
-    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && !cov.mono) return;  // colour bitmaps are not drawn
-    if (atlas_.place(cov, page, g.page_x, g.page_y))
-        g.texture = {TextureRef::Kind::AtlasPage, page};
-}
-
-const Glyph* FreeTypeFont::glyph(char32_t code, bool with_pixels) {
+bool FreeTypeFont::needs(char32_t code, bool with_pixels) const {
+    if (missing_.count(code)) return false;
     auto it = glyphs_.find(code);
-    if (it != glyphs_.end() && (it->second.rendered || !with_pixels)) return &it->second;
-    if (missing_.count(code)) return nullptr;
-    FT_UInt index = FT_Get_Char_Index(face_, code);
-    if (index == 0 || !load(index, with_pixels)) {
+    return it == glyphs_.end() || (with_pixels && !it->second.rendered);
+}
+
+const Glyph* FreeTypeFont::store(char32_t code, const RenderedGlyph& r) {
+    if (!r.found) {
         missing_[code] = true;
         return nullptr;
     }
     Glyph& g = glyphs_[code];
-    g.advance = std::round(from_26_6(face_->glyph->advance.x));
-    if (with_pixels) render_into_atlas(g);
+    g.advance = r.advance;
+    if (!r.has_pixels) return &g;
+    g.left = r.left;
+    g.top = ascender_ - r.top;
+    g.width = r.width;
+    g.height = r.height;
+    g.rendered = true;
+    CoverageBitmap cov{r.width, r.height, r.pitch, r.mono, r.rows.data()};
+    int page = 0;
+    if (r.width > 0 && r.height > 0 && atlas_.place(cov, page, g.page_x, g.page_y))
+        g.texture = {TextureRef::Kind::AtlasPage, page};
     return &g;
+}
+
+const Glyph* FreeTypeFont::glyph(char32_t code, bool with_pixels) {
+    if (!needs(code, with_pixels)) {
+        auto it = glyphs_.find(code);
+        return it == glyphs_.end() ? nullptr : &it->second;
+    }
+    return store(code, rasterisers_[0]->render(code, with_pixels));
+}
+
+// A worker's own face, opened the first time it is wanted; nullptr if it cannot be.
+GlyphRasteriser* FreeTypeFont::worker(size_t i) {
+    while (rasterisers_.size() <= i) {
+        std::string error;
+        auto r = GlyphRasteriser::open(path_, style_, error);
+        if (!r) return nullptr;
+        rasterisers_.push_back(std::move(r));
+    }
+    return rasterisers_[i].get();
+}
+
+void FreeTypeFont::prepare(std::u32string_view codes, bool with_pixels) {
+    std::vector<char32_t> wanted;
+    std::unordered_set<char32_t> seen;
+    for (char32_t c : codes)
+        if (seen.insert(c).second && needs(c, with_pixels)) wanted.push_back(c);
+    size_t threads = wanted.size() >= kParallelFrom ? thread_count() : 1;
+    while (threads > 1 && !worker(threads - 1)) --threads;
+    std::vector<RenderedGlyph> rendered(wanted.size());
+    auto render_share = [&](size_t share) {
+        for (size_t i = share; i < wanted.size(); i += threads)
+            rendered[i] = rasterisers_[share]->render(wanted[i], with_pixels);
+    };
+    std::vector<std::thread> pool;
+    for (size_t share = 1; share < threads; ++share) pool.emplace_back(render_share, share);
+    render_share(0);
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < wanted.size(); ++i) store(wanted[i], rendered[i]);
 }
 
 }  // namespace engine::gfx

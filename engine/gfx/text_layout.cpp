@@ -70,7 +70,9 @@ TextBlock layout_text(Font& font, std::string_view utf8, double separation, doub
     block.line_step = separation >= 0 ? separation : font.line_height();
     LineBuilder builder(block);
     std::vector<Item> paragraph;
-    for (char32_t c : decode_utf8(utf8)) {
+    std::u32string codes = decode_utf8(utf8);
+    font.prepare(codes, with_pixels);
+    for (char32_t c : codes) {
         if (c == U'\r') continue;
         if (c == U'\n') {
             builder.add_paragraph(paragraph, wrap_width);

@@ -14,15 +14,30 @@ void ask_for_core_33() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+// Video and the GL driver, once for the whole run: they stay loaded after the
+// last window closes, so a new platform (the tests make many) opens quickly.
+bool start_video(bool offscreen, std::string& error) {
+    static bool started = false;
+    if (started) return true;
+    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = std::string("no GL driver: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    started = true;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlVideo> SdlVideo::open(const PlatformOptions& options, std::string& error) {
     bool offscreen = options.video == VideoMode::Offscreen;
-    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no video: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!start_video(offscreen, error)) return nullptr;
     ask_for_core_33();
     Uint32 flags = SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* w = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -30,14 +45,12 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const PlatformOptions& options, std::st
                                      std::max(1, options.window_height), flags);
     if (!w) {
         error = std::string("no window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext c = SDL_GL_CreateContext(w);
     if (!c) {
         error = std::string("no GL 3.3 core context: ") + SDL_GetError();
         SDL_DestroyWindow(w);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_MakeCurrent(w, c);
@@ -55,7 +68,6 @@ SdlVideo::SdlVideo(SDL_Window* window, void* context, const PlatformOptions& opt
 SdlVideo::~SdlVideo() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlVideo::swap() {
