@@ -1,0 +1,42 @@
+// Glyphs rendered many at once (on several threads) look exactly like glyphs
+// rendered one at a time.
+#include "tests/engine/gfx_support.h"
+
+namespace engine::gfx::testing {
+namespace {
+
+class TextGlyphs : public GfxTest {};
+
+TEST_F(TextGlyphs, APageOfNewCharactersDrawsAsTheyDoOneByOne) {
+    FontAsset f;
+    f.file = "/usr/share/fonts/opentype/unifont/unifont.otf";
+    int together = Assets::get().add_font(f), alone = Assets::get().add_font(f);
+    std::string line;
+    for (char32_t c = 0x5000; c < 0x5000 + 40; ++c) {
+        line += static_cast<char>(0xE0 | (c >> 12));
+        line += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        line += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    begin_frame();
+    begin_room_pass(ViewState{});
+    begin_window_pass();
+    begin_gui_pass();
+    font_warm(together, line);
+    set_font(together);
+    draw_text(0, 0, line);
+    set_font(alone);
+    for (size_t i = 0; i < line.size(); i += 3)
+        draw_text(static_cast<double>(i / 3 * 16), 20, line.substr(i, 3));
+    end_frame();
+    Picture p = shown();
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 640; ++x) {
+            ASSERT_EQ(p.color(x, y), p.color(x, y + 20)) << "at " << x << "," << y;
+            lit += p.color(x, y) == kWhite;
+        }
+    EXPECT_GT(lit, 40 * 30);
+}
+
+}  // namespace
+}  // namespace engine::gfx::testing
