@@ -50,15 +50,7 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
     Source src;
     const Sprite* s = nullptr;
     if (!paintable_sprite(sprite, frame, src, s)) return;
-    // A part reaching past the frame is cut to it, and what is left stays where it was.
-    double l = std::max(0.0, left), t = std::max(0.0, top);
-    double r = std::min<double>(s->width, left + width),
-           b = std::min<double>(s->height, top + height);
-    if (r <= l || b <= t) return;
-    x += (l - left) * xs, y += (t - top) * ys;
-    src.x += l, src.y += t, src.width = r - l, src.height = b - t;
-    paint_quad(src,
-               place_box({0, 0, r - l, b - t}, {x, y, xs, ys, 0}, uniform_colors(color, alpha)));
+    paint_part(src, {left, top, width, height}, {x, y, xs, ys, 0}, uniform_colors(color, alpha));
 }
 
 void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, double w, double h,

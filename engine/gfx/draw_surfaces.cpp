@@ -107,13 +107,7 @@ void draw_surface_part_ext(int s, double left, double top, double width, double 
     if (logging()) log_surface(s, x, y, xs, ys, 0, color, alpha);
     Source src;
     if (!can_paint() || !surface_source(s, src)) return;
-    double l = std::max(0.0, left), t = std::max(0.0, top);
-    double r = std::min(src.width, left + width), b = std::min(src.height, top + height);
-    if (r <= l || b <= t) return;
-    x += (l - left) * xs, y += (t - top) * ys;
-    src.x = l, src.y = t, src.width = r - l, src.height = b - t;
-    paint_quad(src,
-               place_box({0, 0, r - l, b - t}, {x, y, xs, ys, 0}, uniform_colors(color, alpha)));
+    paint_part(src, {left, top, width, height}, {x, y, xs, ys, 0}, uniform_colors(color, alpha));
 }
 
 void draw_surface_stretched_ext(int s, double x, double y, double w, double h, int color,

@@ -28,17 +28,6 @@ FontCache& FontCache::get() {
     return cache;
 }
 
-FontCache::~FontCache() {
-    clear();
-}
-
-void FontCache::clear() {
-    entries_.clear();
-    default_.reset();
-    default_tried_ = false;
-    atlas_.clear();
-}
-
 std::unique_ptr<Font> FontCache::open(const FontAsset& asset, std::string& error) {
     if (asset.sprite >= 0) {
         const Sprite* s = Assets::get().sprite(asset.sprite);

@@ -16,13 +16,10 @@ namespace engine::gfx {
 class FontCache {
 public:
     static FontCache& get();
-    ~FontCache();
 
     // nullptr only when neither the font nor the default font can be used.
     Font* font(int number);
     GlyphAtlas& atlas() { return atlas_; }
-    // Forgets every font and glyph (tests; a new device).
-    void clear();
 
 private:
     struct Entry {

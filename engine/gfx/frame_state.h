@@ -37,7 +37,6 @@ public:
     void apply_target();
 
     void set_gui_mapping(const Placement& p);
-    const Placement& gui_mapping() const { return gui_; }
     void set_game_image_placement(const Placement& p);
     void set_app_surface_drawn(bool on) { app_drawn_ = on; }
     bool app_surface_drawn() const { return app_drawn_; }
@@ -45,9 +44,6 @@ public:
     void device_opened();
     void device_closing();
     bool save_screenshot(const std::string& path);
-    // The screen image the window and GUI passes draw into; 0 without a device.
-    RenderTarget screen() const { return screen_; }
-    bool has_presented() const { return presented_; }
 
 private:
     void ensure_screen(int width, int height);

@@ -27,7 +27,6 @@ bool GlyphAtlas::find_room(int w, int h, int& page, int& x, int& y) {
     }
     if (pages_.empty() || open_page_bottom_ + h > AtlasPage::kSize) {
         pages_.emplace_back();
-        pages_.back().serial = next_serial_++;
         open_page_bottom_ = 0;
     }
     int last = page_count() - 1;
@@ -53,12 +52,6 @@ bool GlyphAtlas::place(const CoverageBitmap& bitmap, int& page, int& x, int& y) 
     p.dirty_top = std::min(p.dirty_top, y);
     p.dirty_bottom = std::max(p.dirty_bottom, y + bitmap.height);
     return true;
-}
-
-void GlyphAtlas::clear() {
-    pages_.clear();
-    shelves_.clear();
-    open_page_bottom_ = 0;
 }
 
 }  // namespace engine::gfx

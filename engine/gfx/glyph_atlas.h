@@ -14,7 +14,6 @@ struct AtlasPage {
         std::vector<std::uint8_t>(static_cast<std::size_t>(kSize) * kSize * 4, 0);
     // Rows written since the last upload, as [dirty_top, dirty_bottom).
     int dirty_top = 0, dirty_bottom = 0;
-    unsigned serial = 0;  // tells pages apart across atlas resets
 };
 
 // Coverage of one glyph: 8-bit grey or 1-bit mono rows, as the rasteriser gives them.
@@ -30,7 +29,6 @@ public:
     bool place(const CoverageBitmap& bitmap, int& page, int& x, int& y);
     AtlasPage& page(int index) { return pages_[static_cast<std::size_t>(index)]; }
     int page_count() const { return static_cast<int>(pages_.size()); }
-    void clear();
 
 private:
     struct Shelf {
@@ -40,7 +38,6 @@ private:
     std::vector<AtlasPage> pages_;
     std::vector<Shelf> shelves_;
     int open_page_bottom_ = 0;  // where the next shelf of the last page starts
-    unsigned next_serial_ = 1;
 };
 
 }  // namespace engine::gfx

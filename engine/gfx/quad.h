@@ -2,6 +2,7 @@
 // Boxes placed the way sprites, surfaces and glyphs are: scaled about an anchor,
 // turned counter-clockwise about it, then moved to a position.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -48,6 +49,19 @@ inline Quad place_box_by(const Box& b, const Affine& m, const CornerColors& colo
 
 inline Quad place_box(const Box& b, const Placing& p, const CornerColors& colors) {
     return place_box_by(b, p.affine(), colors);
+}
+
+// A part of a source (a box within it, from its top-left) placed unturned at p. A
+// part reaching past the source is cut to it, and what is left stays where it was.
+inline void paint_part(Source src, const Box& part, const Placing& p, const CornerColors& colors) {
+    double l = std::max(0.0, part.left), t = std::max(0.0, part.top);
+    double r = std::min(src.width, part.left + part.width),
+           b = std::min(src.height, part.top + part.height);
+    if (r <= l || b <= t) return;
+    src.x += l, src.y += t, src.width = r - l, src.height = b - t;
+    Placing at{p.x + (l - part.left) * p.xscale, p.y + (t - part.top) * p.yscale, p.xscale,
+               p.yscale, 0};
+    paint_quad(src, place_box({0, 0, r - l, b - t}, at, colors));
 }
 
 }  // namespace engine::gfx

@@ -66,7 +66,6 @@ public:
     void use_program_for_uniforms(GLuint program);
     void set_one_call_per_draw(bool on) { one_call_per_draw_ = on; }
     std::uint64_t draw_calls() const { return draw_calls_; }
-    GLuint white_texture() const { return white_; }
 
 private:
     void reserve(const DrawKey& key, int vertices, int indices);

@@ -68,11 +68,9 @@ BoundTexture TextureCache::atlas_page(int index) {
     if (index < 0 || index >= atlas.page_count()) return {};
     AtlasPage& page = atlas.page(index);
     Entry& e = atlas_pages_[index];
-    if (!e.texture.id || e.revision != page.serial) {
-        if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+    if (!e.texture.id) {
         e.texture = {make_texture(AtlasPage::kSize, AtlasPage::kSize, page.rgba.data(), false),
                      AtlasPage::kSize, AtlasPage::kSize};
-        e.revision = page.serial;
     } else if (page.dirty_bottom > page.dirty_top) {
         glBindTexture(GL_TEXTURE_2D, e.texture.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -30,7 +30,7 @@ public:
 private:
     struct Entry {
         BoundTexture texture;
-        unsigned revision = 0;  // asset pages: their revision; atlas pages: their serial
+        unsigned revision = 0;  // of an asset page
     };
     BoundTexture asset_page(int index);
     BoundTexture atlas_page(int index);

@@ -3,8 +3,10 @@
 // cleanly where no context can be made, and a way to read back what was shown.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
     int color(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
         const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
         return make_color(p[0], p[1], p[2]);
     }
@@ -64,11 +67,14 @@ protected:
         return Assets::get().add_sprite("", w, h, frames, rgba, MaskKind::Rectangle, ox, oy);
     }
 
+    // What the window showed last; empty (0×0) when it could not be read back.
     static Picture shown() {
         Picture p;
-        std::string path = ::testing::TempDir() + "/gfx_shown.png";
+        // Tests run side by side, each in its own process.
+        std::string path = ::testing::TempDir() + "/gfx_shown_" + std::to_string(getpid()) + ".png";
         EXPECT_TRUE(save_screenshot(path));
         EXPECT_TRUE(load_png(path, p.width, p.height, p.rgba));
+        std::remove(path.c_str());
         return p;
     }
 

@@ -89,6 +89,21 @@ TEST_F(Surfaces, PrimitivesMapTheirTextureCoordinatesOntoTheChosenFrame) {
     EXPECT_EQ(surface_getpixel(s, 15, 15), kBlue);
 }
 
+TEST_F(Surfaces, PartsAreCutToTheirFrameAndKeepTheirPlace) {
+    int sprite = solid_sprite(8, 8, {kRed, kBlue});  // frame 1 sits right of frame 0 on the page
+    int s = surface_create(16, 16);
+    into(s, [&] {
+        draw_clear(kBlack);
+        draw_sprite_part_ext(sprite, 0, 4, -2, 8, 8, 0, 0, 1, 1, kWhite, 1);
+        draw_surface_part_ext(s, 0, 2, 2, 2, 10, 10, 2, 2, kWhite, 1);  // red by now
+    });
+    EXPECT_EQ(surface_getpixel(s, 1, 1), kBlack);  // the two rows above the frame stay empty
+    EXPECT_EQ(surface_getpixel(s, 1, 3), kRed);
+    EXPECT_EQ(surface_getpixel(s, 5, 3), kBlack);  // not the next frame
+    EXPECT_EQ(surface_getpixel(s, 13, 13), kRed);
+    EXPECT_EQ(surface_getpixel(s, 15, 15), kBlack);
+}
+
 TEST_F(Surfaces, CornerColoursSpreadOverTheText) {
     FontAsset f;
     f.file = "/usr/share/fonts/opentype/unifont/unifont.otf";
