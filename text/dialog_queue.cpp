@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 #include "text/dialog.h"
+#include "text/ui_dialog.h"
 
 namespace {
 std::optional<std::deque<std::string>> g_queue;
@@ -41,9 +42,8 @@ bool Dialog_Clear() {
 }
 
 bool Dialog_Start() {
-    const engine::ObjectType* box = engine::ObjectRegistry::get().find("ui_dialog");
-    if (!box || engine::rt().count(box->number) > 0 || Player_IsInBattle()) return false;
-    engine::rt().create(box->number, 0, 0);
+    if (engine::rt().count(ui_dialog::type_number()) > 0 || Player_IsInBattle()) return false;
+    engine::rt().create<ui_dialog>(0, 0);
     return true;
 }
 

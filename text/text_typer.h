@@ -147,23 +147,33 @@ public:
     bool talking() const;
 
 private:
+    friend struct TyperCommands;
     void end_of_frame_step();
     void typing_step();
     bool free_to_type() const;
-    bool consume_unprinted();  // commands, line breaks and laid-out spaces at the cursor
+    bool consume_unprinted();  // commands, line breaks and laid-out spaces; false once destroyed
     void type_character();
-    void choice_input();
+    size_t cursor() const;
+    void set_cursor(size_t cursor);
+    bool past_end() const;
+    void sync_text();     // reads `text` again when someone changed it
+    void publish_text();  // writes what inserts spliced in back to `text`
+    void warm_glyphs() const;
     void place_character();
+    void dress_glyph(text_single& glyph, const TyperFontVariant& variant) const;
     void play_blip();
     void line_break();
     void clear_glyphs();
     void follow();
+    void choice_input();
+    void draw_choice_cursor() const;
     void share_talking(bool talking_now);
     void apply_overrides();
-    void sync_text();
-    void warm_glyphs() const;
-    void draw_choice_cursor() const;
 
-    TyperText script_;           // `text` by code point, with its cursor
+    TyperText script_;           // `text` by code point
     std::string script_source_;  // the `text` script_ was read from
+    bool text_dirty_ = false;    // script_ holds inserts that `text` does not show yet
+    // Where the glyphs were last moved to: a typer moved at any time, even between frames, takes
+    // them along.
+    double followed_x_ = 0, followed_y_ = 0;
 };

@@ -36,8 +36,8 @@ enum class TyperItemKind {
 
 struct TyperItem {
     TyperItemKind kind = TyperItemKind::End;
-    char32_t code = 0;   // Character: the character; Space: the blank
-    size_t next = 0;     // the cursor after the item
+    char32_t code = 0;               // Character: the character; Space: the blank
+    size_t next = 0;                 // the cursor after the item
     std::vector<TyperToken> tokens;  // Command: the name, then the arguments
 };
 

@@ -29,30 +29,36 @@ constexpr std::array<std::span<const int>, TYPER_VOICE_GROUP_COUNT> kVoiceGroups
 
 constexpr int kFaceObjects[] = {172};
 
-bool whole_index(double n, int count) { return n >= 0 && n < count && n == static_cast<int>(n); }
+// Table numbers are cut to whole numbers, as an index would be.
+bool in_table(double n, int count) { return n >= 0 && n < count; }
 
 }  // namespace
 
 const TyperFontGroup* Typer_FontGroup(double group) {
-    return whole_index(group, TYPER_FONT_GROUP_COUNT) ? &kFontGroups[static_cast<size_t>(group)] : nullptr;
+    return in_table(group, TYPER_FONT_GROUP_COUNT) ? &kFontGroups[static_cast<size_t>(group)] : nullptr;
+}
+
+const TyperFontGroup& Typer_FontGroupInUse(double group) {
+    const TyperFontGroup* g = Typer_FontGroup(group);
+    return g ? *g : kFontGroups[TYPER_FONT_GROUP_DIALOG];
 }
 
 std::span<const int> Typer_VoiceGroup(double group) {
-    if (!whole_index(group, TYPER_VOICE_GROUP_COUNT)) return {};
+    if (!in_table(group, TYPER_VOICE_GROUP_COUNT)) return {};
     return kVoiceGroups[static_cast<size_t>(group)];
 }
 
 int Typer_FaceObject(double face) {
-    return whole_index(face, Typer_FaceCount()) ? kFaceObjects[static_cast<size_t>(face)] : -1;
+    return in_table(face, Typer_FaceCount()) ? kFaceObjects[static_cast<size_t>(face)] : -1;
 }
 
 int Typer_FaceCount() { return static_cast<int>(std::size(kFaceObjects)); }
 
 const TyperMacros& Typer_PredefinedMacros() {
     static const TyperMacros macros = {
-        {"true", 1},          {"false", 0},        {"DIR.UP", 90},         {"DIR.DOWN", 270},
-        {"DIR.LEFT", 180},    {"DIR.RIGHT", 0},    {"FONT.DIALOG", 0},     {"FONT.MENU", 1},
-        {"FONT.BATTLE", 2},   {"VOICE.NULL", -1},  {"VOICE.DEFAULT", 0},   {"VOICE.TYPER", 1},
+        {"true", 1},        {"false", 0},       {"DIR.UP", 90},       {"DIR.DOWN", 270},
+        {"DIR.LEFT", 180},  {"DIR.RIGHT", 0},   {"FONT.DIALOG", 0},   {"FONT.MENU", 1},
+        {"FONT.BATTLE", 2}, {"VOICE.NULL", -1}, {"VOICE.DEFAULT", 0}, {"VOICE.TYPER", 1},
     };
     return macros;
 }

@@ -43,6 +43,8 @@ struct TyperFontGroup {
 
 // nullptr outside 0 .. TYPER_FONT_GROUP_COUNT - 1.
 const TyperFontGroup* Typer_FontGroup(double group);
+// The group a typer lays out in: FONT.DIALOG when its `_font` names no group.
+const TyperFontGroup& Typer_FontGroupInUse(double group);
 // The sound assets of a voice group; empty for VOICE.NULL and for no group.
 std::span<const int> Typer_VoiceGroup(double group);
 // The face object of a face-table entry; -1 outside the table.

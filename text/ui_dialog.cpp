@@ -1,0 +1,74 @@
+#include "text/ui_dialog.h"
+
+#include <string>
+
+#include "core/camera.h"
+#include "engine/gfx/draw.h"
+#include "engine/runtime/runtime.h"
+#include "text/dialog.h"
+#include "text/text_typer.h"
+
+WYRD_REGISTER_OBJECT(ui_dialog, 1103);
+
+namespace {
+
+namespace gfx = engine::gfx;
+
+constexpr double kTextX = 60, kTextTopY = 30, kTextBottomY = 340;
+constexpr double kPanelX = 32, kPanelTopY = 10, kPanelBottomY = 320;
+constexpr double kPanelWidth = 578, kPanelHeight = 152, kFrame = 6;
+constexpr double kPlayerLowInView = 130;
+
+// The overworld player, when its type exists: the box holds it by its dialog lock.
+template <class F>
+void for_each_player(F&& fn) {
+    const engine::ObjectType* player = engine::ObjectRegistry::get().find("char_player");
+    if (player) engine::rt().for_each(player->number, fn);
+}
+
+void fill(double x, double y, double w, double h, int color) {
+    gfx::set_color(color);
+    gfx::set_alpha(1);
+    gfx::draw_rectangle(x, y, x + w, y + h, false);
+}
+
+}  // namespace
+
+std::string UI_DialogSetup() {
+    return "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth " + std::to_string(DEPTH_UI_TEXT) + "}";
+}
+
+void ui_dialog::on_create() {
+    depth = DEPTH_UI_DIALOG;
+    double camera_y = the_camera() ? the_camera()->y : 0;
+    bool first = true;
+    for_each_player([&](engine::Instance& player) {
+        // The box goes to the top when the player stands low in the view.
+        if (first) _top = player.y - camera_y > kPlayerLowInView + player.sprite_height();
+        first = false;
+        player.set_field("_moveable_dialog", 0);
+    });
+}
+
+void ui_dialog::on_cleanup() {
+    if (engine::Instance* typer = engine::rt().find(static_cast<engine::InstanceId>(_inst)))
+        engine::rt().destroy(typer);
+    for_each_player([](engine::Instance& player) { player.set_field("_moveable_dialog", 1); });
+}
+
+void ui_dialog::on_step() {
+    if (engine::rt().find(static_cast<engine::InstanceId>(_inst))) return;
+    if (Dialog_IsEmpty()) {
+        engine::rt().destroy(this);
+        return;
+    }
+    auto* typer = engine::rt().create<text_typer>(kTextX, _top ? kTextTopY : kTextBottomY);
+    typer->text = UI_DialogSetup() + Dialog_Get() + "{pause}{end}";
+    _inst = static_cast<double>(typer->id());
+}
+
+void ui_dialog::on_draw_gui() {
+    double y = _top ? kPanelTopY : kPanelBottomY;
+    fill(kPanelX, y, kPanelWidth, kPanelHeight, gfx::kWhite);
+    fill(kPanelX + kFrame, y + kFrame, kPanelWidth - 2 * kFrame, kPanelHeight - 2 * kFrame, gfx::kBlack);
+}
