@@ -37,9 +37,11 @@ int sprite_sheet() {
     return Assets::get().add_sprite("", 32, 32, 4, rgba, MaskKind::Rectangle, 16, 16);
 }
 
-int unifont() {
+// size_nudge keeps fonts apart (still 16 px), so one run never finds another run's glyphs.
+int unifont(double size_nudge = 0) {
     FontAsset f;
     f.file = kUnifont;
+    f.size += size_nudge;
     return Assets::get().add_font(f);
 }
 
@@ -111,7 +113,8 @@ void BM_UnseenChineseGlyphs(benchmark::State& state) {
         return;
     }
     Assets::get().clear();
-    int font = unifont();
+    static int runs = 0;
+    int font = unifont(0.001 * ++runs);
     int target = gfx::surface_create(640, 480);
     gfx::set_font(font);
     gfx::draw_text(0, 0, "warm");  // the font file opened before timing

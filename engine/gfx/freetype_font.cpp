@@ -9,7 +9,7 @@ namespace {
 
 // Below this many new glyphs, starting threads costs more than it saves.
 constexpr size_t kParallelFrom = 32;
-constexpr size_t kMostThreads = 4;
+constexpr size_t kMostThreads = 8;
 
 size_t thread_count() {
     size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -82,7 +82,7 @@ void FreeTypeFont::prepare(std::u32string_view codes, bool with_pixels) {
     std::vector<char32_t> wanted;
     std::unordered_set<char32_t> seen;
     for (char32_t c : codes)
-        if (seen.insert(c).second && needs(c, with_pixels)) wanted.push_back(c);
+        if (needs(c, with_pixels) && seen.insert(c).second) wanted.push_back(c);
     size_t threads = wanted.size() >= kParallelFrom ? thread_count() : 1;
     while (threads > 1 && !worker(threads - 1)) --threads;
     std::vector<RenderedGlyph> rendered(wanted.size());

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace engine::gfx {
 namespace {
 
 constexpr int kPadding = 1;  // keeps neighbours out of each other under filtering
 
-std::uint8_t coverage_at(const CoverageBitmap& b, int x, int y) {
-    const std::uint8_t* row = b.rows + static_cast<std::ptrdiff_t>(y) * b.pitch;
-    if (!b.mono) return row[x];
+std::uint8_t coverage_at(const CoverageBitmap& mono, int x, int y) {
+    const std::uint8_t* row = mono.rows + static_cast<std::ptrdiff_t>(y) * mono.pitch;
     return (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
 }
 
@@ -42,11 +42,13 @@ bool GlyphAtlas::place(const CoverageBitmap& bitmap, int& page, int& x, int& y) 
     find_room(w, h, page, x, y);
     AtlasPage& p = pages_[static_cast<size_t>(page)];
     for (int row = 0; row < bitmap.height; ++row) {
-        std::uint8_t* out = &p.rgba[(static_cast<size_t>(y + row) * AtlasPage::kSize + x) * 4];
-        for (int col = 0; col < bitmap.width; ++col, out += 4) {
-            out[0] = out[1] = out[2] = 255;
-            out[3] = coverage_at(bitmap, col, row);
+        std::uint8_t* out = &p.coverage[static_cast<size_t>(y + row) * AtlasPage::kSize + x];
+        if (!bitmap.mono) {
+            std::memcpy(out, bitmap.rows + static_cast<std::ptrdiff_t>(row) * bitmap.pitch,
+                        static_cast<size_t>(bitmap.width));
+            continue;
         }
+        for (int col = 0; col < bitmap.width; ++col) out[col] = coverage_at(bitmap, col, row);
     }
     if (p.dirty_top == p.dirty_bottom) p.dirty_top = y, p.dirty_bottom = y;
     p.dirty_top = std::min(p.dirty_top, y);

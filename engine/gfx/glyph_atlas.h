@@ -8,10 +8,11 @@
 
 namespace engine::gfx {
 
+// One byte of coverage a pixel; the renderer shows it as white with that alpha.
 struct AtlasPage {
     static constexpr int kSize = 1024;
-    std::vector<std::uint8_t> rgba =
-        std::vector<std::uint8_t>(static_cast<std::size_t>(kSize) * kSize * 4, 0);
+    std::vector<std::uint8_t> coverage =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(kSize) * kSize, 0);
     // Rows written since the last upload, as [dirty_top, dirty_bottom).
     int dirty_top = 0, dirty_bottom = 0;
 };
@@ -25,7 +26,7 @@ struct CoverageBitmap {
 
 class GlyphAtlas {
 public:
-    // Copies the coverage in as white with that alpha; false when it cannot fit a page at all.
+    // Copies the coverage in; false when it cannot fit a page at all.
     bool place(const CoverageBitmap& bitmap, int& page, int& x, int& y);
     AtlasPage& page(int index) { return pages_[static_cast<std::size_t>(index)]; }
     int page_count() const { return static_cast<int>(pages_.size()); }

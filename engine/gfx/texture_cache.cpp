@@ -6,12 +6,19 @@
 namespace engine::gfx {
 namespace {
 
-GLuint make_texture(int w, int h, const std::uint8_t* rgba, bool smooth) {
+// RGBA pages as they are; coverage pages read as white with the coverage as alpha.
+GLuint make_texture(int w, int h, const std::uint8_t* pixels, bool smooth, bool coverage) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        const GLint white_alpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_alpha);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -57,7 +64,7 @@ BoundTexture TextureCache::asset_page(int index) {
     Entry& e = asset_pages_[index];
     if (e.texture.id && e.revision == page->revision) return e.texture;
     if (e.texture.id) glDeleteTextures(1, &e.texture.id);
-    e.texture = {make_texture(page->width, page->height, page->rgba.data(), page->smooth),
+    e.texture = {make_texture(page->width, page->height, page->rgba.data(), page->smooth, false),
                  page->width, page->height};
     e.revision = page->revision;
     return e.texture;
@@ -69,14 +76,15 @@ BoundTexture TextureCache::atlas_page(int index) {
     AtlasPage& page = atlas.page(index);
     Entry& e = atlas_pages_[index];
     if (!e.texture.id) {
-        e.texture = {make_texture(AtlasPage::kSize, AtlasPage::kSize, page.rgba.data(), false),
-                     AtlasPage::kSize, AtlasPage::kSize};
+        e.texture = {
+            make_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(), false, true),
+            AtlasPage::kSize, AtlasPage::kSize};
     } else if (page.dirty_bottom > page.dirty_top) {
         glBindTexture(GL_TEXTURE_2D, e.texture.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirty_top, AtlasPage::kSize,
-                        page.dirty_bottom - page.dirty_top, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &page.rgba[static_cast<size_t>(page.dirty_top) * AtlasPage::kSize * 4]);
+                        page.dirty_bottom - page.dirty_top, GL_RED, GL_UNSIGNED_BYTE,
+                        &page.coverage[static_cast<size_t>(page.dirty_top) * AtlasPage::kSize]);
     }
     page.dirty_top = page.dirty_bottom = 0;
     return e.texture;
