@@ -122,9 +122,10 @@ int Assets::add_page(TexturePage page) {
     return static_cast<int>(pages_.size()) - 1;
 }
 
+// Loading replaces whatever was loaded before, so a second platform in one process starts clean.
 bool Assets::load(const std::string& dir, std::string& error) {
+    clear();
     dir_ = dir;
-    ++generation_;
     std::ifstream in(dir + "/assets.tsv");
     if (!in) {
         error = "no asset table at " + dir + "/assets.tsv";
