@@ -66,7 +66,8 @@ void paint_glyph(const Glyph& g, double lx, double ly, const Placing& p, bool sn
         paint_quad(src, place_box(box, p, c));
         return;
     }
-    double x = std::round(p.x + lx * p.xscale), y = std::round(p.y + ly * p.yscale);
+    // Halves go the same way everywhere, so neighbours never gain or lose a pixel between them.
+    double x = std::floor(p.x + lx * p.xscale + 0.5), y = std::floor(p.y + ly * p.yscale + 0.5);
     paint_quad(src, place_box({0, 0, box.width, box.height}, {x, y, p.xscale, p.yscale, 0}, c));
 }
 
