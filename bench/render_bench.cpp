@@ -2,7 +2,8 @@
 // 16–32 px sprites and 200 glyphs into the 640×480 game image, presented, both
 // batched and with one draw call per sprite; 200 Chinese glyphs never seen
 // before, warmed, laid out and drawn; and a platform's start up to its first
-// presented frame.
+// presented frame (the run's first platform also loads the GL driver; later
+// ones find it loaded).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -50,6 +50,11 @@ void set_halign(HAlign a);
 void set_valign(VAlign a);
 HAlign get_halign();
 VAlign get_valign();
+// Add and Subtract add or take away colour × alpha and leave the target's alpha
+// alone; Max is (SrcAlpha, InvSrcColor). Free factor pairs apply to colour; alpha
+// always accumulates coverage (One, InvSrcAlpha), so drawing into a transparent
+// surface and then drawing that surface looks as if drawn directly.
+// (InvDestColor, Zero) inverts what is below.
 void set_blend_mode(BlendMode m);
 void set_blend_mode_ext(BlendFactor src, BlendFactor dst);
 void set_circle_precision(int segments);  // rounded to a multiple of 4 in 4..256; 24 at start
@@ -105,6 +110,9 @@ double string_height_ext(std::string_view text, double sep, double w);
 void font_warm(int font, std::string_view text);
 
 // ---- surfaces ----
+// Off-screen targets addressed in their own pixels, made clear (transparent black).
+// -1 when a surface of that size cannot be made. Surface 0, the application
+// surface, is 640×480 at start, can be resized, and is never freed.
 int surface_create(int width, int height);
 bool surface_exists(int surface);
 void surface_free(int surface);
