@@ -1,0 +1,99 @@
+// The battle-only bonuses the player's totals add while a battle runs, and the
+// rewards the victory and a flight hand out.
+#include "battle/battle.h"
+#include "engine/runtime/scripts.h"
+
+namespace {
+
+bool set_in_battle(double battle::*field, double n) {
+    battle* b = the_battle();
+    if (!b) return false;
+    b->*field = n;
+    return true;
+}
+
+double get_in_battle(double battle::*field) {
+    battle* b = the_battle();
+    return b ? b->*field : 0;
+}
+
+bool add_in_battle(double battle::*field, double n) {
+    return set_in_battle(field, get_in_battle(field) + n);
+}
+
+}  // namespace
+
+bool Battle_SetPlayerTempAtk(double n) {
+    return set_in_battle(&battle::_player_temp_atk, n);
+}
+bool Battle_SetPlayerTempDef(double n) {
+    return set_in_battle(&battle::_player_temp_def, n);
+}
+bool Battle_SetPlayerTempSpd(double n) {
+    return set_in_battle(&battle::_player_temp_spd, n);
+}
+bool Battle_SetPlayerTempInv(double n) {
+    return set_in_battle(&battle::_player_temp_inv, n);
+}
+double Battle_GetPlayerTempAtk() {
+    return get_in_battle(&battle::_player_temp_atk);
+}
+double Battle_GetPlayerTempDef() {
+    return get_in_battle(&battle::_player_temp_def);
+}
+double Battle_GetPlayerTempSpd() {
+    return get_in_battle(&battle::_player_temp_spd);
+}
+double Battle_GetPlayerTempInv() {
+    return get_in_battle(&battle::_player_temp_inv);
+}
+bool Battle_RewardExp(double n) {
+    return add_in_battle(&battle::_reward_exp, n);
+}
+bool Battle_RewardGold(double n) {
+    return add_in_battle(&battle::_reward_gold, n);
+}
+double Battle_GetRewardExp() {
+    return get_in_battle(&battle::_reward_exp);
+}
+double Battle_GetRewardGold() {
+    return get_in_battle(&battle::_reward_gold);
+}
+
+// ---- by name ----
+WYRD_SCRIPT(Battle_SetPlayerTempAtk) {
+    return Battle_SetPlayerTempAtk(a.number(0));
+}
+WYRD_SCRIPT(Battle_SetPlayerTempDef) {
+    return Battle_SetPlayerTempDef(a.number(0));
+}
+WYRD_SCRIPT(Battle_SetPlayerTempSpd) {
+    return Battle_SetPlayerTempSpd(a.number(0));
+}
+WYRD_SCRIPT(Battle_SetPlayerTempInv) {
+    return Battle_SetPlayerTempInv(a.number(0));
+}
+WYRD_SCRIPT(Battle_GetPlayerTempAtk) {
+    return Battle_GetPlayerTempAtk();
+}
+WYRD_SCRIPT(Battle_GetPlayerTempDef) {
+    return Battle_GetPlayerTempDef();
+}
+WYRD_SCRIPT(Battle_GetPlayerTempSpd) {
+    return Battle_GetPlayerTempSpd();
+}
+WYRD_SCRIPT(Battle_GetPlayerTempInv) {
+    return Battle_GetPlayerTempInv();
+}
+WYRD_SCRIPT(Battle_RewardExp) {
+    return Battle_RewardExp(a.number(0));
+}
+WYRD_SCRIPT(Battle_RewardGold) {
+    return Battle_RewardGold(a.number(0));
+}
+WYRD_SCRIPT(Battle_GetRewardExp) {
+    return Battle_GetRewardExp();
+}
+WYRD_SCRIPT(Battle_GetRewardGold) {
+    return Battle_GetRewardGold();
+}

@@ -1,0 +1,246 @@
+#include "battle/battle_soul.h"
+
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/battle_board.h"
+#include "battle/battle_bullet.h"
+#include "battle/battle_util.h"
+#include "battle/block.h"
+#include "core/camera.h"
+#include "core/flag.h"
+#include "core/globals.h"
+#include "core/input.h"
+#include "core/player.h"
+#include "engine/assets/assets.h"
+#include "engine/runtime/collision.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scripts.h"
+
+WYRD_REGISTER_OBJECT(battle_soul, 185);
+WYRD_REGISTER_OBJECT(battle_soul_red, 187);
+
+namespace {
+
+constexpr double kSubStep = 0.1;
+constexpr double kKarmaProtection = 2, kKarmaProtectionIndulgentia = 4;
+constexpr double kHeavyProtection = 45, kHeavyProtectionFursuit = 60;
+constexpr double kHeavyDamage = 15, kHeavyDamageFursuit = 9;
+constexpr double kFlashSpeed = 0.5;
+
+bool on(double global_switch) {
+    return global_switch == 1;
+}
+
+// A point the walk may step onto: in no wall and on no platform.
+bool free_at(double px, double py) {
+    if (engine::collision_point(px, py, block::type_number(), true, nullptr)) return false;
+    static const int platform = battle_util::object_named("zy_board");
+    return platform < 0 || !engine::collision_point(px, py, platform, true, nullptr);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- base soul
+
+void battle_soul::on_create() {
+    depth = DEPTH_SOUL;
+    sprite_index = engine::sprite_number("spr_battle_soul_red");
+    image_speed = 0;
+    image_index = 0;
+    follow_board = 0;
+    _inv = _invkr = 0;
+    moved = 0;
+    stinv = 0;
+    krcount = 0;
+}
+
+void battle_soul::on_step() {
+    double state = Battle_GetState();
+    if (follow_board == 1 &&
+        (state == BATTLE_STATE_TURN_PREPARATION || state == BATTLE_STATE_TURN)) {
+        if (battle_board* board = Battle_GetBoard()) {
+            x += board->x - board->xprevious;
+            y += board->y - board->yprevious;
+        }
+    }
+    if (_invkr > 0) _invkr -= 1;
+    if (_inv > 0) {
+        _inv -= 1;
+        if (image_speed == 0) image_index = 1, image_speed = kFlashSpeed;
+    } else if (image_speed != 0) {
+        image_index = 0, image_speed = 0;
+    }
+}
+
+void battle_soul::walk() {
+    double speed = Player_GetSpdTotal();
+    if (Input_IsHeld(INPUT_CANCEL)) speed /= 2;
+    const double half_w = sprite_width() / 2, half_h = sprite_height() / 2;
+    const struct {
+        int input;
+        double probe_x, probe_y, dx, dy;
+    } ways[] = {{INPUT_UP, 0, -half_h, 0, -kSubStep},
+                {INPUT_DOWN, 0, half_h, 0, kSubStep},
+                {INPUT_LEFT, -half_w, 0, -kSubStep, 0},
+                {INPUT_RIGHT, half_w, 0, kSubStep, 0}};
+    bool held[4];
+    for (int i = 0; i < 4; ++i) held[i] = Input_IsHeld(ways[i].input);
+    const long substeps = std::lround(speed * 10);
+    for (long n = 0; n < substeps; ++n)
+        for (int i = 0; i < 4; ++i) {
+            if (!held[i] || !free_at(x + ways[i].probe_x, y + ways[i].probe_y)) continue;
+            x += ways[i].dx;
+            y += ways[i].dy;
+            moved = 1;
+        }
+}
+
+// HP 0 ends the battle in the game-over room, wherever the HP went, unless the fight forbids dying.
+void battle_soul::on_end_step() {
+    if (on(global().fatelx)) return;
+    if (Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_HP, 0).number() > 0) return;
+    camera* cam = the_camera();
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_X, x - (cam ? cam->x : 0));
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_Y, y - (cam ? cam->y : 0));
+    if (const engine::RoomDef* room = engine::RoomRegistry::get().find("room_gameover"))
+        engine::rt().goto_room(room->number);
+}
+
+void battle_soul::on_user(int event) {
+    switch (event) {
+        case BATTLE_SOUL_EVENT_BULLET_COLLISION:
+            if (stinv != 1) Battle_CallBulletEventSoulCollision();
+            break;
+        case BATTLE_SOUL_EVENT_HURT:
+            karma_hit();
+            break;
+        case BATTLE_SOUL_EVENT_HEAVY_HIT:
+            heavy_hit();
+            break;
+        default:
+            break;
+    }
+}
+
+// Each check works on the HP and karma the one before it left: above 2 HP a hit turns one HP into
+// karma and takes one more; at the last HP karma is spent first.
+void battle_soul::karma_hit() {
+    if (_invkr > 0) return;
+    battle_util::play_sound("snd_hurt");
+    double& kr = global().kr;
+    if (Player_GetHp() > 2) Player_Hurt(1), kr += 1;
+    if (Player_GetHp() > 1) Player_Hurt(1);
+    if (Player_GetHp() == 1 && kr > 0) kr -= 1;
+    if (Player_GetHp() == 1 && kr <= 0) Player_Hurt(1);
+    _invkr = on(global().iskarma) ? kKarmaProtectionIndulgentia : kKarmaProtection;
+}
+
+// Karma absorbs a heavy hit first; what is left comes off HP.
+void battle_soul::heavy_hit() {
+    if (_inv > 0) return;
+    bool fursuit = on(global().isfurry);
+    _inv = fursuit ? kHeavyProtectionFursuit : kHeavyProtection;
+    battle_util::play_sound("snd_hurt");
+    Camera_Shake(2, 2, 4, 4);
+    double damage = fursuit ? kHeavyDamageFursuit : kHeavyDamage;
+    double& kr = global().kr;
+    if (damage > kr) {
+        damage -= kr;
+        kr = 0;
+        Player_Hurt(damage);
+    } else {
+        kr -= damage;
+    }
+}
+
+void battle_soul::on_draw() {
+    double state = Battle_GetState();
+    double menu = Battle_GetMenu();
+    bool aiming = menu == BATTLE_MENU_FIGHT_AIM || menu == BATTLE_MENU_FIGHT_ANIM ||
+                  menu == BATTLE_MENU_FIGHT_DAMAGE;
+    bool shown = state == BATTLE_STATE_TURN_PREPARATION || state == BATTLE_STATE_TURN ||
+                 (state == BATTLE_STATE_MENU && !aiming);
+    if (shown) draw_self();
+}
+
+// ---------------------------------------------------------------- red soul
+
+void battle_soul_red::on_create() {
+    battle_soul::on_create();
+    sprite_index = engine::sprite_number("spr_battle_soul_red");
+    moveable = 1;
+}
+
+void battle_soul_red::on_step() {
+    battle_soul::on_step();
+    moved = 0;
+    if (Battle_GetState() == BATTLE_STATE_TURN && moveable == 1) walk();
+}
+
+void battle_soul_red::on_alarm(int n) {
+    if (n == 0) moved = 0;
+}
+
+// ---------------------------------------------------------------- scripts
+
+battle_soul* Battle_GetSoulInstance() {
+    if (!engine::has_runtime()) return nullptr;
+    return static_cast<battle_soul*>(engine::rt().nth(battle_soul::type_number(), 0));
+}
+
+bool Battle_IsSoulValid(double value) {
+    return battle_util::is_of_family(value, battle_soul::type_number());
+}
+
+bool Battle_SetSoul(double soul) {
+    if (soul >= engine::kFirstInstanceId || !Battle_IsSoulValid(soul)) return false;
+    double x = 0, y = 0;
+    if (battle_soul* present = Battle_GetSoulInstance()) x = present->x, y = present->y;
+    for (engine::Instance* old : engine::rt().list(battle_soul::type_number()))
+        engine::rt().destroy(old);
+    engine::rt().create_at_depth(static_cast<int>(soul), x, y, DEPTH_SOUL);
+    return true;
+}
+
+bool Battle_CallSoulEventBulletCollision() {
+    engine::Instance* bullet = engine::rt().self();
+    if (!bullet || !Battle_IsBulletValid(bullet->object_index())) return false;
+    engine::rt().for_each(battle_soul::type_number(), [&](engine::Instance& soul) {
+        engine::rt().user_event(soul, BATTLE_SOUL_EVENT_BULLET_COLLISION);
+    });
+    return true;
+}
+
+bool Battle_CallBulletEventSoulCollision() {
+    engine::Instance* soul = engine::rt().self();
+    engine::Instance* bullet = engine::rt().other();
+    if (!soul || !bullet || !Battle_IsSoulValid(soul->object_index()) ||
+        !Battle_IsBulletValid(bullet->object_index()))
+        return false;
+    engine::rt().user_event(*bullet, BATTLE_BULLET_EVENT_SOUL_COLLISION);
+    return true;
+}
+
+bool Battle_CallSoulEventHurt() {
+    engine::rt().user_event_all(battle_soul::type_number(), BATTLE_SOUL_EVENT_HURT);
+    return true;
+}
+
+// ---- by name ----
+WYRD_SCRIPT(Battle_IsSoulValid) {
+    return Battle_IsSoulValid(a.number(0, -1));
+}
+WYRD_SCRIPT(Battle_SetSoul) {
+    return Battle_SetSoul(a.number(0, -1));
+}
+WYRD_SCRIPT(Battle_CallSoulEventBulletCollision) {
+    return Battle_CallSoulEventBulletCollision();
+}
+WYRD_SCRIPT(Battle_CallBulletEventSoulCollision) {
+    return Battle_CallBulletEventSoulCollision();
+}
+WYRD_SCRIPT(Battle_CallSoulEventHurt) {
+    return Battle_CallSoulEventHurt();
+}

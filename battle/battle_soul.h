@@ -1,0 +1,55 @@
+#pragma once
+// The player's heart in the battle box: the base soul every mode builds on, the
+// red mode that walks, and the hit protocol between bullets and the soul.
+
+#include "engine/runtime/instance.h"
+#include "engine/runtime/object_type.h"
+
+class battle_soul : public engine::Instance {
+    WYRD_OBJECT(battle_soul, engine::Instance)
+public:
+    double follow_board = 0;
+    WYRD_FIELD(follow_board);
+    double _inv = 0;  // protection left after a heavy hit
+    WYRD_FIELD(_inv);
+    double _invkr = 0;  // protection left after a karma hit
+    WYRD_FIELD(_invkr);
+    double moved = 0;
+    WYRD_FIELD(moved);
+    double stinv = 0;  // bullets pass through without a hit
+    WYRD_FIELD(stinv);
+    double krcount = 0;
+    WYRD_FIELD(krcount);
+    double moveable = 0;
+    WYRD_FIELD(moveable);
+
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_user(int event) override;
+    void on_draw() override;
+
+protected:
+    // The red mode's walk, which most modes share: SPD × 10 sub-steps of 0.1 px.
+    void walk();
+
+private:
+    void karma_hit();
+    void heavy_hit();
+};
+
+class battle_soul_red : public battle_soul {
+    WYRD_OBJECT(battle_soul_red, battle_soul)
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int n) override;
+};
+
+bool Battle_IsSoulValid(double value);
+bool Battle_SetSoul(double soul);
+bool Battle_CallSoulEventBulletCollision();
+bool Battle_CallBulletEventSoulCollision();
+bool Battle_CallSoulEventHurt();
+// The first soul instance, or nullptr.
+battle_soul* Battle_GetSoulInstance();

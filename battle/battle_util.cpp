@@ -1,0 +1,34 @@
+#include "battle/battle_util.h"
+
+#include "core/helpers.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/runtime/runtime.h"
+
+namespace battle_util {
+
+bool is_of_family(double value, int base) {
+    double object = value;
+    if (value >= engine::kFirstInstanceId) {
+        engine::Instance* inst = engine::has_runtime()
+                                     ? engine::rt().find(static_cast<engine::InstanceId>(value))
+                                     : nullptr;
+        if (!inst) return false;
+        object = inst->object_index();
+    }
+    if (object != static_cast<int>(object) ||
+        !engine::ObjectRegistry::get().exists(static_cast<int>(object)))
+        return false;
+    return object == base || Object_GetBaseParent(object) == base;
+}
+
+int object_named(std::string_view name) {
+    const engine::ObjectType* type = engine::ObjectRegistry::get().find(name);
+    return type ? type->number : -1;
+}
+
+void play_sound(std::string_view name) {
+    engine::audio::play_sound(engine::sound_number(name), 1, false);
+}
+
+}  // namespace battle_util

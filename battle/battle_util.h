@@ -1,0 +1,16 @@
+#pragma once
+// Small helpers the battle objects share.
+
+#include <string_view>
+
+namespace battle_util {
+
+// Membership of a battle family: an instance stands for its object type, and a
+// type belongs when it is the family's base or its topmost ancestor is.
+bool is_of_family(double value, int base);
+// An object type's number by name, or -1 while no such type is built into the game.
+int object_named(std::string_view name);
+// A sound asset by name, played once.
+void play_sound(std::string_view name);
+
+}  // namespace battle_util

@@ -1,0 +1,48 @@
+#pragma once
+// A running game that has entered a battle against one test enemy.
+
+#include <gtest/gtest.h>
+
+#include "battle/battle.h"
+#include "battle/battle_board.h"
+#include "battle/battle_soul.h"
+#include "battle/encounter.h"
+#include "core/player.h"
+#include "engine/input/input.h"
+#include "tests/support/battle_test_objects.h"
+#include "tests/support/game_harness.h"
+
+constexpr double kTestEncounter = 90;
+
+class BattleTest : public ::testing::Test {
+protected:
+    explicit BattleTest(const engine::PlatformOptions& platform = {}) : game(platform) {}
+
+    void SetUp() override {
+        game.frames(1);
+        battle_test_log().clear();
+        battle_test_setup() = {};
+    }
+    void TearDown() override { battle_test_setup() = {}; }
+
+    // The room changes at the end of the frame in which the encounter starts, so the battle has
+    // run its room start (and no step) when this returns.
+    void enter_battle() {
+        Encounter_Set(kTestEncounter, -1, test_enemy::type_number(), -1, "* A test.");
+        Encounter_Start(kTestEncounter, false);
+        game.frames(1);
+        ASSERT_NE(the_battle(), nullptr);
+    }
+
+    // From the menu straight into the turn's preparation, as a command nobody answers does.
+    void start_turn() {
+        Battle_EndMenu();
+        game.frames(1);
+    }
+
+    battle_soul& soul() { return *Battle_GetSoulInstance(); }
+    battle_board& board() { return *Battle_GetBoard(); }
+    void hold(int key, bool down) { game.key(key, down); }
+
+    GameHarness game;
+};
