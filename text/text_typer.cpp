@@ -273,7 +273,8 @@ void text_typer::play_blip() {
     bool fixed = _voice_single >= 0 && _voice_single < static_cast<double>(group.size());
     size_t member = 0;
     if (fixed) member = static_cast<size_t>(_voice_single);
-    else if (group.size() > 1) member = static_cast<size_t>(engine::rng().irandom(static_cast<double>(group.size() - 1)));
+    else if (group.size() > 1)
+        member = static_cast<size_t>(engine::rng().irandom(static_cast<double>(group.size() - 1)));
     int sound = group[member];
     if (!engine::audio::sound_exists(sound)) return;
     engine::audio::stop_sound(sound);
