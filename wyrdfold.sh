@@ -41,6 +41,7 @@ case "${1:-}" in
         install_missing
         build asan
         ctest --preset asan
+        tests/fuzz/run.sh
         ;;
     *)
         echo "usage: $0 play|test" >&2
