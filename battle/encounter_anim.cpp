@@ -45,7 +45,12 @@ double camera_y() {
 void encounter_anim::on_create() {
     depth = DEPTH_BATTLE_UI;
     lock_player(0);
-    alarm[0] = 1;
+    arm(Stage::Mark, 1);
+}
+
+void encounter_anim::arm(Stage next, double frames) {
+    stage_ = next;
+    alarm[0] = frames;
 }
 
 double encounter_anim::slowness() const {
@@ -53,20 +58,19 @@ double encounter_anim::slowness() const {
 }
 
 void encounter_anim::on_alarm(int n) {
-    switch (n) {
-        case 0:
+    if (n != 0) return;
+    switch (stage_) {
+        case Stage::Mark:
             show_mark();
             break;
-        case 1:
+        case Stage::BlackScreen:
             black_screen();
             break;
-        case 2:
+        case Stage::Flash:
             flash_or_glide();
             break;
-        case 3:
+        case Stage::EnterBattle:
             enter_battle();
-            break;
-        default:
             break;
     }
 }
@@ -78,14 +82,14 @@ void encounter_anim::show_mark() {
         return;
     }
     if (_exclam != 1) {
-        alarm[1] = 1;
+        arm(Stage::BlackScreen, 1);
         return;
     }
     double lifetime = 30 + static_cast<double>(engine::rng().irandom(10));
     auto* mark = engine::rt().create<exclamation>(player->x, player->y - player->sprite_height());
     mark->time = lifetime;
     battle_util::play_sound("snd_exclamation");
-    alarm[1] = lifetime;
+    arm(Stage::BlackScreen, lifetime);
 }
 
 void encounter_anim::black_screen() {
@@ -97,7 +101,7 @@ void encounter_anim::black_screen() {
             (player->y - player->sprite_height() + kHeartBelowTop - camera_y()) * kOverworldScale;
     }
     if (Encounter_IsPauseBGM(_encounter)) BGM_Pause(BGM_SLOT_ROOM);
-    alarm[2] = 1;
+    arm(Stage::Flash, 1);
 }
 
 // Shown, hidden, shown, hidden, shown: a noise with each showing; after the third the heart glides.
@@ -108,7 +112,7 @@ void encounter_anim::flash_or_glide() {
             _flash += 1;
             battle_util::play_sound("snd_noise");
         }
-        alarm[2] = 2 * slowness();
+        arm(Stage::Flash, 2 * slowness());
         return;
     }
     _draw_player = 0;
@@ -119,7 +123,7 @@ void encounter_anim::flash_or_glide() {
     Anim_Create(self, "_draw_soul_y", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _draw_soul_y,
                 _soul_y - _draw_soul_y, 15 * slowness());
     battle_util::play_sound("snd_encounter_soul_move");
-    alarm[3] = 20 * slowness();
+    arm(Stage::EnterBattle, 20 * slowness());
 }
 
 void encounter_anim::enter_battle() {

@@ -37,6 +37,11 @@ public:
     void on_draw_gui() override;
 
 private:
+    // The stages run one after another on alarm 0: an alarm armed from its own event counts
+    // from the next frame, whatever order the engine takes the alarms in.
+    enum class Stage { Mark, BlackScreen, Flash, EnterBattle };
+    Stage stage_ = Stage::Mark;
+    void arm(Stage next, double frames);
     double slowness() const;  // 2 at normal speed, 1 when quick
     void show_mark();
     void black_screen();
