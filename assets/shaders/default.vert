@@ -1,15 +1,15 @@
 #version 330 core
-// The vertex stage every game shader shares: positions in room pixels through
-// the engine's projection, texture coordinates and the blend colour passed on.
-layout(location = 0) in vec2 a_position;
-layout(location = 1) in vec2 a_texcoord;
-layout(location = 2) in vec4 a_colour;
-uniform mat4 u_projection;
+// The vertex stage every game shader shares, in the engine's names: positions in
+// pixels through u_matrix, texture coordinates and the blend colour passed on.
+in vec2 in_Position;
+in vec4 in_Colour;
+in vec2 in_TextureCoord;
+uniform mat4 u_matrix;
 out vec2 v_texcoord;
 out vec4 v_colour;
 
 void main() {
-    v_texcoord = a_texcoord;
-    v_colour = a_colour;
-    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+    v_texcoord = in_TextureCoord;
+    v_colour = in_Colour;
+    gl_Position = u_matrix * vec4(in_Position, 0.0, 1.0);
 }

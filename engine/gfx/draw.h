@@ -149,6 +149,8 @@ bool application_surface_is_draw_enabled();
 // tests/engine/gfx_data/example.vsh and example.fsh are the smallest such pair.
 void shader_set(int shader);
 void shader_reset();
+// Whether the shader builds on this GPU; false headless.
+bool shader_is_compiled(int shader);
 int shader_current();  // -1 for none
 int shader_get_uniform(int shader, std::string_view name);
 // One to four floats; headless, or for a shader that does not build, it sets nothing.

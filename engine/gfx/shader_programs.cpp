@@ -115,7 +115,10 @@ GLuint ShaderPrograms::build(int shader) {
                !read_file(asset_path(asset->fragment_file), fs)) {
         error = "cannot read " + asset->vertex_file + " or " + asset->fragment_file;
     } else if (GLuint p = link_program(vs, fs, error)) {
-        return p;
+        // A program that links but reads other names would draw nothing where it should.
+        if (glGetAttribLocation(p, "in_Position") >= 0 && glGetUniformLocation(p, "u_matrix") >= 0) return p;
+        glDeleteProgram(p);
+        error = "it does not take in_Position and u_matrix";
     }
     std::fprintf(stderr, "gfx: shader %d cannot be used, drawing without it: %s\n", shader,
                  error.c_str());

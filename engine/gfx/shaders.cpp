@@ -33,6 +33,11 @@ int shader_current() {
     return draw_state().shader;
 }
 
+bool shader_is_compiled(int shader) {
+    Device* d = device();
+    return d && d->programs.program(shader) != 0;
+}
+
 int shader_get_uniform(int shader, std::string_view name) {
     if (!Assets::get().shader(shader)) return -1;
     auto& table = uniforms();

@@ -253,7 +253,8 @@ void Runtime::run_animation() {
 
 void Runtime::run_draw() {
     gfx::begin_frame();
-    gfx::begin_room_pass(view_);
+    const RoomDef* def = room_def();
+    gfx::begin_room_pass(view_, def ? def->background_color : 0);
     pass(&Instance::on_pre_draw);
     // Greatest depth first; among equals, the older instance first, so the newer one is on top.
     // Last frame's order is nearly right, so an insertion sort puts it straight in a pass.
