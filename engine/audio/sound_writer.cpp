@@ -11,12 +11,19 @@
 namespace engine::audio {
 namespace {
 
-void put_u16(std::ofstream& out, std::uint16_t v) {
-    const std::array<char, 2> b = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-    out.write(b.data(), b.size());
+using Bytes = std::vector<std::uint8_t>;
+
+void put(Bytes& out, const void* data, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    out.insert(out.end(), p, p + n);
 }
 
-void put_u32(std::ofstream& out, std::uint32_t v) {
+void put_u16(Bytes& out, std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void put_u32(Bytes& out, std::uint32_t v) {
     put_u16(out, static_cast<std::uint16_t>(v & 0xFFFF));
     put_u16(out, static_cast<std::uint16_t>(v >> 16));
 }
@@ -57,7 +64,7 @@ public:
 
     bool ok() const { return ok_; }
 
-    void write_headers(std::ofstream& out) {
+    void write_headers(Bytes& out) {
         ogg_packet id, comments, codebooks;
         vorbis_analysis_headerout(&dsp_, &comment_, &id, &comments, &codebooks);
         ogg_stream_packetin(&stream_, &id);
@@ -67,7 +74,7 @@ public:
         while (ogg_stream_flush(&stream_, &page)) write_page(page, out);
     }
 
-    void encode(std::span<const std::int16_t> samples, int channels, std::ofstream& out) {
+    void encode(std::span<const std::int16_t> samples, int channels, Bytes& out) {
         constexpr std::size_t kChunkFrames = 1024;
         const std::size_t frames = samples.size() / channels;
         for (std::size_t at = 0; at < frames; at += kChunkFrames) {
@@ -89,12 +96,12 @@ private:
     // Fixed, so the same sound always makes the same file.
     static constexpr int kSerial = 0x57594644;
 
-    static void write_page(const ogg_page& page, std::ofstream& out) {
-        out.write(reinterpret_cast<const char*>(page.header), page.header_len);
-        out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    static void write_page(const ogg_page& page, Bytes& out) {
+        put(out, page.header, static_cast<std::size_t>(page.header_len));
+        put(out, page.body, static_cast<std::size_t>(page.body_len));
     }
 
-    void drain(std::ofstream& out) {
+    void drain(Bytes& out) {
         while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
             vorbis_analysis(&block_, nullptr);
             vorbis_bitrate_addblock(&block_);
@@ -115,16 +122,24 @@ private:
     ogg_stream_state stream_{};
 };
 
+bool write_file(const std::string& path, const std::optional<Bytes>& bytes, std::string& error) {
+    if (!bytes) return false;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    if (!out) return error = "cannot write " + path, false;
+    return true;
+}
+
 }  // namespace
 
-bool write_wav(const std::string& path, std::span<const std::int16_t> samples, int sample_rate,
-               int channels, std::string& error) {
-    if (bad_layout(samples, sample_rate, channels, error)) return false;
-    std::ofstream out(path, std::ios::binary);
+std::optional<Bytes> encode_wav(std::span<const std::int16_t> samples, int sample_rate, int channels,
+                                std::string& error) {
+    if (bad_layout(samples, sample_rate, channels, error)) return std::nullopt;
+    Bytes out;
     const auto data_bytes = static_cast<std::uint32_t>(samples.size_bytes());
-    out.write("RIFF", 4);
+    put(out, "RIFF", 4);
     put_u32(out, 36 + data_bytes);
-    out.write("WAVEfmt ", 8);
+    put(out, "WAVEfmt ", 8);
     put_u32(out, 16);
     put_u16(out, 1);  // PCM
     put_u16(out, static_cast<std::uint16_t>(channels));
@@ -132,24 +147,31 @@ bool write_wav(const std::string& path, std::span<const std::int16_t> samples, i
     put_u32(out, static_cast<std::uint32_t>(sample_rate * channels * 2));
     put_u16(out, static_cast<std::uint16_t>(channels * 2));
     put_u16(out, 16);
-    out.write("data", 4);
+    put(out, "data", 4);
     put_u32(out, data_bytes);
-    out.write(reinterpret_cast<const char*>(samples.data()),
-              static_cast<std::streamsize>(data_bytes));
-    if (!out) return error = "cannot write " + path, false;
-    return true;
+    for (std::int16_t v : samples) put_u16(out, static_cast<std::uint16_t>(v));
+    return out;
 }
 
-bool write_ogg(const std::string& path, std::span<const std::int16_t> samples, int sample_rate,
-               int channels, float quality, std::string& error) {
-    if (bad_layout(samples, sample_rate, channels, error)) return false;
+std::optional<Bytes> encode_ogg(std::span<const std::int16_t> samples, int sample_rate, int channels,
+                                float quality, std::string& error) {
+    if (bad_layout(samples, sample_rate, channels, error)) return std::nullopt;
     VorbisEncoder encoder(sample_rate, channels, quality);
-    if (!encoder.ok()) return error = "Vorbis cannot encode that layout or quality", false;
-    std::ofstream out(path, std::ios::binary);
+    if (!encoder.ok()) return error = "Vorbis cannot encode that layout or quality", std::nullopt;
+    Bytes out;
     encoder.write_headers(out);
     encoder.encode(samples, channels, out);
-    if (!out) return error = "cannot write " + path, false;
-    return true;
+    return out;
+}
+
+bool write_wav(const std::string& path, std::span<const std::int16_t> samples, int sample_rate, int channels,
+               std::string& error) {
+    return write_file(path, encode_wav(samples, sample_rate, channels, error), error);
+}
+
+bool write_ogg(const std::string& path, std::span<const std::int16_t> samples, int sample_rate, int channels,
+               float quality, std::string& error) {
+    return write_file(path, encode_ogg(samples, sample_rate, channels, quality, error), error);
 }
 
 }  // namespace engine::audio
