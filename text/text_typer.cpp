@@ -228,7 +228,8 @@ void text_typer::place_character() {
     const engine::Sprite* sprite =
         _char_sprite >= 0 ? engine::Assets::get().sprite(static_cast<int>(_char_sprite)) : nullptr;
     if (code != U' ' && code != kIdeographicSpace) {
-        double offset = (Typer_BlankHeight(g.variant[0].font) - Typer_BlankHeight(v.font)) / 2 * _scale_y;
+        int latin = g.variant[0].font;
+        double offset = v.font == latin ? 0 : (Typer_BlankHeight(latin) - Typer_BlankHeight(v.font)) / 2 * _scale_y;
         auto* glyph = engine::rt().create_at_depth<text_single>(x + _char_x, y + _char_y + offset, depth);
         dress_glyph(*glyph, v);
         if (sprite) {

@@ -104,6 +104,12 @@ void play_once(int sound) {
 
 }  // namespace
 
+namespace {
+// The enemies the fight cues reach, and their face fields.
+constexpr char kKing[] = "enemy_Borvak", kSkeleton[] = "enemy_Rell", kWendrake[] = "enemy_wendrake";
+constexpr char kHead[] = "head", kHeads[] = "heads", kBody[] = "body";
+}  // namespace
+
 // The handlers get the arguments after the name; a false return is a failed check.
 struct TyperCommands {
     using Handler = bool (*)(text_typer&, Args);
@@ -336,13 +342,14 @@ struct TyperCommands {
         return number_at(a, 0) && set_on_every(Object, Field, a[0]);
     }
     static bool bgm1(text_typer&, Args) {
-        if (engine::Instance* king = first_of("enemy_Borvak")) {
-            double type = king->object_index();
+        // Every king and skeleton moves, from where the first of each stands.
+        if (engine::Instance* king = first_of(kKing)) {
+            double type = object_named(kKing);
             Anim_Create(type, "alpha1", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, -1, 60);
             Anim_Create(type, "xs", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, king->field("xs").number(), -400, 60);
         }
-        if (engine::Instance* skeleton = first_of("enemy_Rell")) {
-            double type = skeleton->object_index();
+        if (engine::Instance* skeleton = first_of(kSkeleton)) {
+            double type = object_named(kSkeleton);
             Anim_Create(type, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, skeleton->field("xss").number(), -130, 60, 30);
             Anim_Create(type, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, skeleton->x, -130, 60, 30);
         }
@@ -352,7 +359,7 @@ struct TyperCommands {
         return true;
     }
     static bool borvak(text_typer&, Args) {
-        for_every("enemy_Borvak", [](engine::Instance& king) {
+        for_every(kKing, [](engine::Instance& king) {
             king.set_field("state", kKingPoseReturn);
             king.set_field("alpha1", 1);
         });
@@ -373,11 +380,6 @@ struct TyperCommands {
 
     static const std::unordered_map<std::string_view, Handler>& table();
 };
-
-namespace {
-constexpr char kKing[] = "enemy_Borvak", kSkeleton[] = "enemy_Rell", kWendrake[] = "enemy_wendrake";
-constexpr char kHead[] = "head", kHeads[] = "heads", kBody[] = "body";
-}  // namespace
 
 const std::unordered_map<std::string_view, TyperCommands::Handler>& TyperCommands::table() {
     using T = text_typer;
