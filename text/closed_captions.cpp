@@ -7,6 +7,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
+#include "text/text_numbers.h"
 #include "text/text_typer.h"
 #include "text/ui_dialog.h"
 
@@ -21,9 +22,7 @@ constexpr double kTextFadeDelay = 5;
 constexpr double kBoxHideDelay = 5;
 constexpr double kShrinkDelay = 10;
 
-text_typer* typer_of(double id) {
-    return dynamic_cast<text_typer*>(engine::rt().find(static_cast<engine::InstanceId>(id)));
-}
+text_typer* typer_of(double id) { return dynamic_cast<text_typer*>(Text_Find(id)); }
 
 // A new tween of a field replaces whatever tween ran on it.
 void tween(double target, const char* field, int curve, int ease, double start, double change, double delay = 0) {
@@ -162,7 +161,7 @@ void closed_captions::show_or_hide() {
 void closed_captions::on_draw_gui() {
     double alpha = _alpha_base * _alpha;
     if (alpha <= 0) return;
-    auto color = static_cast<int>(_color);
+    int color = Text_Int(_color);
     int corner = engine::sprite_number("spr_closed_captions_corner");
     const engine::Sprite* s = engine::Assets::get().sprite(corner);
     double w = s ? s->width : 0, h = s ? s->height : 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
+#include "text/text_numbers.h"
 
 WYRD_REGISTER_OBJECT(face, 1102);
 WYRD_REGISTER_OBJECT(face_blank, 172);
@@ -10,7 +11,7 @@ namespace {
 
 // An emotion the tables do not reach shows nothing.
 double entry(const std::vector<double>& table, double emotion, double fallback) {
-    if (emotion < 0 || emotion >= static_cast<double>(table.size())) return fallback;
+    if (!(emotion >= 0 && emotion < static_cast<double>(table.size()))) return fallback;
     return table[static_cast<size_t>(emotion)];
 }
 
@@ -26,7 +27,7 @@ void face::on_end_step() {
     const auto& sprites = talking ? talk_sprite : idle_sprite;
     const auto& images = talking ? talk_image : idle_image;
     const auto& speeds = talking ? talk_speed : idle_speed;
-    sprite_index = static_cast<int>(entry(sprites, emotion, -1));
+    sprite_index = Text_Int(entry(sprites, emotion, -1));
     image_index = entry(images, emotion, 0);
     image_speed = entry(speeds, emotion, 0);
     _emotion_previous = emotion;

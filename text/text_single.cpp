@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
+#include "text/text_numbers.h"
 
 WYRD_REGISTER_OBJECT(text_single, 1101);
 
@@ -14,7 +15,7 @@ namespace gfx = engine::gfx;
 
 constexpr double kMaxOutlineRings = 8;
 
-int corner(const CornerColors& c, size_t i) { return static_cast<int>(c[i]); }
+int corner(const CornerColors& c, size_t i) { return Text_Int(c[i]); }
 
 // Corner entries 0, 1, 3, 2 are the drawing's top-left, top-right, bottom-right, bottom-left.
 void draw_layer(const std::string& text, double x, double y, double xs, double ys, double angle, const CornerColors& c,
@@ -47,9 +48,9 @@ void text_single::on_draw_gui() {
 
 void text_single::on_user(int event) {
     if (event != TEXT_SINGLE_EVENT_DRAW) return;
-    int font_asset = static_cast<int>(font);
+    int font_asset = Text_Int(font);
     if (!text.empty() && engine::Assets::get().font(font_asset)) draw_character(font_asset);
-    if (engine::Assets::get().sprite(static_cast<int>(sprite))) draw_sprite_frame();
+    if (engine::Assets::get().sprite(Text_Int(sprite))) draw_sprite_frame();
 }
 
 void text_single::draw_character(int font_asset) const {
@@ -74,6 +75,6 @@ void text_single::draw_character(int font_asset) const {
 }
 
 void text_single::draw_sprite_frame() const {
-    gfx::draw_sprite_ext(static_cast<int>(sprite), sprite_image, x + _offset_x, y + _offset_y, scale_x, scale_y, angle,
+    gfx::draw_sprite_ext(Text_Int(sprite), sprite_image, x + _offset_x, y + _offset_y, scale_x, scale_y, angle,
                          corner(color_text, 0), alpha_text * alpha);
 }

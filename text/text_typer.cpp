@@ -13,6 +13,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 #include "text/face.h"
+#include "text/text_numbers.h"
 #include "text/typer_metrics.h"
 
 WYRD_REGISTER_OBJECT(text_typer, 1100);
@@ -32,8 +33,7 @@ void play_menu_sound(const char* name) { engine::audio::play_sound(engine::sound
 template <class F>
 void for_each_glyph(const std::vector<double>& ids, F&& fn) {
     for (double id : ids)
-        if (auto* glyph = dynamic_cast<text_single*>(engine::rt().find(static_cast<engine::InstanceId>(id))))
-            fn(*glyph);
+        if (auto* glyph = dynamic_cast<text_single*>(Text_Find(id))) fn(*glyph);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void text_typer::on_cleanup() {
     script_.assign("");
     script_source_.clear();
     clear_glyphs();
-    if (engine::Instance* own = engine::rt().find(static_cast<engine::InstanceId>(_face))) engine::rt().destroy(own);
+    if (engine::Instance* own = Text_Find(_face)) engine::rt().destroy(own);
     _face = engine::kNoInstance;
     _list_cmd.clear();
     _map_macro.clear();
@@ -178,7 +178,11 @@ void text_typer::type_character() {
 
 // ---------------------------------------------------------------- the text and its cursor
 
-size_t text_typer::cursor() const { return _char_proc >= 1 ? static_cast<size_t>(_char_proc) - 1 : 0; }
+size_t text_typer::cursor() const {
+    // Past the end of any text there is, for a cursor set by name to something wild.
+    if (!(_char_proc >= 1)) return 0;
+    return _char_proc <= static_cast<double>(script_.size()) ? static_cast<size_t>(_char_proc) - 1 : script_.size();
+}
 
 void text_typer::set_cursor(size_t c) { _char_proc = static_cast<double>(c) + 1; }
 
@@ -225,8 +229,7 @@ void text_typer::place_character() {
     const TyperFontGroup& g = Typer_FontGroupInUse(_font);
     char32_t code = first_code(_char);
     const TyperFontVariant& v = g.variant[code < 128 ? 0 : 1];
-    const engine::Sprite* sprite =
-        _char_sprite >= 0 ? engine::Assets::get().sprite(static_cast<int>(_char_sprite)) : nullptr;
+    const engine::Sprite* sprite = engine::Assets::get().sprite(Text_Int(_char_sprite));
     if (code != U' ' && code != kIdeographicSpace) {
         int latin = g.variant[0].font;
         double offset = v.font == latin ? 0 : (Typer_BlankHeight(latin) - Typer_BlankHeight(v.font)) / 2 * _scale_y;
@@ -305,7 +308,7 @@ void text_typer::follow() {
             glyph.x += dx;
             glyph.y += dy;
         });
-        if (engine::Instance* own = engine::rt().find(static_cast<engine::InstanceId>(_face))) {
+        if (engine::Instance* own = Text_Find(_face)) {
             own->x += dx;
             own->y += dy;
         }
@@ -331,7 +334,7 @@ void text_typer::choice_input() {
 }
 
 void text_typer::draw_choice_cursor() const {
-    if (_choice < 0) return;
+    if (!(_choice >= 0 && _choice <= _choice_mindex)) return;
     auto c = static_cast<size_t>(_choice);
     double cx = c < _choice_x.size() ? _choice_x[c] : 0;
     double cy = c < _choice_y.size() ? _choice_y[c] : 0;
@@ -341,7 +344,7 @@ void text_typer::draw_choice_cursor() const {
 // ---------------------------------------------------------------- talking and overrides
 
 void text_typer::share_talking(bool talking_now) {
-    if (auto* own = dynamic_cast<face*>(engine::rt().find(static_cast<engine::InstanceId>(_face)))) {
+    if (auto* own = dynamic_cast<face*>(Text_Find(_face))) {
         own->talking = talking_now;
         own->gui = _gui;
         own->depth = depth;

@@ -8,6 +8,7 @@
 // setting `text`.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/instance.h"
@@ -142,6 +143,7 @@ public:
 
     // The commands, by name, with their checks; false when a check fails (typer_commands.cpp).
     bool run_command();
+    static std::vector<std::string_view> command_names();
     // Splices text into `text` right behind the command being run, to be typed next.
     bool insert_text(const std::string& utf8);
     bool talking() const;

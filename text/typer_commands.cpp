@@ -15,6 +15,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 #include "text/face.h"
+#include "text/text_numbers.h"
 #include "text/text_typer.h"
 #include "text/typed_character.h"
 #include "text/typer_metrics.h"
@@ -89,13 +90,13 @@ bool set_corners(CornerColors& corners, Args a) {
 }
 
 int sound_of(const Value& v) {
-    int n = v.is_text() ? engine::sound_number(v.text()) : static_cast<int>(v.number());
+    int n = v.is_text() ? engine::sound_number(v.text()) : Text_Int(v.number());
     return engine::audio::sound_exists(n) ? n : -1;
 }
 
 const engine::Sprite* sprite_of(const Value& v) {
     auto& assets = engine::Assets::get();
-    return v.is_text() ? assets.sprite(v.text()) : assets.sprite(static_cast<int>(v.number()));
+    return v.is_text() ? assets.sprite(v.text()) : assets.sprite(Text_Int(v.number()));
 }
 
 void play_once(int sound) {
@@ -275,7 +276,7 @@ struct TyperCommands {
         double n = a[0].number();
         int object = Typer_FaceObject(n);
         if (n != -1 && object < 0) return false;
-        engine::Instance* own = engine::rt().find(static_cast<engine::InstanceId>(t._face));
+        engine::Instance* own = Text_Find(t._face);
         double indent = kFaceIndent * t._scale_x;
         if (own) {
             engine::rt().destroy(own);
@@ -302,8 +303,7 @@ struct TyperCommands {
     static bool face_emotion(text_typer& t, Args a) {
         if (!number_at(a, 0)) return false;
         double e = a[0].number();
-        if (auto* own = dynamic_cast<face*>(engine::rt().find(static_cast<engine::InstanceId>(t._face))))
-            own->emotion = e;
+        if (auto* own = dynamic_cast<face*>(Text_Find(t._face))) own->emotion = e;
         if (t._face_linked != -1) {
             engine::rt().with<face>([&](face& f) {
                 if (f.face_id == t._face_linked) f.emotion = e;
@@ -453,4 +453,10 @@ bool text_typer::run_command() {
     // The handler may end the typer, and the arguments must outlive that.
     std::vector<Value> tokens = _list_cmd;
     return it->second(*this, std::span<const Value>(tokens).subspan(1));
+}
+
+std::vector<std::string_view> text_typer::command_names() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, handler] : TyperCommands::table()) names.push_back(name);
+    return names;
 }

@@ -6,6 +6,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
+#include "text/text_numbers.h"
 #include "text/text_typer.h"
 
 WYRD_REGISTER_OBJECT(ui_dialog, 1103);
@@ -51,13 +52,12 @@ void ui_dialog::on_create() {
 }
 
 void ui_dialog::on_cleanup() {
-    if (engine::Instance* typer = engine::rt().find(static_cast<engine::InstanceId>(_inst)))
-        engine::rt().destroy(typer);
+    if (engine::Instance* typer = Text_Find(_inst)) engine::rt().destroy(typer);
     for_each_player([](engine::Instance& player) { player.set_field("_moveable_dialog", 1); });
 }
 
 void ui_dialog::on_step() {
-    if (engine::rt().find(static_cast<engine::InstanceId>(_inst))) return;
+    if (Text_Find(_inst)) return;
     if (Dialog_IsEmpty()) {
         engine::rt().destroy(this);
         return;

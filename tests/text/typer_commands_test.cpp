@@ -248,3 +248,39 @@ TEST_F(TyperCommandsTest, FightCuesTouchEveryEnemyThatExistsAndNothingElse) {
     EXPECT_EQ(king->field("state").number(), -4);
     EXPECT_EQ(king->field("alpha1").number(), 1);
 }
+
+// Every command with arguments of every wrong kind and size: nothing may crash, overflow
+// or read out of bounds (the sanitizer build watches), and the typer stays usable.
+TEST_F(TyperCommandsTest, EveryCommandSurvivesHostileArguments) {
+    const char* hostile[] = {"",
+                             "1e300",
+                             "-1e300",
+                             "1e18 -1e18 1e300 -1e300",
+                             "-1",
+                             "0.5",
+                             "1023",
+                             "1024",
+                             "``",
+                             "`x`",
+                             "`x` `y` `z` `w` `v` `u`",
+                             "DIR.UP DIR.DOWN 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9"};
+    TextStandIns_Create("char")->set_field("char_id", 0);
+    TextStandIns_Create("char_player");
+    TextStandIns_Create("enemy_Borvak");
+    TextStandIns_Create("enemy_Rell");
+    TextStandIns_Create("battle_dialog_enemy");
+    std::vector<std::string_view> names = text_typer::command_names();
+    EXPECT_EQ(names.size(), 56u);
+    for (std::string_view name : names) {
+        if (name == "script") continue;  // it runs whatever game script it names
+        for (const char* args : hostile) {
+            std::string text = "{" + std::string(name) + " " + args + "}A&{choice}B";
+            text_typer* t = lay_out(text);
+            engine::InstanceId id = t->id();
+            game.frames(1);
+            if (text_typer* alive = typer(id)) engine::rt().destroy(alive);
+        }
+    }
+    game.frames(1);
+    EXPECT_EQ(typed(*lay_out("OK")), "OK");
+}
