@@ -139,18 +139,25 @@ void queue_gamepad_button(int d, int b, bool down) { state().queue.push_back({Ev
 void queue_gamepad_axis(int d, int axis, double v) { state().queue.push_back({Event::PadAxis, d, axis, false, v}); }
 void queue_gamepad_connected(int d, bool c) { state().queue.push_back({Event::PadConnect, d, 0, c}); }
 
+// Each key or button changes at most once a frame: an event that would change one again in
+// the same frame waits for the next, so a quick release and press still reads as a press.
 void begin_frame() {
     State& s = state();
     for (auto& k : s.keys) k.new_frame();
     for (auto& b : s.mouse) b.new_frame();
     for (auto& [d, pad] : s.pads)
         for (auto& [b, st] : pad.buttons) st.new_frame();
+    std::vector<Event> later;
+    auto apply_once = [&](ButtonState& button, const Event& e) {
+        if (button.pressed || button.released) later.push_back(e);
+        else button.go(e.down);
+    };
     for (const Event& e : s.queue) {
         switch (e.kind) {
-            case Event::Key: if (valid_key(e.code)) s.keys[e.code].go(e.down); break;
-            case Event::Mouse: if (valid_button(e.code)) s.mouse[e.code].go(e.down); break;
+            case Event::Key: if (valid_key(e.code)) apply_once(s.keys[e.code], e); break;
+            case Event::Mouse: if (valid_button(e.code)) apply_once(s.mouse[e.code], e); break;
             case Event::Move: s.mouse_x = e.a; s.mouse_y = e.b; break;
-            case Event::PadButton: s.pads[e.device].buttons[e.code].go(e.down); break;
+            case Event::PadButton: apply_once(s.pads[e.device].buttons[e.code], e); break;
             case Event::PadAxis: s.pads[e.device].axes[e.code] = e.a; break;
             case Event::PadConnect:
                 if (e.down) s.pads[e.device].connected = true;
@@ -158,7 +165,7 @@ void begin_frame() {
                 break;
         }
     }
-    s.queue.clear();
+    s.queue = std::move(later);
 }
 
 void reset() {

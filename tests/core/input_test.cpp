@@ -67,3 +67,14 @@ TEST_F(InputTest, SimulatedKeysReachTheBindingsButNeverEndARealHold) {
     }
     EXPECT_TRUE(Input_IsHeld(INPUT_CONFIRM));
 }
+
+TEST_F(InputTest, AQuickReleaseAndPressInOneFrameStillReadsAsAPress) {
+    game.key('Z', true);
+    game.frames(1);
+    game.key('Z', false);
+    game.key('Z', true);  // both before the next frame
+    game.frames(1);
+    EXPECT_EQ(Input_GetState(INPUT_CONFIRM), INPUT_STATE_RELEASED);
+    game.frames(1);
+    EXPECT_EQ(Input_GetState(INPUT_CONFIRM), INPUT_STATE_PRESSED);
+}
