@@ -57,7 +57,10 @@ double Battle_SetDialog(const std::string& text, bool choice, double slot) {
     double y = by - 5 + 20;
     auto* typer = engine::rt().create_at_depth<text_typer>(x, y, 0);
     if (!typer) return engine::kNoInstance;
-    typer->text = std::string(kNarrationLook) + (choice ? "{instant true}" : "") + text;
+    std::string& typed = typer->text;
+    typed = kNarrationLook;
+    if (choice) typed += "{instant true}";
+    typed += text;
     held = static_cast<double>(typer->id());
     return held;
 }
@@ -103,7 +106,8 @@ void battle::step_victory() {
     Player_SetExp(Player_GetExp() + _reward_exp);
     Player_SetGold(Player_GetGold() + _reward_gold);
     if (Player_UpdateLv()) {
-        text += "&" + Lang_GetString("battle.result.lv_up");
+        text += '&';
+        text += Lang_GetString("battle.result.lv_up");
         battle_util::play_sound("snd_level_up");
     }
     Battle_SetDialog(text + "{pause}{end}");

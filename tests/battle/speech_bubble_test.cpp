@@ -21,7 +21,8 @@ protected:
         return static_cast<text_typer*>(
             engine::rt().find(static_cast<engine::InstanceId>(b._inst)));
     }
-    bool alive(const battle_dialog_enemy* b) { return engine::rt().find(b->id()) != nullptr; }
+    // By id: a bubble that went is freed at the end of its frame.
+    bool alive(engine::InstanceId id) { return engine::rt().find(id) != nullptr; }
 };
 
 TEST_F(SpeechBubbleTest, TheTemplateShapesTheBubbleOneFrameLater) {
@@ -77,21 +78,21 @@ TEST_F(SpeechBubbleTest, DiaScaleTurnsABubbleIntoACentredBox) {
 TEST_F(SpeechBubbleTest, AFastBubbleClosesOnTheFirstConfirm) {
     battle_dialog_enemy* b = say("A long line that is still typing when the player confirms.");
     b->fast = 1;
+    const engine::InstanceId id = b->id(), typer_id = static_cast<engine::InstanceId>(b->_inst);
     game.frames(3);
-    ASSERT_TRUE(alive(b));
-    double typer_id = b->_inst;
+    ASSERT_TRUE(alive(id));
     game.tap(engine::input::kEnter);
-    EXPECT_FALSE(alive(b));
-    EXPECT_EQ(engine::rt().find(static_cast<engine::InstanceId>(typer_id)),
-              nullptr);  // its typer goes with it
+    EXPECT_FALSE(alive(id));
+    EXPECT_FALSE(alive(typer_id));  // its typer goes with it
 }
 
 TEST_F(SpeechBubbleTest, ABubbleWhoseTyperVanishedRemovesItself) {
     battle_dialog_enemy* b = say("Gone.");
+    const engine::InstanceId id = b->id();
     game.frames(1);
     engine::rt().destroy(typer(*b));
     game.frames(1);
-    EXPECT_FALSE(alive(b));
+    EXPECT_FALSE(alive(id));
 }
 
 TEST_F(SpeechBubbleTest, TheBubbleIsDrawnAroundItsInnerArea) {
