@@ -153,3 +153,18 @@ TEST_F(BattleTest, TheSurfaceIsClearedEveryFrameAndCutOutByTheTurnedBox) {
     EXPECT_EQ(count("primitive_surface", false), 1);
     engine::gfx::draw_log_enable(false);
 }
+
+// A turn that ends while the box still moves to its layout: the way back replaces that tween, so
+// the menu opens on the menu box and not on the turn's.
+TEST_F(BattleTest, ATurnEndedWhileTheBoxMovesStillReturnsToTheMenuBox) {
+    battle_test_setup().open_with_turn = true;
+    battle_test_setup().time = -1;
+    battle_test_setup().box_left = 20;
+    enter_battle();
+    game.frames(2);
+    ASSERT_TRUE(Battle_IsBoardTransforming());
+    EXPECT_TRUE(Battle_EndTurn());
+    game.frames(60);
+    EXPECT_EQ(Battle_GetState(), BATTLE_STATE_MENU);
+    EXPECT_EQ(board().left, 283);
+}
