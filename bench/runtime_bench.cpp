@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/runtime/collision.h"
+#include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
 
 namespace {
@@ -30,13 +31,18 @@ public:
 };
 WYRD_REGISTER_OBJECT(BenchBullet, 9902);
 
+// A room of its own, so the game's start-up does not lead the frame elsewhere.
+WYRD_ROOM(bench_room, 9900, 9900) {}
+
 int sprite(int w, int h, engine::MaskKind kind) {
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
     return engine::Assets::get().add_sprite("", w, h, 1, std::move(rgba), kind, w / 2.0, h / 2.0);
 }
 
 void BM_FrameWith2000Bullets(benchmark::State& state) {
-    engine::Runtime rt({});
+    engine::Runtime::Options options;
+    options.first_room = 9900;
+    engine::Runtime rt(options);
     rt.start();
     int heart = sprite(16, 16, engine::MaskKind::Precise);
     int bone = sprite(6, 20, engine::MaskKind::Rectangle);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/runtime/fields.h"
@@ -20,6 +21,23 @@ constexpr InstanceId kNoInstance = -4;
 // Instance ids start far above every object, room and asset number.
 constexpr InstanceId kFirstInstanceId = 100000;
 constexpr int kAlarmCount = 12;
+
+// The passes of a frame that an object's class answers; the runtime visits an instance in
+// a pass only when its class overrides that event.
+enum HandledEvent : unsigned {
+    kHandlesBeginStep = 1u << 0,
+    kHandlesKeyPress = 1u << 1,
+    kHandlesStep = 1u << 2,
+    kHandlesEndStep = 1u << 3,
+    kHandlesPreDraw = 1u << 4,
+    kHandlesPostDraw = 1u << 5,
+    kHandlesDrawGui = 1u << 6,
+    kHandlesOutsideRoom = 1u << 7,
+    kHandlesOutsideView = 1u << 8,
+    kHandlesAnimationEnd = 1u << 9,
+    kHandlesAudioAsync = 1u << 10,
+    kHandlesEverything = ~0u,
+};
 
 struct AudioAsyncEvent {
     int queue = -1;   // the play queue whose buffer finished
@@ -35,6 +53,7 @@ class Instance {
     bool outside_room_ = false;
     bool outside_view_ = false;
     bool in_draw_order_ = false;
+    unsigned handles_ = kHandlesEverything;
 
 public:
     using Self = Instance;
@@ -76,6 +95,7 @@ public:
     virtual void on_audio_async(const AudioAsyncEvent& e) {}
 
     // ---- identity ----
+    unsigned handled_events() const { return handles_; }
     InstanceId id() const { return id_; }
     int object_index() const { return object_; }
     bool alive() const { return alive_; }
@@ -157,5 +177,31 @@ private:
     mutable const Sprite* sprite_cache_ = nullptr;
     std::unique_ptr<std::unordered_map<std::string, Value>> dynamic_fields_;
 };
+
+// Which of the pass events class T overrides, found by where name lookup finds each one.
+template <class M>
+struct member_owner;
+template <class C, class R, class... A>
+struct member_owner<R (C::*)(A...)> {
+    using type = C;
+};
+
+template <class T>
+constexpr unsigned handled_events_of() {
+    auto own = []<class M>(M) { return !std::is_same_v<typename member_owner<M>::type, Instance>; };
+    unsigned m = 0;
+    if (own(&T::on_begin_step)) m |= kHandlesBeginStep;
+    if (own(&T::on_key_press)) m |= kHandlesKeyPress;
+    if (own(&T::on_step)) m |= kHandlesStep;
+    if (own(&T::on_end_step)) m |= kHandlesEndStep;
+    if (own(&T::on_pre_draw)) m |= kHandlesPreDraw;
+    if (own(&T::on_post_draw)) m |= kHandlesPostDraw;
+    if (own(&T::on_draw_gui)) m |= kHandlesDrawGui;
+    if (own(&T::on_outside_room)) m |= kHandlesOutsideRoom;
+    if (own(&T::on_outside_view)) m |= kHandlesOutsideView;
+    if (own(&T::on_animation_end)) m |= kHandlesAnimationEnd;
+    if (own(&T::on_audio_async)) m |= kHandlesAudioAsync;
+    return m;
+}
 
 }  // namespace engine

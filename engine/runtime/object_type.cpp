@@ -12,7 +12,7 @@ ObjectRegistry& ObjectRegistry::get() {
 }
 
 void ObjectRegistry::add(int number, std::string name, std::unique_ptr<Instance> (*make)(),
-                         int (*parent_number)(), FieldTable& (*class_fields)()) {
+                         int (*parent_number)(), FieldTable& (*class_fields)(), unsigned handled_events) {
     if (by_number_.count(number)) {
         std::fprintf(stderr, "object number %d given to both %s and %s\n", number,
                      by_number_[number].name.c_str(), name.c_str());
@@ -24,6 +24,7 @@ void ObjectRegistry::add(int number, std::string name, std::unique_ptr<Instance>
     t.make = make;
     t.parent_number = parent_number;
     t.class_fields = class_fields;
+    t.handled_events = handled_events;
     resolved_ = false;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/runtime/fields.h"
+#include "engine/runtime/instance.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ struct ObjectType {
     std::unique_ptr<Instance> (*make)() = nullptr;
     int (*parent_number)() = nullptr;  // resolved once every type is registered
     FieldTable& (*class_fields)() = nullptr;
+    unsigned handled_events = ~0u;  // the pass events its class overrides
     std::vector<int> subtree;          // this type and all its descendants, by number
     std::vector<int> subtree_index;    // the same types by dense index
     int index = -1;                    // dense, 0 .. count-1, in number order
@@ -40,7 +42,7 @@ public:
     static ObjectRegistry& get();
 
     void add(int number, std::string name, std::unique_ptr<Instance> (*make)(), int (*parent_number)(),
-             FieldTable& (*class_fields)());
+             FieldTable& (*class_fields)(), unsigned handled_events);
 
     const ObjectType* find(int number) const;
     const ObjectType* find(std::string_view name) const;
@@ -70,7 +72,7 @@ struct ObjectRegistration {
         T::type_number_storage() = number;
         ObjectRegistry::get().add(
             number, name, []() -> std::unique_ptr<Instance> { return std::make_unique<T>(); },
-            []() { return T::Base::registered_type_or_ancestor(); }, &T::class_fields);
+            []() { return T::Base::registered_type_or_ancestor(); }, &T::class_fields, handled_events_of<T>());
     }
 };
 

@@ -46,6 +46,7 @@ Instance* Runtime::spawn(int object, double x, double y, const double* depth,
     Instance* inst = owned.get();
     inst->id_ = next_id_++;
     inst->object_ = object;
+    inst->handles_ = type->handled_events;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
     if (depth) inst->depth = *depth;
@@ -145,11 +146,11 @@ void Runtime::user_event_all(double target, int n) {
     for_each(target, [&](Instance& i) { user_event(i, n); });
 }
 
-void Runtime::pass(Event e) {
+void Runtime::pass(Event e, unsigned only) {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (inst->alive_) dispatch(*inst, e);
+        if (inst->alive_ && (inst->handles_ & only)) dispatch(*inst, e);
     }
 }
 
@@ -157,6 +158,9 @@ void Runtime::run_alarms() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
+        bool armed = false;  // most instances have none: one branch-free look at all twelve
+        for (double left : inst->alarm) armed |= left > 0;
+        if (!armed) continue;
         for (int a = 0; a < kAlarmCount && inst->alive_; ++a) {
             double& left = inst->alarm[a];
             if (left <= 0) continue;
@@ -177,7 +181,7 @@ void Runtime::run_key_presses() {
         size_t n = instances_.size();
         for (size_t i = 0; i < n; ++i) {
             Instance* inst = instances_[i].get();
-            if (!inst->alive_) continue;
+            if (!inst->alive_ || !(inst->handles_ & kHandlesKeyPress)) continue;
             Instance* keep_self = self_;
             self_ = inst;
             inst->on_key_press(key);
@@ -195,7 +199,7 @@ void Runtime::run_outside_tests() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (!inst->alive_) continue;
+        if (!inst->alive_ || !(inst->handles_ & (kHandlesOutsideRoom | kHandlesOutsideView))) continue;
         Instance::Box b = inst->bbox();
         bool out_room = box_outside(b, 0, 0, room_width_, room_height_);
         if (out_room && !inst->outside_room_) {
@@ -221,7 +225,7 @@ void Runtime::run_audio_events() {
         size_t n = instances_.size();
         for (size_t i = 0; i < n; ++i) {
             Instance* inst = instances_[i].get();
-            if (!inst->alive_) continue;
+            if (!inst->alive_ || !(inst->handles_ & kHandlesAudioAsync)) continue;
             Instance* keep_self = self_;
             self_ = inst;
             inst->on_audio_async(e);
@@ -247,7 +251,7 @@ void Runtime::run_animation() {
             if (inst->image_index >= frames) inst->image_index = 0;
             ended = true;
         }
-        if (ended) dispatch(*inst, &Instance::on_animation_end);
+        if (ended && (inst->handles_ & kHandlesAnimationEnd)) dispatch(*inst, &Instance::on_animation_end);
     }
 }
 
@@ -255,7 +259,7 @@ void Runtime::run_draw() {
     gfx::begin_frame();
     const RoomDef* def = room_def();
     gfx::begin_room_pass(view_, def ? def->background_color : 0);
-    pass(&Instance::on_pre_draw);
+    pass(&Instance::on_pre_draw, kHandlesPreDraw);
     // Greatest depth first; among equals, the older instance first, so the newer one is on top.
     // Last frame's order is nearly right, so an insertion sort puts it straight in a pass.
     std::vector<Instance*>& order = draw_order_;
@@ -278,18 +282,19 @@ void Runtime::run_draw() {
         for (; j > 0 && before(item, order[j - 1]); --j) order[j] = order[j - 1];
         order[j] = item;
     }
-    auto draw_in_order = [&](Event e) {
+    auto draw_in_order = [&](Event e, unsigned only) {
         for (Instance* inst : order)
-            if (inst->alive_ && inst->visible) dispatch(*inst, e);
+            if (inst->alive_ && inst->visible && (inst->handles_ & only)) dispatch(*inst, e);
     };
-    draw_in_order(&Instance::on_draw);
+    draw_in_order(&Instance::on_draw, kHandlesEverything);
     gfx::begin_window_pass();
     if (on_frame_end) on_frame_end();
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i)
-        if (instances_[i]->alive_ && instances_[i]->visible) dispatch(*instances_[i], &Instance::on_post_draw);
+        if (instances_[i]->alive_ && instances_[i]->visible && (instances_[i]->handles_ & kHandlesPostDraw))
+            dispatch(*instances_[i], &Instance::on_post_draw);
     gfx::begin_gui_pass();
-    draw_in_order(&Instance::on_draw_gui);
+    draw_in_order(&Instance::on_draw_gui, kHandlesDrawGui);
     gfx::end_frame();
 }
 
@@ -310,13 +315,13 @@ void Runtime::step() {
     input::begin_frame();
     for (auto& inst : instances_)
         if (inst->alive_) inst->xprevious = inst->x, inst->yprevious = inst->y;
-    pass(&Instance::on_begin_step);
+    pass(&Instance::on_begin_step, kHandlesBeginStep);
     run_alarms();
     run_key_presses();
-    pass(&Instance::on_step);
+    pass(&Instance::on_step, kHandlesStep);
     run_motion();
     run_outside_tests();
-    pass(&Instance::on_end_step);
+    pass(&Instance::on_end_step, kHandlesEndStep);
     physics::step_frame();
     run_audio_events();
     run_animation();

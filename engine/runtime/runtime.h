@@ -115,7 +115,7 @@ private:
     using Event = void (Instance::*)();
 
     Instance* spawn(int object, double x, double y, const double* depth, const RoomDef::Placement* placement);
-    void pass(Event e);
+    void pass(Event e, unsigned only = kHandlesEverything);
     void run_alarms();
     void run_key_presses();
     void run_motion();
