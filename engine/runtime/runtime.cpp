@@ -15,6 +15,11 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 
+// Every event that is not a per-frame pass is raised on everyone (kHandlesEverything).
+bool answers(const Instance& inst, unsigned only) {
+    return only == kHandlesEverything || (inst.handled_events() & only) != 0;
+}
+
 bool box_outside(const Instance::Box& b, double left, double top, double right, double bottom) {
     return b.right < left || b.left > right || b.bottom < top || b.top > bottom;
 }
@@ -150,23 +155,30 @@ void Runtime::pass(Event e, unsigned only) {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (inst->alive_ && (inst->handles_ & only)) dispatch(*inst, e);
+        if (inst->alive_ && answers(*inst, only)) dispatch(*inst, e);
     }
 }
 
+// All of an instance's alarms count down first, then the ones that reached 0 fire in order,
+// so an alarm armed by another's event counts from the next frame, whatever its number.
 void Runtime::run_alarms() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
         bool armed = false;  // most instances have none: one branch-free look at all twelve
         for (double left : inst->alarm) armed |= left > 0;
-        if (!armed) continue;
-        for (int a = 0; a < kAlarmCount && inst->alive_; ++a) {
+        if (!armed || !inst->alive_) continue;
+        bool due[kAlarmCount] = {};
+        for (int a = 0; a < kAlarmCount; ++a) {
             double& left = inst->alarm[a];
             if (left <= 0) continue;
             left -= 1;
             if (left > 0) continue;
             left = -1;
+            due[a] = true;
+        }
+        for (int a = 0; a < kAlarmCount && inst->alive_; ++a) {
+            if (!due[a]) continue;
             Instance* keep_self = self_;
             self_ = inst;
             inst->on_alarm(a);
@@ -284,7 +296,7 @@ void Runtime::run_draw() {
     }
     auto draw_in_order = [&](Event e, unsigned only) {
         for (Instance* inst : order)
-            if (inst->alive_ && inst->visible && (inst->handles_ & only)) dispatch(*inst, e);
+            if (inst->alive_ && inst->visible && answers(*inst, only)) dispatch(*inst, e);
     };
     draw_in_order(&Instance::on_draw, kHandlesEverything);
     gfx::begin_window_pass();

@@ -99,6 +99,20 @@ public:
 };
 WYRD_REGISTER_OBJECT(Raiser, 9006);
 
+// Answers only events that are not per-frame passes, and alarms that chain.
+class Quiet : public engine::Instance {
+    WYRD_OBJECT(Quiet, engine::Instance)
+public:
+    void on_room_start() override { g_log.push_back("quiet:roomstart"); }
+    void on_draw() override { g_log.push_back("quiet:draw"); }
+    void on_alarm(int n) override {
+        g_log.push_back("quiet:alarm" + std::to_string(n) + "@" + std::to_string(engine::rt().frame()));
+        if (n == 0) alarm[1] = 3;
+        if (n == 1) alarm[0] = 2;
+    }
+};
+WYRD_REGISTER_OBJECT(Quiet, 9007);
+
 int g_room_a_starts = 0;
 WYRD_ROOM(test_room_a, 9100, 1000) { r.creation_code = [] { ++g_room_a_starts; }; }
 WYRD_ROOM(test_room_b, 9101, 1001) { r.width = 100; }
@@ -132,6 +146,28 @@ TEST_F(RuntimeTest, OneFrameRunsThePassesInOrder) {
     rt->step();
     EXPECT_EQ(with_tag("r"), (std::vector<std::string>{"begin", "alarm2", "step", "end", "predraw", "draw",
                                                        "postdraw", "gui"}));
+}
+
+TEST_F(RuntimeTest, EventsOutsideThePassesReachEveryoneAndChainedAlarmsKeepTime) {
+    auto* q = rt->create<Quiet>(0, 0);
+    q->persistent = true;  // it lives on into the restarted room and hears it start
+    q->alarm[0] = 1;
+    rt->restart_room();
+    rt->step();  // frame 1: alarm 0, then the room starts again
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "quiet:roomstart"), g_log.end());
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "quiet:draw"), g_log.end());
+    rt->destroy(q);
+    g_log.clear();
+    auto* chain = rt->create<Quiet>(0, 0);
+    chain->alarm[0] = 1;
+    std::uint64_t start = rt->frame();
+    for (int i = 0; i < 8; ++i) rt->step();
+    auto at = [&](int n, std::uint64_t f) { return "quiet:alarm" + std::to_string(n) + "@" + std::to_string(start + f); };
+    // Alarm 1 armed for 3 frames by alarm 0 fires 3 frames later, not 2; likewise alarm 0 again.
+    std::vector<std::string> alarms;
+    for (const auto& e : g_log)
+        if (e.rfind("quiet:alarm", 0) == 0) alarms.push_back(e);
+    EXPECT_EQ(alarms, (std::vector<std::string>{at(0, 1), at(1, 4), at(0, 6)}));
 }
 
 TEST_F(RuntimeTest, InstancesMadeInAPassJoinOnlyTheLaterPasses) {
