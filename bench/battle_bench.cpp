@@ -88,6 +88,9 @@ void BM_BattleTurnWith2000Bullets(benchmark::State& state) {
         if (gl) engine::gfx::finish_gpu_work();
         Player_SetHp(92);
     }
+    std::uint64_t calls = engine::gfx::draw_call_count();
+    battle.runtime->step();
+    state.counters["draw_calls"] = static_cast<double>(engine::gfx::draw_call_count() - calls);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

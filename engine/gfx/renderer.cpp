@@ -64,13 +64,20 @@ Renderer::~Renderer() {
 }
 
 void Renderer::set_target(const RenderTarget& target, const Affine& to_pixels) {
-    if (target == target_ && to_pixels == to_pixels_) return;
+    wanted_target_ = target;
+    wanted_to_pixels_ = to_pixels;
+    if (target.framebuffer) return;
     flush();
     target_ = target;
     to_pixels_ = to_pixels;
 }
 
 void Renderer::reserve(const DrawKey& key, int vertices, int indices) {
+    if (!(wanted_target_ == target_) || !(wanted_to_pixels_ == to_pixels_)) {
+        flush();
+        target_ = wanted_target_;
+        to_pixels_ = wanted_to_pixels_;
+    }
     if (!(key == key_)) {
         flush();
         key_ = key;

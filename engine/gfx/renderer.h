@@ -48,9 +48,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Where the next draws go, and how their coordinates become the target's pixels.
+    // Where the next draws go, and how their coordinates become the target's pixels. The
+    // switch waits for the next draw, so going to a surface and back with nothing drawn in
+    // between (a bullet drawing into the board and returning) keeps the batch whole.
+    // Switching to no target at all flushes at once, before a framebuffer goes away.
     void set_target(const RenderTarget& target, const Affine& to_pixels);
-    const RenderTarget& target() const { return target_; }
+    const RenderTarget& target() const { return wanted_target_; }
 
     // Room for quads × 4 vertices, drawn as two triangles each (corners in order around the quad).
     GpuVertex* quads(const DrawKey& key, int quads);
@@ -77,7 +80,9 @@ private:
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     DrawKey key_;
-    RenderTarget target_;
+    RenderTarget target_;  // what the collected vertices are for
+    RenderTarget wanted_target_;
+    Affine wanted_to_pixels_;
     Affine to_pixels_;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0;
     GLuint scratch_ = 0;
