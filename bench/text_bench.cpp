@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/utf8.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
 #include "text/text_typer.h"
@@ -25,7 +26,7 @@ std::string page(char32_t first) {
         for (int i = 0; i < kPerLine; ++i) codes += static_cast<char32_t>(first + line * kPerLine + i);
         codes += U'&';
     }
-    return Typer_EncodeUtf8(codes);
+    return engine::encode_utf8(codes);
 }
 
 struct Game {

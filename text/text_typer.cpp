@@ -9,7 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 #include "text/face.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr char32_t kIdeographicSpace = 0x3000;
 
 char32_t first_code(std::string_view utf8) {
-    std::u32string codes = engine::gfx::decode_utf8(utf8);
+    std::u32string codes = engine::decode_utf8(utf8);
     return codes.empty() ? 0 : codes[0];
 }
 
@@ -169,7 +169,7 @@ bool text_typer::consume_unprinted() {
 void text_typer::type_character() {
     TyperItem item = script_.read(cursor(), _skip_space > 0.5);
     if (item.kind == TyperItemKind::Character) {
-        _char = Typer_EncodeUtf8(std::u32string_view(&item.code, 1));
+        _char = engine::encode_utf8(std::u32string_view(&item.code, 1));
         engine::rt().user_event(*this, TYPER_EVENT_CHAR);
         _char_frame_remain = _speed;
     }
@@ -219,8 +219,8 @@ void text_typer::warm_glyphs() const {
     std::u32string latin, other;
     for (char32_t c : rest) (c < 128 ? latin : other) += c;
     const TyperFontGroup& g = Typer_FontGroupInUse(_font);
-    if (!latin.empty()) engine::gfx::font_warm(g.variant[0].font, Typer_EncodeUtf8(latin));
-    if (!other.empty()) engine::gfx::font_warm(g.variant[1].font, Typer_EncodeUtf8(other));
+    if (!latin.empty()) engine::gfx::font_warm(g.variant[0].font, engine::encode_utf8(latin));
+    if (!other.empty()) engine::gfx::font_warm(g.variant[1].font, engine::encode_utf8(other));
 }
 
 // ---------------------------------------------------------------- layout

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 
 namespace {
 
@@ -11,24 +11,6 @@ using engine::Value;
 constexpr char32_t kIdeographicSpace = 0x3000;
 
 bool is_space(char32_t c) { return c == U' ' || c == kIdeographicSpace; }
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // One token as the scan builds it.
 struct TokenBuilder {
@@ -39,7 +21,7 @@ struct TokenBuilder {
     void add(char32_t c) {
         // Characters after a string token's closing backquote are dropped.
         if (current.string_token && !in_quotes) return;
-        append_utf8(current.text, c);
+        engine::append_utf8(current.text, c);
     }
     void toggle_quotes() {
         in_quotes = !in_quotes;
@@ -80,9 +62,9 @@ bool known_op(const Value& op) {
 
 // ---------------------------------------------------------------- reading the text
 
-void TyperText::assign(std::string_view utf8) { codes_ = engine::gfx::decode_utf8(utf8); }
+void TyperText::assign(std::string_view utf8) { codes_ = engine::decode_utf8(utf8); }
 
-std::string TyperText::utf8() const { return Typer_EncodeUtf8(codes_); }
+std::string TyperText::utf8() const { return engine::encode_utf8(codes_); }
 
 TyperItem TyperText::read(size_t cursor, bool skip_space) const {
     TyperItem item;
@@ -153,18 +135,11 @@ size_t TyperText::next_open_brace(size_t from) const {
 }
 
 bool TyperText::insert(size_t at, std::string_view utf8) {
-    std::u32string codes = engine::gfx::decode_utf8(utf8);
+    std::u32string codes = engine::decode_utf8(utf8);
     if (inserts_left_ <= 0 || codes_.size() + codes.size() > kMaxLength) return false;
     --inserts_left_;
     codes_.insert(std::min(at, codes_.size()), codes);
     return true;
-}
-
-std::string Typer_EncodeUtf8(std::u32string_view codes) {
-    std::string out;
-    out.reserve(codes.size());
-    for (char32_t c : codes) append_utf8(out, c);
-    return out;
 }
 
 // ---------------------------------------------------------------- tokens to values

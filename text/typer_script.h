@@ -80,4 +80,3 @@ bool Typer_Undefine(std::span<const engine::Value> args, TyperMacros& macros);
 std::optional<std::string> Typer_InsertText(std::span<const engine::Value> args);
 std::optional<std::string> Typer_IfText(std::span<const engine::Value> args);
 
-std::string Typer_EncodeUtf8(std::u32string_view codes);

@@ -1,6 +1,6 @@
 #include "engine/gfx/sprite_font.h"
 
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 
 namespace engine::gfx {
 namespace {

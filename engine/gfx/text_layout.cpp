@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 
 namespace engine::gfx {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 
 namespace engine::gfx {
 namespace {

@@ -10,7 +10,7 @@ seconds="${1:-30}"
 out=build/fuzz
 mkdir -p "$out/new"
 sources=(tests/fuzz/typer_fuzz.cpp text/typer_script.cpp text/typer_tables.cpp text/escape.cpp
-         engine/runtime/value.cpp engine/gfx/utf8.cpp)
+         engine/runtime/value.cpp engine/data/utf8.cpp)
 clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     "${sources[@]}" -o "$out/typer_fuzz"
 "$out/typer_fuzz" "$out/new" tests/fuzz/corpus -dict=tests/fuzz/typer.dict -max_total_time="$seconds" \

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 #include "text/escape.h"
 #include "text/typer_script.h"
 
@@ -57,8 +57,8 @@ inline void TyperChecks_Run(std::string_view bytes, TyperCheckFail fail) {
     double number = 0;
     Typer_ReadNumber(bytes, number);
 
-    std::u32string codes = engine::gfx::decode_utf8(bytes);
-    std::string s = Typer_EncodeUtf8(codes);
+    std::u32string codes = engine::decode_utf8(bytes);
+    std::string s = engine::encode_utf8(codes);
     if (TyperChecks_Type(Text_EscapePlain(s), false, fail) != codes) fail("escaped plain text must type as it stands");
     TyperText quoted;
     quoted.assign("{x " + Text_QuoteArgument(s) + "}");

@@ -1,5 +1,7 @@
 #include "art.h"
 
+#include "engine/data/utf8.h"
+
 #include "source_error.h"
 #include "text.h"
 
@@ -114,7 +116,7 @@ private:
                 code = U" ";
             else if (w[i] == "quote")
                 code = U"\"";
-            else if (!decode_utf8(w[i], code) || code.size() != 1)
+            else if (!engine::decode_utf8_strict(w[i], code) || code.size() != 1)
                 fail("'" + w[i] + "' is not one character");
             if (sheet_->glyphs.count(code[0])) fail("glyph '" + w[i] + "' is drawn twice");
             chars_.push_back(code[0]);

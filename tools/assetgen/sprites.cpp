@@ -1,5 +1,7 @@
 #include "sprites.h"
 
+#include "engine/data/utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +20,7 @@ using Maker = std::function<Frames(const Options&, ArtLibrary&)>;
 
 Image render_text(const TextFace& face, const std::string& utf8) {
     std::u32string text;
-    if (!decode_utf8(utf8, text)) throw SourceError("'" + utf8 + "' is not UTF-8");
+    if (!engine::decode_utf8_strict(utf8, text)) throw SourceError("'" + utf8 + "' is not UTF-8");
     return face.render(text);
 }
 
@@ -253,7 +255,7 @@ SpriteDef make_glyph_sprite(int number, const std::string& name, const GlyphShee
         Image frame(s.width, s.height);
         frame.draw(scale > 1 ? scaled(glyph, scale) : glyph, 0, 0);
         s.frames.push_back(std::move(frame));
-        string_map += encode_utf8(code);
+        string_map += engine::encode_utf8(code);
     }
     return s;
 }

@@ -89,46 +89,4 @@ bool parse_double(std::string_view text, double& out) {
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-bool decode_utf8(std::string_view text, std::u32string& out) {
-    out.clear();
-    for (size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80         ? 0
-                    : (byte >> 5) == 6  ? 1
-                    : (byte >> 4) == 14 ? 2
-                    : (byte >> 3) == 30 ? 3
-                                        : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) return false;
-        char32_t code = extra == 0 ? byte : byte & (0x3f >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next >> 6) != 2) return false;
-            code = (code << 6) | (next & 0x3f);
-        }
-        out.push_back(code);
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return true;
-}
-
-std::string encode_utf8(char32_t code) {
-    std::string s;
-    if (code < 0x80) {
-        s += static_cast<char>(code);
-    } else if (code < 0x800) {
-        s += static_cast<char>(0xc0 | (code >> 6));
-        s += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-        s += static_cast<char>(0xe0 | (code >> 12));
-        s += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        s += static_cast<char>(0xf0 | (code >> 18));
-        s += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-        s += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (code & 0x3f));
-    }
-    return s;
-}
-
 }  // namespace assetgen

@@ -30,7 +30,5 @@ bool parse_int(std::string_view text, int& out);
 bool parse_double(std::string_view text, double& out);
 
 // UTF-8 to code points and back; false on a broken sequence.
-bool decode_utf8(std::string_view text, std::u32string& out);
-std::string encode_utf8(char32_t code);
 
 }  // namespace assetgen

@@ -1,5 +1,7 @@
 #include "text_face.h"
 
+#include "engine/data/utf8.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -33,7 +35,7 @@ private:
     const Image& glyph(char32_t c) const {
         auto it = sheet_.glyphs.find(c);
         if (it == sheet_.glyphs.end())
-            throw SourceError("the glyph sheet has no '" + encode_utf8(c) + "'");
+            throw SourceError("the glyph sheet has no '" + engine::encode_utf8(c) + "'");
         return it->second;
     }
     const GlyphSheet& sheet_;
@@ -78,9 +80,9 @@ public:
 private:
     FT_GlyphSlot load(char32_t c) const {
         if (FT_Get_Char_Index(face_, c) == 0)
-            throw SourceError("the font has no '" + encode_utf8(c) + "'");
+            throw SourceError("the font has no '" + engine::encode_utf8(c) + "'");
         if (FT_Load_Char(face_, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
-            throw SourceError("the font cannot draw '" + encode_utf8(c) + "'");
+            throw SourceError("the font cannot draw '" + engine::encode_utf8(c) + "'");
         return face_->glyph;
     }
     void release() {

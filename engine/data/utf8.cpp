@@ -1,6 +1,6 @@
-#include "engine/gfx/utf8.h"
+#include "engine/data/utf8.h"
 
-namespace engine::gfx {
+namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -50,4 +50,42 @@ std::u32string decode_utf8(std::string_view text) {
     return out;
 }
 
-}  // namespace engine::gfx
+bool decode_utf8_strict(std::string_view text, std::u32string& out) {
+    out = decode_utf8(text);
+    for (char32_t c : out)
+        if (c == kReplacement) return false;
+    return true;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string encode_utf8(char32_t code) {
+    std::string out;
+    append_utf8(out, code);
+    return out;
+}
+
+std::string encode_utf8(std::u32string_view codes) {
+    std::string out;
+    out.reserve(codes.size());
+    for (char32_t c : codes) append_utf8(out, c);
+    return out;
+}
+
+}  // namespace engine
