@@ -81,8 +81,9 @@ void battle::on_cleanup() {
 }
 
 // Each block tests the state afresh, so a state entered by one block lets the later ones run in
-// the same frame. The menu block belongs to the menus.
+// the same frame. The menu block lives with the menus.
 void battle::on_step() {
+    step_menu();
     step_dialog();
     step_turn_preparation();
     step_turn();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/battle_defs.h"
+#include "battle/battle_menu.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
 
@@ -110,6 +111,7 @@ public:
 
 private:
     void build_scene();
+    void step_menu();  // block A: the open menu's input, cursor and FIGHT timers
     void step_dialog();
     void step_turn_preparation();
     void step_turn();
@@ -152,19 +154,3 @@ bool Battle_RewardExp(double n);
 bool Battle_RewardGold(double n);
 double Battle_GetRewardExp();
 double Battle_GetRewardGold();
-
-// ---- menus (the parts the states drive) ----
-double Battle_GetMenu();
-bool Battle_SetMenu(double menu, bool call = true);
-bool Battle_EndMenu();
-std::string Battle_GetMenuDialog();
-bool Battle_SetMenuDialog(const std::string& text);
-double Battle_GetMenuChoiceButton();
-bool Battle_SetMenuChoiceButton(double choice, bool call = true);
-double Battle_GetMenuChoiceEnemy();
-bool Battle_SetMenuChoiceEnemy(double choice, bool call = true);
-double Battle_GetMenuChoiceAction();
-bool Battle_SetMenuChoiceAction(double choice, bool call = true);
-double Battle_GetMenuChoiceMercy();
-bool Battle_SetFleeable(bool on);
-bool Battle_IsFleeable();

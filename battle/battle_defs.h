@@ -28,6 +28,7 @@ constexpr int BATTLE_COMMAND_ITEM = 2;
 constexpr int BATTLE_COMMAND_MERCY = 3;
 
 constexpr int BATTLE_DAMAGE_MISS = -1;
+constexpr int BATTLE_DAMAGE_DEFLECT = -2;
 
 constexpr int BATTLE_ENEMY_EVENT_INIT = 0;
 constexpr int BATTLE_ENEMY_EVENT_BATTLE_START = 1;
@@ -105,6 +106,7 @@ constexpr int DEPTH_BATTLE_TEXT = -700;
 constexpr int DEPTH_BATTLE_BUBBLE_TEXT = -710;
 constexpr int DEPTH_SOUL = -900;
 constexpr int DEPTH_TOP = -1000;
+constexpr int DEPTH_DAMAGE = -1001;
 constexpr int DEPTH_EXCLAMATION = -1600;
 
 constexpr int BUBBLE_TEMPLATE_RIGHT = 0;

@@ -5,7 +5,6 @@
 #include "battle/battle_board.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_enemy.h"
-#include "battle/battle_soul.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
@@ -73,7 +72,7 @@ void place_soul_in_box() {
     if (!board) return;
     double x = board->x + Battle_GetTurnInfo(BATTLE_TURN_INFO_SOUL_X, 0);
     double y = board->y + Battle_GetTurnInfo(BATTLE_TURN_INFO_SOUL_Y, 0);
-    engine::rt().with<battle_soul>([&](battle_soul& soul) { soul.x = x, soul.y = y; });
+    battle_util::move_souls(x, y);
 }
 
 bool in_state(double state) {

@@ -1,5 +1,6 @@
 #include "battle/battle_util.h"
 
+#include "battle/battle_soul.h"
 #include "core/helpers.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -27,8 +28,12 @@ int object_named(std::string_view name) {
     return type ? type->number : -1;
 }
 
-void play_sound(std::string_view name) {
-    engine::audio::play_sound(engine::sound_number(name), 1, false);
+int play_sound(std::string_view name) {
+    return engine::audio::play_sound(engine::sound_number(name), 1, false);
+}
+
+void move_souls(double x, double y) {
+    engine::rt().with<battle_soul>([&](battle_soul& soul) { soul.x = x, soul.y = y; });
 }
 
 }  // namespace battle_util

@@ -10,7 +10,9 @@ namespace battle_util {
 bool is_of_family(double value, int base);
 // An object type's number by name, or -1 while no such type is built into the game.
 int object_named(std::string_view name);
-// A sound asset by name, played once.
-void play_sound(std::string_view name);
+// A sound asset by name, played once; the voice, or -1 when nothing plays.
+int play_sound(std::string_view name);
+// Every soul to one point, as the menus and the turns place the cursor.
+void move_souls(double x, double y);
 
 }  // namespace battle_util

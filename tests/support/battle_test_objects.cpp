@@ -24,9 +24,35 @@ BattleTestSetup& battle_test_setup() {
     return setup;
 }
 
+namespace {
+
+void introduce(const test_enemy& enemy, const BattleTestSetup& setup) {
+    const double slot = enemy._enemy_slot;
+    if (slot < static_cast<double>(setup.names.size()))
+        Battle_SetEnemyName(slot, setup.names[static_cast<size_t>(slot)]);
+    Battle_SetEnemyActionNumber(slot, static_cast<double>(setup.actions.size()));
+    for (size_t i = 0; i < setup.actions.size(); ++i)
+        Battle_SetEnemyActionName(slot, static_cast<double>(i), setup.actions[i]);
+    Battle_SetEnemySpareable(slot, setup.spareable);
+    Battle_SetEnemyDEF(slot, setup.def);
+}
+
+bool spared(const test_enemy& enemy) {
+    return Battle_GetMenuChoiceButton() == BATTLE_COMMAND_MERCY &&
+           Battle_GetMenuChoiceMercy() == 0 && Battle_IsEnemySpareable(enemy._enemy_slot);
+}
+
+}  // namespace
+
 void test_enemy::on_user(int event) {
     const BattleTestSetup& setup = battle_test_setup();
     battle_test_log().push_back("E" + std::to_string(event));
+    if (event == BATTLE_ENEMY_EVENT_INIT) introduce(*this, setup);
+    if (event == BATTLE_ENEMY_EVENT_MENU_END && spared(*this)) {
+        Battle_RemoveEnemy(_enemy_slot);
+        engine::rt().destroy(this);
+        return;
+    }
     if (event == BATTLE_ENEMY_EVENT_BATTLE_START && setup.open_with_turn)
         Battle_SetState(BATTLE_STATE_TURN_PREPARATION);
     if (event == BATTLE_ENEMY_EVENT_MENU_END && !setup.reply.empty()) Dialog_Add(setup.reply);

@@ -1,8 +1,8 @@
 #pragma once
 // Test-only battle objects (never part of the game): an enemy that records every
-// enemy event it receives, a turn that sets a box, sends a bullet into the soul
-// and ends by time, bullets for the karma and the heavy hit, and a stand-in for
-// the overworld player that the encounter transition reads.
+// enemy event it receives and offers ACT actions, a spare and a FIGHT target, a turn that sets a
+// box, sends a bullet into the soul and ends by time, bullets for the karma and the heavy hit, and
+// a stand-in for the overworld player that the encounter transition reads.
 
 #include <string>
 #include <vector>
@@ -21,7 +21,11 @@ struct BattleTestSetup {
     bool open_with_turn = false;  // the battle opens with a turn, as the king fights do
     double time = 60;             // the turn's length
     double box_up = 65, box_down = 65, box_left = 65, box_right = 65;
-    double bullets = 1;  // sent at the soul when the turn starts
+    double bullets = 1;                // sent at the soul when the turn starts
+    std::vector<std::string> names;    // by slot; an enemy past the list stays unnamed
+    std::vector<std::string> actions;  // the enemy's ACT actions
+    bool spareable = false;            // and then Spare sends it away
+    double def = 0;
 };
 BattleTestSetup& battle_test_setup();
 
