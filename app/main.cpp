@@ -1,4 +1,4 @@
-// wyrdfold: the game, in a window, at 60 steps a second.
+// wyrdfold: the game, in a window, at its own speed (60 steps a second unless it changes it).
 #include <cstdio>
 
 #include "engine/platform/frame_clock.h"
@@ -23,6 +23,7 @@ int main() {
     runtime.start();
     engine::FrameClock clock(runtime.room_speed());
     while (!runtime.ended() && platform.pump_events()) {
+        clock.set_rate(runtime.room_speed());  // the game may change its own speed
         int due = clock.steps_due();
         runtime.set_measured_fps(clock.measured_rate());
         for (int i = 0; i < due && !runtime.ended(); ++i) runtime.step();

@@ -29,7 +29,11 @@ bool save_screenshot(const std::string& path);
 
 // Where the game image (the application surface) sits in the window, for the
 // pointer. Drawing the application surface unturned in post-draw sets it too.
+struct Placement {
+    double x = 0, y = 0, xscale = 1, yscale = 1;
+};
 void set_game_image_placement(double x, double y, double xscale, double yscale);
+Placement game_image_placement();
 
 // GPU draw calls made since the device opened (0 headless).
 std::uint64_t draw_call_count();

@@ -14,10 +14,6 @@ namespace engine::gfx {
 
 enum class Pass { None, Room, Window, Gui };
 
-struct Placement {
-    double x = 0, y = 0, xscale = 1, yscale = 1;
-};
-
 class FrameState {
 public:
     void begin_frame();
@@ -38,6 +34,7 @@ public:
 
     void set_gui_mapping(const Placement& p);
     void set_game_image_placement(const Placement& p);
+    const Placement& game_image_placement() const { return game_image_; }
     void set_app_surface_drawn(bool on) { app_drawn_ = on; }
     bool app_surface_drawn() const { return app_drawn_; }
 

@@ -30,6 +30,9 @@ bool save_screenshot(const std::string& path) {
 void set_game_image_placement(double x, double y, double xscale, double yscale) {
     frame_state().set_game_image_placement({x, y, xscale, yscale});
 }
+Placement game_image_placement() {
+    return frame_state().game_image_placement();
+}
 
 std::uint64_t draw_call_count() {
     return device() ? device()->renderer.draw_calls() : 0;

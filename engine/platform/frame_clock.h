@@ -1,6 +1,7 @@
 #pragma once
-// How many game steps a displayed frame runs: a fixed 60 a second, whatever the
-// display's refresh rate, catching up after a stall but never spiralling.
+// How many game steps a displayed frame runs: the game's steps a second (60 unless
+// it changes them), whatever the display's refresh rate, catching up after a stall
+// but never spiralling.
 
 #include <chrono>
 
@@ -9,6 +10,8 @@ namespace engine {
 class FrameClock {
 public:
     explicit FrameClock(double steps_per_second, int max_catch_up = 4);
+    // A new pace counts from the next step due, so a change never makes up for lost time.
+    void set_rate(double steps_per_second);
     // Steps due since the last call.
     int steps_due();
     // Sleeps until the next step is due.
