@@ -15,6 +15,7 @@ const bool g_declared = [] {
     table.declare("language", &g_globals.language);
     table.declare("noob", &g_globals.noob);
     table.declare("tempbgm", &g_globals.tempbgm);
+    table.declare("gl", &g_globals.gl);
     table.on_reset([] { g_globals = Globals{}; });
     return true;
 }();

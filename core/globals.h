@@ -10,6 +10,7 @@ struct Globals {
     double language = 0;  // LANGUAGE_CHINESE 0, LANGUAGE_ENGLISH 1
     double noob = 0;      // the easy-mode label switch
     double tempbgm = -1;  // the music the finale hands to the ending screen
+    double gl = 0;        // cleared by the debug overlay; nothing reads it
 };
 
 constexpr int LANGUAGE_CHINESE = 0;
