@@ -140,7 +140,10 @@ void battle_menu_fight_knife::on_alarm(int n) {
     }
 }
 
+// A knife still fading out from the last command answers nothing of the next one, so a FIGHT
+// chosen again soon after cuts once and the old knife keeps fading.
 void battle_menu_fight_knife::on_user(int event) {
+    if (alarm[kRemoveAlarm] >= 0) return;
     const double self = static_cast<double>(id());
     if (event == BATTLE_MENU_FIGHT_EVENT_ANIM && Battle_GetMenuFightDamage() >= 0) {
         const double slot = chosen_slot();

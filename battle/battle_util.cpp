@@ -1,5 +1,7 @@
 #include "battle/battle_util.h"
 
+#include <cmath>
+
 #include "battle/battle_soul.h"
 #include "core/helpers.h"
 #include "engine/assets/assets.h"
@@ -17,7 +19,7 @@ bool is_of_family(double value, int base) {
         if (!inst) return false;
         object = inst->object_index();
     }
-    if (object != static_cast<int>(object) ||
+    if (!(object >= 0 && object < engine::kFirstInstanceId) || object != std::floor(object) ||
         !engine::ObjectRegistry::get().exists(static_cast<int>(object)))
         return false;
     return object == base || Object_GetBaseParent(object) == base;
