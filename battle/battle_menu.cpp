@@ -43,7 +43,7 @@ bool set_choice(double battle::*field, double choice, double last, bool call) {
     return true;
 }
 
-double get_choice(double battle::*field) {
+double value_of(double battle::*field) {
     battle* b = the_battle();
     return b ? b->*field : 0;
 }
@@ -239,25 +239,25 @@ double Battle_GetMenuItemUsedLast() {
 // ---------------------------------------------------------------- choices
 
 double Battle_GetMenuChoiceButton() {
-    return get_choice(&battle::_menu_choice_button);
+    return value_of(&battle::_menu_choice_button);
 }
 bool Battle_SetMenuChoiceButton(double choice, bool call) {
     return set_choice(&battle::_menu_choice_button, choice, BATTLE_COMMAND_MERCY, call);
 }
 double Battle_GetMenuChoiceEnemy() {
-    return get_choice(&battle::_menu_choice_enemy);
+    return value_of(&battle::_menu_choice_enemy);
 }
 bool Battle_SetMenuChoiceEnemy(double choice, bool call) {
     return set_choice(&battle::_menu_choice_enemy, choice, Battle_GetEnemyNumber() - 1, call);
 }
 double Battle_GetMenuChoiceAction() {
-    return get_choice(&battle::_menu_choice_action);
+    return value_of(&battle::_menu_choice_action);
 }
 bool Battle_SetMenuChoiceAction(double choice, bool call) {
     return set_choice(&battle::_menu_choice_action, choice, kMenuActions - 1, call);
 }
 double Battle_GetMenuChoiceItem() {
-    return get_choice(&battle::_menu_choice_item);
+    return value_of(&battle::_menu_choice_item);
 }
 
 // The window keeps its first line unless the chosen slot would fall outside its three lines;
@@ -281,7 +281,7 @@ bool Battle_SetMenuChoiceItem(double slot, bool call) {
 }
 
 double Battle_GetMenuChoiceMercy() {
-    return get_choice(&battle::_menu_choice_mercy);
+    return value_of(&battle::_menu_choice_mercy);
 }
 bool Battle_SetMenuChoiceMercy(double choice, bool call) {
     battle* b = the_battle();
@@ -368,14 +368,14 @@ bool Battle_SetMenuFightDamage(double damage) {
     return true;
 }
 double Battle_GetMenuFightDamage() {
-    return get_choice(&battle::_menu_fight_damage);
+    return value_of(&battle::_menu_fight_damage);
 }
 bool Battle_SetMenuFightAnimTime(double time) {
     return set_fight_time(&battle::_menu_fight_anim_time, time,
                           {BATTLE_MENU_FIGHT_AIM, BATTLE_MENU_FIGHT_ANIM});
 }
 double Battle_GetMenuFightAnimTime() {
-    return get_choice(&battle::_menu_fight_anim_time);
+    return value_of(&battle::_menu_fight_anim_time);
 }
 bool Battle_SetMenuFightDamageTime(double time) {
     return set_fight_time(
@@ -383,7 +383,7 @@ bool Battle_SetMenuFightDamageTime(double time) {
         {BATTLE_MENU_FIGHT_AIM, BATTLE_MENU_FIGHT_ANIM, BATTLE_MENU_FIGHT_DAMAGE});
 }
 double Battle_GetMenuFightDamageTime() {
-    return get_choice(&battle::_menu_fight_damage_time);
+    return value_of(&battle::_menu_fight_damage_time);
 }
 
 bool Battle_EndMenuFightAim() {
