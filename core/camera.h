@@ -95,8 +95,6 @@ public:
     double window_x = 640, window_y = 480;
     WYRD_FIELD(window_x);
     WYRD_FIELD(window_y);
-    double spec = 0;
-    WYRD_FIELD(spec);
     void on_create() override { persistent = true; }
     void on_step() override;
     void on_draw() override {}

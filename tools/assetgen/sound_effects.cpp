@@ -9,21 +9,21 @@
 namespace assetgen {
 namespace {
 
-void read_frequency(const std::string& spec, Tone& tone) {
-    auto arrow = spec.find('>');
+void read_frequency(const std::string& value, Tone& tone) {
+    auto arrow = value.find('>');
     double from = 0, to = 0;
-    if (!parse_double(spec.substr(0, arrow), from) || from <= 0 ||
-        (arrow != std::string::npos && (!parse_double(spec.substr(arrow + 1), to) || to <= 0)))
-        throw SourceError("freq=" + spec + " should be HZ or FROM>TO");
+    if (!parse_double(value.substr(0, arrow), from) || from <= 0 ||
+        (arrow != std::string::npos && (!parse_double(value.substr(arrow + 1), to) || to <= 0)))
+        throw SourceError("freq=" + value + " should be HZ or FROM>TO");
     tone.note.frequency = from;
     if (arrow != std::string::npos) tone.voice.slide += 12 * std::log2(to / from);
 }
 
-void read_arpeggio(const std::string& spec, Tone& tone) {
+void read_arpeggio(const std::string& value, Tone& tone) {
     std::string name;
-    for (size_t i = 0; i <= spec.size(); ++i) {
-        if (i < spec.size() && spec[i] != ',') {
-            name += spec[i];
+    for (size_t i = 0; i <= value.size(); ++i) {
+        if (i < value.size() && value[i] != ',') {
+            name += value[i];
             continue;
         }
         double hz = 0;

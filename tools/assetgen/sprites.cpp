@@ -190,20 +190,20 @@ Frames frames_of(const Entry& e, ArtLibrary& art) {
                       ":");
 }
 
-void place_origin(SpriteDef& s, const std::string& spec) {
+void place_origin(SpriteDef& s, const std::string& value) {
     double w = s.width, h = s.height;
     static const std::map<std::string, std::pair<double, double>> named = {
         {"top_left", {0, 0}},      {"centre", {0.5, 0.5}},     {"bottom_centre", {0.5, 1}},
         {"left_middle", {0, 0.5}}, {"right_middle", {1, 0.5}}, {"top_centre", {0.5, 0}},
     };
-    if (auto it = named.find(spec); it != named.end()) {
+    if (auto it = named.find(value); it != named.end()) {
         s.origin_x = w * it->second.first, s.origin_y = h * it->second.second;
         return;
     }
-    auto comma = spec.find(',');
-    if (comma == std::string::npos || !parse_double(spec.substr(0, comma), s.origin_x) ||
-        !parse_double(spec.substr(comma + 1), s.origin_y))
-        throw SourceError("origin=" + spec +
+    auto comma = value.find(',');
+    if (comma == std::string::npos || !parse_double(value.substr(0, comma), s.origin_x) ||
+        !parse_double(value.substr(comma + 1), s.origin_y))
+        throw SourceError("origin=" + value +
                           " should be x,y or one of top_left, centre, bottom_centre, ...");
 }
 

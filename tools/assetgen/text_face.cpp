@@ -96,21 +96,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextFace> open_text_face(const std::string& spec, ArtLibrary& art,
+std::unique_ptr<TextFace> open_text_face(const std::string& face, ArtLibrary& art,
                                          int letter_spacing) {
-    auto at = spec.rfind('@');
+    auto at = face.rfind('@');
     int size = 0;
-    if (at != std::string::npos && (!parse_int(spec.substr(at + 1), size) || size <= 0))
-        throw SourceError(spec + ": the number after '@' should be 1 or more");
-    std::string what = spec.substr(0, at);
+    if (at != std::string::npos && (!parse_int(face.substr(at + 1), size) || size <= 0))
+        throw SourceError(face + ": the number after '@' should be 1 or more");
+    std::string what = face.substr(0, at);
     if (what.rfind("glyphs:", 0) == 0)
         return std::make_unique<GlyphSheetFace>(art.glyph_sheet(what.substr(7)), std::max(1, size),
                                                 letter_spacing);
     if (what.rfind("file:", 0) == 0) {
-        if (size == 0) throw SourceError(spec + " should end in @PIXELSIZE");
+        if (size == 0) throw SourceError(face + " should end in @PIXELSIZE");
         return std::make_unique<OutlineFontFace>(what.substr(5), size);
     }
-    throw SourceError("the face " + spec + " should be glyphs:file#sheet or file:/path@size");
+    throw SourceError("the face " + face + " should be glyphs:file#sheet or file:/path@size");
 }
 
 }  // namespace assetgen

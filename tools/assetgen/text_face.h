@@ -19,7 +19,7 @@ public:
 
 // "glyphs:file#sheet", optionally "@N" for N-fold pixels, or "file:/path/to/font.otf@16"
 // (the pixel size after '@'). Glyph sheets leave letter_spacing clear pixels between letters.
-std::unique_ptr<TextFace> open_text_face(const std::string& spec, ArtLibrary& art,
+std::unique_ptr<TextFace> open_text_face(const std::string& face, ArtLibrary& art,
                                          int letter_spacing = 1);
 
 }  // namespace assetgen
