@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/bench_game.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_bullet.h"
@@ -40,14 +41,8 @@ public:
 };
 WYRD_REGISTER_OBJECT(bench_bone, 9590);
 
-struct Battle {
-    explicit Battle(bool gl) {
-        engine::PlatformOptions options;
-        options.video = gl ? engine::VideoMode::Offscreen : engine::VideoMode::None;
-        options.asset_dir = WYRDFOLD_ASSET_DIR;
-        platform = std::make_unique<engine::Platform>(options);
-        runtime = std::make_unique<engine::Runtime>(engine::Runtime::Options{});
-        runtime->start();
+struct Battle : BenchGame {
+    explicit Battle(bool gl) : BenchGame(gl) {
         runtime->step();
         Encounter_Start(ENCOUNTER_NOTHING, false);
         runtime->step();
@@ -72,17 +67,12 @@ struct Battle {
         engine::input::queue_key(engine::input::kRight, true);
         engine::input::queue_key(engine::input::kDown, true);
     }
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 void BM_BattleTurnWith2000Bullets(benchmark::State& state) {
     bool gl = state.range(0) != 0;
     Battle battle(gl);
-    if (gl && !battle.platform->video_ok()) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!battle.ready(state, gl)) return;
     for (auto _ : state) {
         battle.runtime->step();
         if (gl) engine::gfx::finish_gpu_work();
@@ -91,8 +81,7 @@ void BM_BattleTurnWith2000Bullets(benchmark::State& state) {
     std::uint64_t calls = engine::gfx::draw_call_count();
     battle.runtime->step();
     state.counters["draw_calls"] = static_cast<double>(engine::gfx::draw_call_count() - calls);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    report_frame_rate(state);
 }
 BENCHMARK(BM_BattleTurnWith2000Bullets)
     ->ArgName("gl")

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/bench_game.h"
 #include "battle/battle_death_particle.h"
 #include "battle/battle_defs.h"
 #include "battle/encounter.h"
@@ -18,14 +19,8 @@
 
 namespace {
 
-struct Dissolving {
-    explicit Dissolving(bool gl) {
-        engine::PlatformOptions options;
-        options.video = gl ? engine::VideoMode::Offscreen : engine::VideoMode::None;
-        options.asset_dir = WYRDFOLD_ASSET_DIR;
-        platform = std::make_unique<engine::Platform>(options);
-        runtime = std::make_unique<engine::Runtime>(engine::Runtime::Options{});
-        runtime->start();
+struct Dissolving : BenchGame {
+    explicit Dissolving(bool gl) : BenchGame(gl) {
         runtime->step();
         Encounter_Start(ENCOUNTER_NOTHING, false);
         runtime->step();
@@ -38,18 +33,12 @@ struct Dissolving {
         d->sprite = engine::sprite_number("spr_battle_menu_fight_bg");
         d->scale_y = 4;
     }
-
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 void BM_DissolveOfARoomSizedSprite(benchmark::State& state) {
     bool gl = state.range(0) != 0;
     Dissolving scene(gl);
-    if (gl && !scene.platform->video_ok()) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!scene.ready(state, gl)) return;
     double specks = 0;
     for (auto _ : state) {
         scene.keep_one_going();
@@ -61,8 +50,7 @@ void BM_DissolveOfARoomSizedSprite(benchmark::State& state) {
         });
     }
     state.counters["specks"] = specks / static_cast<double>(state.iterations());
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    report_frame_rate(state);
 }
 BENCHMARK(BM_DissolveOfARoomSizedSprite)
     ->ArgName("gl")

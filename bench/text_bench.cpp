@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_game.h"
 #include "engine/data/utf8.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
@@ -29,14 +30,8 @@ std::string page(char32_t first) {
     return engine::encode_utf8(codes);
 }
 
-struct Game {
-    explicit Game(bool gl) {
-        engine::PlatformOptions options;
-        options.video = gl ? engine::VideoMode::Offscreen : engine::VideoMode::None;
-        options.asset_dir = WYRDFOLD_ASSET_DIR;
-        platform = std::make_unique<engine::Platform>(options);
-        runtime = std::make_unique<engine::Runtime>(engine::Runtime::Options{});
-        runtime->start();
+struct Game : BenchGame {
+    explicit Game(bool gl) : BenchGame(gl) {
         for (int i = 0; i < 3; ++i) runtime->step();
     }
     // Types the page at once; the typer is left for the caller.
@@ -52,17 +47,12 @@ struct Game {
         runtime->step();
         return t;
     }
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 // range(0): 1 for offscreen GL; range(1): the font group (4 dialog, 6 the king's Chinese).
 void BM_PageOfNewChineseGlyphs(benchmark::State& state) {
     Game game(state.range(0) != 0);
-    if (state.range(0) && !game.platform->video_ok()) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!game.ready(state, state.range(0) != 0)) return;
     for (auto _ : state) {
         std::string text = page(g_next);
         g_next += kLines * kPerLine;
@@ -92,10 +82,7 @@ BENCHMARK(BM_LayOutPageOfNewChineseGlyphs)->Arg(0)->Arg(1)->Iterations(kPages)->
 
 void BM_PageOfKnownChineseGlyphs(benchmark::State& state) {
     Game game(state.range(0) != 0);
-    if (state.range(0) && !game.platform->video_ok()) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!game.ready(state, state.range(0) != 0)) return;
     std::string text = page(0x4E00);
     for (auto _ : state) {
         text_typer* t = game.show(text, 4);
