@@ -1,42 +1,11 @@
 // A turn in progress as the player sees it, drawn by the real GL renderer: the
 // white frame around the black box, the red heart at the box's centre and the
 // test bullet walking toward it, clipped to the box.
-#include <unistd.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "engine/data/image.h"
-#include "engine/gfx/draw.h"
-#include "engine/gfx/frame.h"
 #include "engine/platform/platform.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace {
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    int color(double x, double y) const {
-        const std::uint8_t* p =
-            &rgba[(static_cast<size_t>(y) * width + static_cast<size_t>(x)) * 4];
-        return engine::gfx::make_color(p[0], p[1], p[2]);
-    }
-    // Somewhere within a pixel or two of (x, y), for things drawn at fractional positions.
-    bool near(double x, double y, int wanted) const {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                if (color(x + dx, y + dy) == wanted) return true;
-        return false;
-    }
-};
-
-engine::PlatformOptions offscreen() {
-    engine::PlatformOptions options;
-    options.video = engine::VideoMode::Offscreen;
-    return options;
-}
 
 constexpr int kRed = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
 
@@ -44,7 +13,7 @@ constexpr int kRed = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
 
 class BattleScreenshotTest : public BattleTest {
 protected:
-    BattleScreenshotTest() : BattleTest(offscreen()) {}
+    BattleScreenshotTest() : BattleTest(offscreen_platform()) {}
 
     void SetUp() override {
         engine::Platform* platform = engine::current_platform();
@@ -52,16 +21,6 @@ protected:
             GTEST_SKIP() << "no offscreen GL context: "
                          << (platform ? platform->video_error() : "no platform");
         BattleTest::SetUp();
-    }
-
-    Shot screenshot() {
-        Shot s;
-        std::string path =
-            ::testing::TempDir() + "/battle_turn_" + std::to_string(getpid()) + ".png";
-        EXPECT_TRUE(engine::gfx::save_screenshot(path));
-        EXPECT_TRUE(engine::load_png(path, s.width, s.height, s.rgba));
-        std::remove(path.c_str());
-        return s;
     }
 };
 
@@ -77,7 +36,8 @@ TEST_F(BattleScreenshotTest, ATurnInProgressShowsTheBoxTheSoulAndTheBullet) {
     auto* clipped = engine::rt().create<test_bullet>(320 + 65, 300);
     clipped->image_xscale = clipped->image_yscale = 4;
     game.frames(1);
-    Shot shot = screenshot();
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
     // The box: 130 px square about (320, 320), framed 5 px wide in white.
@@ -87,10 +47,12 @@ TEST_F(BattleScreenshotTest, ATurnInProgressShowsTheBoxTheSoulAndTheBullet) {
     EXPECT_EQ(shot.color(320 - 40, 320 + 40), kBlack);  // inside, away from everything
     EXPECT_EQ(shot.color(320, 300 - 70), kBlack);       // the room above the box
     // The heart at the centre, where the turn put it.
-    EXPECT_EQ(shot.color(soul().x, soul().y), kRed);
-    EXPECT_EQ(shot.color(soul().x - 5, soul().y - 2), kRed);
+    int sx = static_cast<int>(soul().x), sy = static_cast<int>(soul().y);
+    EXPECT_EQ(shot.color(sx, sy), kRed);
+    EXPECT_EQ(shot.color(sx - 5, sy - 2), kRed);
     // The bone's widest row is solid white.
-    EXPECT_TRUE(shot.near(bullet->x, bullet->y - 1, kWhite));
+    int bx = static_cast<int>(bullet->x), by = static_cast<int>(bullet->y) - 1;
+    EXPECT_GT(shot.count(bx - 2, by - 2, bx + 2, by + 2, kWhite), 0);
     // Clipped: the big bone shows inside the box's right edge and not past the frame.
     EXPECT_EQ(shot.color(320 + 65 - 6, 300 - 4), kWhite);
     EXPECT_EQ(shot.color(320 + 65 + 12, 300 - 4), kBlack);
