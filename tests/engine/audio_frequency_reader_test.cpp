@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio_harness.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_reader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_reader.h"
 
 #include <kiss_fft.h>
 
