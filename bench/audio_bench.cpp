@@ -13,7 +13,7 @@
 #include "engine/audio/frame.h"
 #include "engine/audio/output.h"
 #include "engine/audio/sound_writer.h"
-#include "engine/audio/spectrum.h"
+#include "engine/audio/frequency_reader.h"
 
 namespace {
 
