@@ -6,6 +6,7 @@
 #include "core/helpers.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 
 namespace battle_util {
@@ -36,6 +37,16 @@ int play_sound(std::string_view name) {
 
 void move_souls(double x, double y) {
     engine::rt().with<battle_soul>([&](battle_soul& soul) { soul.x = x, soul.y = y; });
+}
+
+void draw_overlay_text(std::initializer_list<TextCell> cells) {
+    namespace gfx = engine::gfx;
+    gfx::set_font(engine::font_number("font_mars_needs_cunnilingus"));
+    gfx::set_color(gfx::kWhite);
+    gfx::set_alpha(1);
+    gfx::set_halign(gfx::HAlign::Left);
+    gfx::set_valign(gfx::VAlign::Top);
+    for (const TextCell& cell : cells) gfx::draw_text(cell.x, cell.y, cell.text);
 }
 
 }  // namespace battle_util

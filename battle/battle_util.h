@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the battle objects share.
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace battle_util {
@@ -14,5 +16,13 @@ int object_named(std::string_view name);
 int play_sound(std::string_view name);
 // Every soul to one point, as the menus and the turns place the cursor.
 void move_souls(double x, double y);
+
+// Plain white lines of the battle's small overlay font, left and top aligned at their places,
+// as the game-over tally and the debug overlay write them.
+struct TextCell {
+    double x, y;
+    std::string text;
+};
+void draw_overlay_text(std::initializer_list<TextCell> cells);
 
 }  // namespace battle_util

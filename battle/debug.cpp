@@ -84,21 +84,12 @@ void debug::on_draw() {
     using engine::format_number;
     const gfx::Placement image = gfx::game_image_placement();
     const int app = gfx::application_surface();
-    gfx::set_font(engine::font_number("font_mars_needs_cunnilingus"));
-    gfx::set_color(gfx::kWhite);
-    gfx::set_alpha(1);
-    gfx::set_halign(gfx::HAlign::Left);
-    gfx::set_valign(gfx::VAlign::Top);
-    const struct {
-        double x, y;
-        std::string text;
-    } lines[] = {
+    battle_util::draw_overlay_text({
         {10, 20, "Turn:" + format_number(Battle_GetTurnNumber())},
         {10, 50, "FPS:" + format_number(engine::rt().room_speed())},
         {10, 80, "X:" + format_number(image.x)},
         {80, 80, "Y:" + format_number(image.y)},
         {10, 110, "W:" + format_number(gfx::surface_get_width(app) * image.xscale)},
         {80, 110, "H:" + format_number(gfx::surface_get_height(app) * image.yscale)},
-    };
-    for (const auto& line : lines) gfx::draw_text(line.x, line.y, line.text);
+    });
 }

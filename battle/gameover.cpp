@@ -151,22 +151,13 @@ void gameover::on_draw() {
 
 void gameover::draw_board() const {
     using engine::format_number;
-    gfx::set_font(engine::font_number("font_mars_needs_cunnilingus"));
-    gfx::set_color(gfx::kWhite);
-    gfx::set_alpha(1);
-    gfx::set_halign(gfx::HAlign::Left);
-    gfx::set_valign(gfx::VAlign::Top);
-    const struct {
-        double x, y;
-        std::string text;
-    } cells[] = {
+    battle_util::draw_overlay_text({
         {160, 120, "DEATHS"},   {260, 120, ": " + format_number(DEATH)},
         {320, 120, "="},        {400, 120, format_number(DEATH * GAMEOVER_COINS_PER_DEATH)},
         {160, 200, "TURNS"},    {260, 200, ": " + format_number(death_turn)},
         {320, 200, "="},        {400, 200, format_number(death_turn * GAMEOVER_COINS_PER_TURN)},
         {240, 280, "TOTAL : "}, {400, 280, format_number(total)},
-    };
-    for (const auto& cell : cells) gfx::draw_text(cell.x, cell.y, cell.text);
+    });
     const int coin_sprite = engine::sprite_number("wencoin");
     for (double row : {120.0, 200.0, 280.0}) gfx::draw_sprite(coin_sprite, 0, 460, row);
 }

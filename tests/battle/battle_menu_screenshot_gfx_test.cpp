@@ -29,10 +29,7 @@ protected:
     MenuScreenshotTest() : BattleTest(offscreen_platform()) {}
 
     void SetUp() override {
-        engine::Platform* platform = engine::current_platform();
-        if (!platform || !platform->video_ok())
-            GTEST_SKIP() << "no offscreen GL context: "
-                         << (platform ? platform->video_error() : "no platform");
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
         BattleTest::SetUp();
         while (Item_GetNumber() > 0) Item_Remove(0);
         enter_battle();

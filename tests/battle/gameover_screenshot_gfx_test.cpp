@@ -23,10 +23,7 @@ protected:
     GameoverScreenshotTest() : game(offscreen_platform()) {}
 
     void SetUp() override {
-        engine::Platform* platform = engine::current_platform();
-        if (!platform || !platform->video_ok())
-            GTEST_SKIP() << "no offscreen GL context: "
-                         << (platform ? platform->video_error() : "no platform");
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
         game.frames(1);
     }
 

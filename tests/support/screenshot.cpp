@@ -41,3 +41,10 @@ engine::PlatformOptions offscreen_platform() {
     options.video = engine::VideoMode::Offscreen;
     return options;
 }
+
+std::optional<std::string> no_gl_reason() {
+    engine::Platform* platform = engine::current_platform();
+    if (!platform) return "no platform";
+    if (!platform->video_ok()) return "no offscreen GL context: " + platform->video_error();
+    return std::nullopt;
+}

@@ -3,6 +3,8 @@
 // (offscreen GL only; headless there is no picture).
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/platform/platform.h"
@@ -22,3 +24,7 @@ bool take_screenshot(Screenshot& out);
 
 // A platform with an offscreen GL context, where the machine can open one.
 engine::PlatformOptions offscreen_platform();
+
+// Why the running platform cannot draw for real, or nothing when it can; tests that
+// look at pixels skip themselves with it.
+std::optional<std::string> no_gl_reason();
