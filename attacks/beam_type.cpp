@@ -7,14 +7,13 @@ namespace {
 struct BeamType {
     int beam_color;
     int tint;
-    bool (*hurts)(double moved);
 };
 
 const BeamType* beam_type(double type) {
     static const BeamType table[] = {
-        {engine::gfx::kWhite, 255, [](double) { return true; }},
-        {engine::gfx::make_color(20, 169, 255), 16776960, [](double moved) { return moved == 1; }},
-        {engine::gfx::make_color(255, 160, 64), 4235519, [](double moved) { return moved == 0; }},
+        {engine::gfx::kWhite, 255},
+        {engine::gfx::make_color(20, 169, 255), 16776960},
+        {engine::gfx::make_color(255, 160, 64), 4235519},
     };
     if (type == BEAM_TYPE_NORMAL || type == BEAM_TYPE_BLUE || type == BEAM_TYPE_ORANGE)
         return &table[static_cast<int>(type)];
@@ -31,9 +30,4 @@ int Beam_GetColor(double type) {
 int Beam_GetTint(double type, int current) {
     const BeamType* t = beam_type(type);
     return t ? t->tint : current;
-}
-
-bool Beam_Hurts(double type, double moved) {
-    const BeamType* t = beam_type(type);
-    return t && t->hurts(moved);
 }

@@ -45,9 +45,7 @@ void bullet_zkbeam::on_create() {
 }
 
 void bullet_zkbeam::on_step() {
-    battle_soul* soul = Battle_GetSoulInstance();
-    if (soul && Beam_Hurts(_type, soul->moved) && engine::instances_overlap(*this, *soul))
-        Battle_CallSoulEventBulletCollision();
+    touch_soul(kBeamColours, _type);
 }
 
 // ---------------------------------------------------------------- the cannon

@@ -15,22 +15,19 @@
 #include "battle/battle_bullet.h"
 
 // The beam's hurting part: sized by its cannon, harmless at 0 × 0.
+// Its `_type` is the beam colour code it hurts by.
 class bullet_zkbeam : public battle_bullet {
     WYRD_OBJECT(bullet_zkbeam, battle_bullet)
 public:
-    double _type = 0;
-    WYRD_FIELD(_type);
-
     void on_create() override;
     void on_step() override;
     void on_draw() override {}
 };
 
+// Its `_type` is the beam colour code it is drawn in; the collider keeps its own.
 class bullet_zk : public battle_bullet {
     WYRD_OBJECT(bullet_zk, battle_bullet)
 public:
-    double _type = 0;
-    WYRD_FIELD(_type);
     double x_target = 0, y_target = 0;
     WYRD_FIELD(x_target);
     WYRD_FIELD(y_target);
