@@ -4,6 +4,8 @@
 
 #include "attacks/beam_type.h"
 #include "attacks/btbg_scenery.h"
+#include "attacks/bullet_fire_bomb.h"
+#include "attacks/bullet_hand.h"
 #include "attacks/btbg_warnings.h"
 #include "attacks/bullet_exterminator.h"
 #include "attacks/bullet_zk.h"
@@ -112,4 +114,24 @@ TEST_F(AttackScreenshotTest, BackgroundsSitBehindTheBoxDarkerThanTheBullets) {
     // The monster soul shows, dimmed, above the box.
     int soul_px = s.color(320, 175);
     EXPECT_GT(red(soul_px), 60);
+}
+
+TEST_F(AttackScreenshotTest, ABigBombBurstsAndAHandLeavesItsTrailOfFire) {
+    auto* bomb = engine::rt().create<bullet_fire_bigbomb>(100, 100);
+    bomb->xtarget = 160, bomb->ytarget = 140;
+    auto* hand = engine::rt().create<bullet_hand_mother>(300, 120);
+    hand->bad1 = 0, hand->bad2 = 300;
+    hand->set_hspeed(2);
+    game.frames(126);  // six bursts out of the bomb; the hand has left twelve fireballs behind it
+    Screenshot s = shot("fire");
+    // The bomb's core, white-hot, where it came to rest.
+    EXPECT_EQ(s.color(160, 140), kWhite);
+    // Its bursts: rings of flames spreading around it, outside the shrinking core.
+    int flames = s.count(40, 20, 280, 260, kWhite) - s.count(140, 120, 180, 160, kWhite);
+    EXPECT_GT(flames, 400);
+    // The hand, drawn over its row of waiting fireballs, and the trail to its left.
+    int hx = static_cast<int>(hand->x), hy = static_cast<int>(hand->y);
+    EXPECT_GT(s.count(hx - 14, hy - 16, hx + 14, hy + 16, kWhite), 100);
+    EXPECT_GT(s.count(hx - 120, hy - 16, hx - 40, hy + 16, kWhite), 150);
+    EXPECT_EQ(s.color(hx, hy + 60), kBlack) << "nothing under the trail";
 }
