@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "attacks/beam_type.h"
+#include "attacks/btbg_emblem.h"
 #include "attacks/btbg_scenery.h"
 #include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_hand.h"
@@ -114,6 +115,39 @@ TEST_F(AttackScreenshotTest, BackgroundsSitBehindTheBoxDarkerThanTheBullets) {
     // The monster soul shows, dimmed, above the box.
     int soul_px = s.color(320, 175);
     EXPECT_GT(red(soul_px), 60);
+}
+
+TEST_F(AttackScreenshotTest, TheCoreHallGlowsFromBelowAndTheEmblemShedsItsGhosts) {
+    for (int i = 0; i < 4; ++i) {
+        auto* wall = engine::rt().create_at_depth<btbg_remote>(442.4 * i, 0, -101);
+        wall->sprite_index = engine::sprite_number("btbg_corewall");
+        wall->image_xscale = wall->image_yscale = 2.8;
+        wall->image_blend = kWhite, wall->shader = 0;
+    }
+    auto* pillar = engine::rt().create_at_depth<btbg_remote>(560, 360, -101);
+    pillar->sprite_index = engine::sprite_number("btbg_corezhuzi");
+    pillar->image_xscale = pillar->image_yscale = 2;
+    pillar->image_blend = kWhite, pillar->shader = 0;
+    engine::rt().create_at_depth<btbg_glow>(0, 0, -100);
+    engine::rt().create_at_depth<btbg_orvesk_0>(320, 40, -200);
+    game.frames(18);  // the first ghosts four times the pieces' size
+    Screenshot s = shot("core");
+    // The brick wall, grey and dark behind everything; its mortar darker still.
+    int brick = s.color(100, 60);
+    EXPECT_EQ(red(brick), green(brick));
+    EXPECT_LT(red(brick), 100);
+    // Through the wall's arches below y 320 the glow shows, warm and dim.
+    int warm = s.color(80, 370);
+    EXPECT_GT(red(warm), blue(warm) + 20);
+    EXPECT_LT(red(warm) + green(warm) + blue(warm), 3 * 160);
+    // The pillar stands out paler in front of the wall.
+    EXPECT_GT(green(s.color(560, 300)), green(brick));
+    // The emblem's three pieces, the middle one upside down, and their ghosts spreading around them.
+    EXPECT_GT(s.count(280, 60, 300, 100, engine::gfx::make_color(200, 200, 208)), 20);
+    int ghost_light = 0;  // lighter than the wall, dimmer than a piece
+    for (int y = 0; y < 170; ++y)
+        for (int x = 230; x < 410; ++x) ghost_light += red(s.color(x, y)) > 90 && red(s.color(x, y)) < 180;
+    EXPECT_GT(ghost_light, 1500);
 }
 
 TEST_F(AttackScreenshotTest, ABigBombBurstsAndAHandLeavesItsTrailOfFire) {
