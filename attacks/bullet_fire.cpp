@@ -14,17 +14,17 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(bullet_fire_0, 1440);
-WYRD_REGISTER_OBJECT(bullet_fire_norm, 1441);
-WYRD_REGISTER_OBJECT(bullet_fire_g, 1442);
-WYRD_REGISTER_OBJECT(bullet_fire_hand, 1443);
-WYRD_REGISTER_OBJECT(bullet_fire_circle, 1444);
-WYRD_REGISTER_OBJECT(bullet_fire_HGB_circle, 1445);
-WYRD_REGISTER_OBJECT(bullet_fire_HGB_yellow, 1446);
-WYRD_REGISTER_OBJECT(bullet_fire_touhou, 1447);
-WYRD_REGISTER_OBJECT(bullet_fire_around, 1448);
-WYRD_REGISTER_OBJECT(bullet_fire, 1449);
-WYRD_REGISTER_OBJECT(bullet_fire_board, 1450);
+WYRD_REGISTER_OBJECT(bullet_fire_0, 1540);
+WYRD_REGISTER_OBJECT(bullet_fire_norm, 1541);
+WYRD_REGISTER_OBJECT(bullet_fire_g, 1542);
+WYRD_REGISTER_OBJECT(bullet_fire_hand, 1543);
+WYRD_REGISTER_OBJECT(bullet_fire_circle, 1544);
+WYRD_REGISTER_OBJECT(bullet_fire_HGB_circle, 1545);
+WYRD_REGISTER_OBJECT(bullet_fire_HGB_yellow, 1546);
+WYRD_REGISTER_OBJECT(bullet_fire_touhou, 1547);
+WYRD_REGISTER_OBJECT(bullet_fire_around, 1548);
+WYRD_REGISTER_OBJECT(bullet_fire, 1549);
+WYRD_REGISTER_OBJECT(bullet_fire_board, 1550);
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(bullet_fire_bigbomb, 1455);
-WYRD_REGISTER_OBJECT(bullet_fire_bigbomb2, 1456);
-WYRD_REGISTER_OBJECT(bullet_fire_bomb, 1457);
-WYRD_REGISTER_OBJECT(bullet_fire_HGB_bomb, 1458);
-WYRD_REGISTER_OBJECT(bullet_fire_mother, 1459);
-WYRD_REGISTER_OBJECT(bullet_fire_mother1, 1460);
-WYRD_REGISTER_OBJECT(bullet_fire_mother2, 1461);
-WYRD_REGISTER_OBJECT(bullet_fire_mother3, 1462);
+WYRD_REGISTER_OBJECT(bullet_fire_bigbomb, 1555);
+WYRD_REGISTER_OBJECT(bullet_fire_bigbomb2, 1556);
+WYRD_REGISTER_OBJECT(bullet_fire_bomb, 1557);
+WYRD_REGISTER_OBJECT(bullet_fire_HGB_bomb, 1558);
+WYRD_REGISTER_OBJECT(bullet_fire_mother, 1559);
+WYRD_REGISTER_OBJECT(bullet_fire_mother1, 1560);
+WYRD_REGISTER_OBJECT(bullet_fire_mother2, 1561);
+WYRD_REGISTER_OBJECT(bullet_fire_mother3, 1562);
 
 namespace gfx = engine::gfx;
 
