@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Draws the king and the skeleton and writes them as pixel-art sources.
 
-    tools/puppet_art.py     rewrites assets/art/king_puppet.txt and assets/art/skeleton_puppet.txt
+    tools/puppet_art.py     rewrites assets/art/king_puppet.txt and assets/art/skeleton_puppet.txt,
+                            and the origins of their sprites in assets/manifest.txt
 
 Each figure is drawn once, in layers, at half the size the battle shows it. The
 king's puppet parts are his layers cut out with the piece hidden under the layer
 above, so they fit without seams wherever the battle places them and still cover
 each other while they bob. His other poses are the same layers with the arms and
-the spear moved. The origins the manifest needs are printed.
+the spear moved.
 """
 
 import math
 import os
-import sys
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -175,14 +176,18 @@ def king_head(face):
     """A 30x30 head centred on its origin: crown, face and a long beard. Faces by number."""
     L = Layer()
     cx = 0
-    # crown: band and five points with a red stone
-    L.rect(cx - 11, -13, cx + 10, -9, "g")
-    for i, px in enumerate((-11, -6, -1, 4, 9)):
-        tall = 5 if i == 2 else 3
-        L.poly([(cx + px, -9), (cx + px + 1, -9 - tall - 1), (cx + px + 2, -9)], "g")
-    L.rect(cx - 11, -9, cx + 10, -9, "d")
-    L.rect(cx - 2, -12, cx + 1, -11, "e")
-    L.rect(cx - 10, -13, cx + 9, -13, "h")
+    # crown: a band and five points, the middle one tallest, each tipped with a bead
+    L.rect(cx - 11, -12, cx + 10, -8, "g")
+    for i, px in enumerate((-10, -5, 0, 5, 9)):
+        tall = 6 if i == 2 else 4
+        L.rect(cx + px - 1, -13, cx + px + 1, -13, "g")
+        L.rect(cx + px, -13 - tall, cx + px, -13, "g")
+        L.put(cx + px, -14 - tall, "h")
+    L.rect(cx - 11, -8, cx + 10, -8, "d")
+    L.rect(cx - 11, -12, cx + 10, -12, "h")
+    L.rect(cx - 1, -11, cx + 1, -9, "e")
+    L.rect(cx - 7, -10, cx - 6, -10, "q")
+    L.rect(cx + 5, -10, cx + 6, -10, "q")
     # face
     L.ellipse(cx, -1, 10, 9, "s")
     L.rect(cx - 10, -8, cx + 9, -6, "s")
@@ -468,6 +473,16 @@ def write_king():
     art.picture("hand_l", "The left fist on the shaft, centred on the grip.", [fl], box_of(fl, fr), (0, 0))
     art.picture("hand_r", "The right fist on the shaft, centred on the grip.", [fr], box_of(fl, fr), (0, 0))
 
+    # The stand-alone spear's arm: a sleeve 20 long from the shoulder's ball joint, stretched to
+    # reach the hand.
+    ballarm = Layer()
+    ballarm.rect(2, -3, 19, 3, "q")
+    ballarm.rect(2, -1, 19, 1, "r")
+    ballarm.ellipse(2, 0, 3.5, 3.5, "g")
+    ballarm = outlined(ballarm)
+    art.picture("ballarm", "The stand-alone spear's arm, from the shoulder's ball joint.", [ballarm],
+                box_of(ballarm), (0, 0))
+
     art.write(os.path.join(ROOT, "assets/art/king_puppet.txt"))
     return art.origins
 
@@ -664,7 +679,17 @@ def write_skeleton():
     return art.origins
 
 
+def write_origins(origins):
+    """Each sprite of these pictures gets the origin its picture was drawn around."""
+    by_picture = dict(line.split(" origin=") for line in origins)
+    path = os.path.join(ROOT, "assets/manifest.txt")
+    with open(path) as f:
+        text = f.read()
+    text = re.sub(r"(art:(?:king|skeleton)_puppet#(\w+)\s+)origin=\S+",
+                  lambda m: m.group(1) + "origin=" + by_picture[m.group(2)], text)
+    with open(path, "w") as f:
+        f.write(text)
+
+
 if __name__ == "__main__":
-    for line in write_king() + write_skeleton():
-        print(line)
-    sys.exit(0)
+    write_origins(write_king() + write_skeleton())

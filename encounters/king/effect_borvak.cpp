@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "battle/battle_util.h"
-#include "encounters/king/btbg_borvak_particle.h"
+#include "attacks/btbg_scenery.h"
 #include "encounters/king/king_defs.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
@@ -82,8 +81,7 @@ void effect_borvak::emit() {
         r.create_at_depth(btbg_borvak_particle::type_number(), ember_x, r.room_height() + 10,
                           depth - 1);
     } else if (rtx == BACKDROP_MODE_BONES && every(tl1, kBoneEvery)) {
-        const int bones = battle_util::object_named("btbg_bones");
-        if (bones >= 0) r.create_at_depth(bones, engine::rng().random(641), -50, depth - 1);
+        r.create_at_depth(btbg_bones::type_number(), engine::rng().random(641), -50, depth - 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/asset_ids.h"
+#include "attacks/btbg_scenery.h"
 #include "battle/battle.h"
 #include "battle/battle_button.h"
 #include "battle/battle_damage.h"
@@ -23,8 +24,9 @@
 #include "core/globals.h"
 #include "core/player.h"
 #include "encounters/king/borvak_dodgen.h"
+#include "encounters/king/borvak_parryen.h"
+#include "encounters/king/borvakspear.h"
 #include "encounters/king/break_mercy.h"
-#include "encounters/king/btbg_borvak_particle.h"
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
@@ -544,4 +546,24 @@ TEST_F(KingFightTest, TheBrokenMercyButtonIsSkipped) {
     EXPECT_EQ(Battle_GetMenuChoiceButton(), BATTLE_COMMAND_FIGHT);
     press(kKeyLeft);
     EXPECT_EQ(Battle_GetMenuChoiceButton(), BATTLE_COMMAND_ITEM);
+}
+
+// The stand-alone spear turns while B is held, and its parry swings it up 15 degrees and back.
+TEST_F(KingFightTest, TheStandAloneSpearTurnsOnBAndSwingsInItsParry) {
+    enter_king_fight();
+    auto* spear = engine::rt().create<borvakspear>(300, 200);
+    game.frames(1);
+    const double a0 = spear->angle;
+    hold('B', true);
+    game.frames(3);
+    hold('B', false);
+    EXPECT_NEAR(spear->angle, a0 - 48, 0.1);  // the bob turns it a hair as well
+    const double a1 = spear->angle;
+    engine::rt().create<borvak_parryen>(0, 0);
+    game.frames(11);
+    EXPECT_NEAR(spear->angle, a1 + 15, 0.3);
+    game.frames(5);
+    EXPECT_EQ(count(borvak_parryen::type_number()), 0);
+    game.frames(15);
+    EXPECT_NEAR(spear->angle, a1, 0.5);
 }
