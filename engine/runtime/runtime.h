@@ -71,6 +71,9 @@ public:
     bool exists(double id_or_object) const;  // an instance id, or an object type with instances
     int count(int object) const;             // descendants included; kAll counts everything
     Instance* nth(int object, int n) const;  // creation order, descendants included
+    // The oldest live instance of a type or its descendants. Remembered until an instance is
+    // made or removed, so looking up a one-off object (the soul, the board) every frame is cheap.
+    Instance* first(int object) const;
     size_t live_count() const;
 
     // Visits every live instance of a type (descendants included), of one id, or kAll, in
@@ -138,6 +141,13 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order, dead ones until compact()
     std::vector<std::vector<Instance*>> by_type_;  // by dense type index
     std::vector<Instance*>& type_list(int object);
+    void roster_changed() { ++roster_generation_; }
+    struct FirstSeen {
+        std::uint64_t generation = 0;
+        Instance* inst = nullptr;
+    };
+    std::uint64_t roster_generation_ = 1;  // grows whenever an instance joins or leaves the lists
+    mutable std::vector<FirstSeen> first_seen_;  // by dense type index
     std::unordered_map<InstanceId, Instance*> by_id_;
     std::unordered_map<int, std::vector<std::unique_ptr<Instance>>> stored_rooms_;
     std::unordered_map<int, bool> room_persistence_;
