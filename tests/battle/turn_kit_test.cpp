@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(TurnKitTest, TheSetUpRowWritesTheTurnInfoSetsTheSoulAndTheNarrationAtTheStart) {
-    global().language = LANGUAGE_ENGLISH;
+    choose_language(LANGUAGE_ENGLISH);
     battle_turn_kit& turn = prepare(kit_timed_turn::type_number());
     const std::pair<int, double> keys[] = {
         {BATTLE_TURN_INFO_TIME, 600},     {BATTLE_TURN_INFO_UP, 100},
