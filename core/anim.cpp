@@ -252,9 +252,9 @@ WYRD_SCRIPT(Anim_Create) {
                            a.number(7), a.number(8), a.number(9));
     return ids.empty() ? -1.0 : ids.front();
 }
-WYRD_SCRIPT(Anim_Init) { return Anim_Init(); }
-WYRD_SCRIPT(Anim_Uninit) { return Anim_Uninit(); }
-WYRD_SCRIPT(Anim_Destroy) { return Anim_Destroy(a.number(0), a.text(1), a.number(2) > 0.5); }
-WYRD_SCRIPT(Anim_IsExists) { return Anim_IsExists(a.number(0), a.text(1)); }
-WYRD_SCRIPT(Anim_GetValue) { return Anim_GetValue(a.number(0), a.number(1), a.number(2), a.number(3), a.number(4)); }
-WYRD_SCRIPT(Anim_Step) { return Anim_Step(); }
+WYRD_EXPORT(Anim_Init);
+WYRD_EXPORT(Anim_Uninit);
+WYRD_EXPORT(Anim_Destroy);
+WYRD_EXPORT(Anim_IsExists);
+WYRD_EXPORT(Anim_GetValue);
+WYRD_EXPORT(Anim_Step);
