@@ -97,8 +97,8 @@ void camera::on_step() {
     drive_view();
 }
 
-// A followed target stays centred (a border of half the view), and the view keeps inside a
-// room larger than itself; without a target the view stands at x, y plus the shake.
+// A followed target stays centred (a border of half the view), even near the room's edges;
+// without a target the view stands at x, y plus the shake.
 void camera::drive_view() {
     engine::gfx::ViewState& v = engine::rt().view();
     v.width = width / scale_x;
@@ -107,19 +107,14 @@ void camera::drive_view() {
     v.port_x = v.port_y = 0;
     v.port_width = width;
     v.port_height = height;
-    engine::Instance* followed = target >= engine::kFirstInstanceId
-                                     ? engine::rt().find(static_cast<engine::InstanceId>(target))
-                                     : nullptr;
+    engine::Instance* followed = engine::rt().find_id(target);
     if (!followed) {
         v.x = x + _shake_pos_x;
         v.y = y + _shake_pos_y;
         return;
     }
-    double room_w = engine::rt().room_width(), room_h = engine::rt().room_height();
     v.x = followed->x - v.width / 2;
     v.y = followed->y - v.height / 2;
-    if (room_w >= v.width) v.x = std::clamp(v.x, 0.0, room_w - v.width);
-    if (room_h >= v.height) v.y = std::clamp(v.y, 0.0, room_h - v.height);
     x = v.x;
     y = v.y;
 }
@@ -243,7 +238,7 @@ void shaker::on_step() {
             copy->shake_random = shake_random, copy->shake_decrease = shake_decrease;
         }
     }
-    engine::Instance* t = target >= engine::kFirstInstanceId ? r.find(static_cast<engine::InstanceId>(target)) : nullptr;
+    engine::Instance* t = r.find_id(target);
     if (!t || !t->has_field(var_name) || shake_distance <= 0) {
         r.destroy(this);
         return;

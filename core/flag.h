@@ -2,6 +2,7 @@
 // The flag store: every value that outlives one object, grouped by flag type,
 // each saved type written to a file of its own as one line.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/runtime/value.h"
@@ -48,6 +49,14 @@ constexpr int FLAG_DYNAMIC_SHOP_EQUIPPED = 4;
 constexpr int FLAG_DYNAMIC_MEET_STAGE = 5;
 constexpr int FLAG_DYNAMIC_OPENING_SEEN = 6;
 
+// The shop's upgrades: bit n of FLAG_DYNAMIC_SHOP_BOUGHT and FLAG_DYNAMIC_SHOP_EQUIPPED.
+constexpr int SHOP_ITEM_FURSUIT = 0;
+constexpr int SHOP_ITEM_INDULGENTIA = 1;
+constexpr int SHOP_ITEM_RAGE_OF_DUST = 2;
+constexpr int SHOP_ITEM_TAIL = 3;
+constexpr int SHOP_ITEM_ADRENALINE = 4;
+constexpr int SHOP_ITEM_MUSIC_SELECTOR = 5;
+
 constexpr int FLAG_TEMP_SAVE_SLOT = 1;
 constexpr int FLAG_TEMP_ENCOUNTER = 2;
 constexpr int FLAG_TEMP_RETURN_ROOM = 3;
@@ -80,6 +89,10 @@ std::string Flag_GetRaw(double type);
 bool Flag_SetRaw(double type, const std::string& text);
 bool Flag_Save(double type, const std::string& path = "");
 bool Flag_Load(double type, const std::string& path = "");
+// Saves types whose files share the save slot's folder as one: after a crash at any moment
+// the files are all as they were or all as they are now. False, with the old files whole,
+// when anything fails.
+bool Flag_SaveTogether(std::initializer_list<int> types);
 std::string Flag_GetSavePath(double type);
 double Flag_GetSaveSlot();
 bool Flag_SetSaveSlot(double slot);

@@ -97,9 +97,15 @@ Instance* Runtime::find(InstanceId id) const {
     return it == by_id_.end() ? nullptr : it->second;
 }
 
+Instance* Runtime::find_id(double id) const {
+    constexpr double kLargestId = 9007199254740992.0;  // 2^53: ids stay far below, where doubles are exact
+    return id >= kFirstInstanceId && id <= kLargestId ? find(static_cast<InstanceId>(id)) : nullptr;
+}
+
 bool Runtime::exists(double id_or_object) const {
-    if (id_or_object >= kFirstInstanceId) return find(static_cast<InstanceId>(id_or_object)) != nullptr;
-    return count(static_cast<int>(id_or_object)) > 0;
+    if (id_or_object >= kFirstInstanceId) return find_id(id_or_object) != nullptr;
+    auto object = whole_int(std::trunc(id_or_object));
+    return object && count(*object) > 0;
 }
 
 int Runtime::count(int object) const {

@@ -9,6 +9,7 @@
 // in every pass but the depth-sorted draw.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
 #include "engine/runtime/room.h"
+#include "engine/runtime/value.h"
 
 namespace engine {
 
@@ -64,6 +66,8 @@ public:
     // event and query, its memory is reclaimed at the end of the frame.
     void destroy(Instance* inst, bool run_destroy_event = true);
     Instance* find(InstanceId id) const;
+    // An instance by an id held as a number; nothing for a number no id can be (NaN, too large).
+    Instance* find_id(double id) const;
     bool exists(double id_or_object) const;  // an instance id, or an object type with instances
     int count(int object) const;             // descendants included; kAll counts everything
     // Creation order, descendants included.
@@ -179,16 +183,18 @@ bool has_runtime();
 template <class F>
 void Runtime::for_each(double target, F&& fn) {
     if (target >= kFirstInstanceId) {
-        if (Instance* inst = find(static_cast<InstanceId>(target))) fn(*inst);
+        if (Instance* inst = find_id(target)) fn(*inst);
         return;
     }
-    if (static_cast<int>(target) == kAll) {
+    auto object = whole_int(std::trunc(target));  // NaN and numbers past an int name nothing
+    if (!object) return;
+    if (*object == kAll) {
         size_t n = instances_.size();
         for (size_t i = 0; i < n; ++i)
             if (instances_[i]->alive_) fn(*instances_[i]);
         return;
     }
-    const ObjectType* type = ObjectRegistry::get().find(static_cast<int>(target));
+    const ObjectType* type = ObjectRegistry::get().find(*object);
     if (!type) return;
     // Each type keeps its own instances in creation order; the subtree's lists merge by id.
     struct Cursor {

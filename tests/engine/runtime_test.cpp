@@ -244,6 +244,21 @@ TEST_F(RuntimeTest, TypeQueriesIncludeDescendantsInCreationOrder) {
     EXPECT_EQ(reg.find("GrandChild")->number, 9003);
 }
 
+// Ids and object numbers held as doubles may be anything a text or a file gave: those that
+// name nothing find nothing, where a plain cast would be undefined.
+TEST_F(RuntimeTest, NumbersThatAreNoIdOrObjectFindNothing) {
+    auto* r = rt->create<Recorder>(0, 0);
+    EXPECT_EQ(rt->find_id(static_cast<double>(r->id())), r);
+    EXPECT_TRUE(rt->exists(Recorder::type_number() + 0.5));  // a fraction is cut, as before
+    for (double no : {double(NAN), double(INFINITY), -double(INFINITY), 1e300, -1e300}) {
+        EXPECT_EQ(rt->find_id(no), nullptr) << no;
+        EXPECT_FALSE(rt->exists(no)) << no;
+        int visited = 0;
+        rt->for_each(no, [&](engine::Instance&) { ++visited; });
+        EXPECT_EQ(visited, 0) << no;
+    }
+}
+
 // The oldest live instance is remembered between look-ups; every creation and removal
 // must make it look again, or a destroyed soul would still be found.
 TEST_F(RuntimeTest, FirstInstanceFollowsCreationAndRemoval) {

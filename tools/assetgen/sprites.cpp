@@ -11,6 +11,7 @@
 #include "source_error.h"
 #include "text.h"
 #include "text_face.h"
+#include "tilemap.h"
 
 namespace assetgen {
 namespace {
@@ -176,7 +177,7 @@ const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> table = {
         {"blank", make_blank},   {"fill", make_fill},           {"text", make_text},
         {"button", make_button}, {"aim_board", make_aim_board}, {"aim_cursor", make_aim_cursor},
-        {"slash", make_slash},   {"border", make_border},
+        {"slash", make_slash},   {"border", make_border},           {"tilemap", make_tilemap},
     };
     return table;
 }
@@ -230,7 +231,10 @@ SpriteDef make_sprite(const Entry& e, ArtLibrary& art) {
     if (scale < 1) throw SourceError("scale must be 1 or more");
     bool tint = e.options.has("tint");
     Rgba tint_colour = e.options.colour("tint", kWhite);
+    std::string flip = e.options.text("flip", "");
+    int rotate = e.options.integer("rotate", 0);
     for (Image& f : s.frames) {
+        f = oriented(f, flip, rotate);
         if (scale > 1) f = scaled(f, scale);
         if (tint) f = tinted(f, tint_colour);
     }
