@@ -31,7 +31,9 @@ bool has_runtime() { return g_current != nullptr; }
 Runtime::Runtime(const Options& options) : options_(options), fps_(options.room_speed) {
     g_current = this;
     by_type_.resize(ObjectRegistry::get().count());
-    first_seen_.resize(by_type_.size());
+    int largest = 0;
+    for (const ObjectType* t : ObjectRegistry::get().all()) largest = std::max(largest, t->number);
+    first_seen_.resize(static_cast<size_t>(largest) + 1);
     rng().set_seed(options.seed);
 }
 
@@ -112,8 +114,7 @@ int Runtime::count(int object) const {
     return n;
 }
 
-Instance* Runtime::nth(int object, int n) const {
-    if (n == 0) return first(object);
+Instance* Runtime::nth_walking(int object, int n) const {
     Instance* found = nullptr;
     int i = 0;
     const_cast<Runtime*>(this)->for_each(object, [&](Instance& inst) {
@@ -122,7 +123,7 @@ Instance* Runtime::nth(int object, int n) const {
     return found;
 }
 
-Instance* Runtime::first(int object) const {
+Instance* Runtime::find_first(int object) const {
     if (object >= kFirstInstanceId) return find(object);
     if (object == kAll) {
         for (const auto& inst : instances_)
@@ -131,8 +132,6 @@ Instance* Runtime::first(int object) const {
     }
     const ObjectType* type = ObjectRegistry::get().find(object);
     if (!type) return nullptr;
-    FirstSeen& seen = first_seen_[static_cast<size_t>(type->index)];
-    if (seen.generation == roster_generation_) return seen.inst;
     // Each type's list is in creation order, so the family's oldest is the oldest of the fronts.
     Instance* oldest = nullptr;
     for (int t : type->subtree_index)
@@ -141,7 +140,8 @@ Instance* Runtime::first(int object) const {
                 if (!oldest || inst->id_ < oldest->id_) oldest = inst;
                 break;
             }
-    seen = {roster_generation_, oldest};
+    if (static_cast<size_t>(object) < first_seen_.size())
+        first_seen_[static_cast<size_t>(object)] = {roster_generation_, oldest};
     return oldest;
 }
 
