@@ -7,8 +7,8 @@
 #include "engine/assets/assets.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(bullet_hand_mother, 1465);
-WYRD_REGISTER_OBJECT(bullet_hand, 1466);
+WYRD_REGISTER_OBJECT(bullet_hand_mother, 1565);
+WYRD_REGISTER_OBJECT(bullet_hand, 1566);
 
 namespace {
 constexpr double kDropEvery = 10;
