@@ -30,6 +30,7 @@ void battle_bullet::on_create() {
 }
 
 void battle_bullet::touch_soul(bool (*hurts)(double moved)) {
+    last_rule_ = hurts;
     battle_soul* soul = Battle_GetSoulInstance();
     if (soul && hurts(soul->moved) && engine::instances_overlap(*this, *soul))
         Battle_CallSoulEventBulletCollision();
@@ -37,6 +38,10 @@ void battle_bullet::touch_soul(bool (*hurts)(double moved)) {
 
 void battle_bullet::on_step() {
     touch_soul(always);
+}
+
+void battle_bullet::on_frozen_step() {
+    if (last_rule_) touch_soul(last_rule_);
 }
 
 void battle_bullet::on_user(int event) {

@@ -12,10 +12,15 @@ public:
     void on_step() override;
     void on_user(int event) override;
     void on_draw() override;  // into the board surface, so the box clips it
+    // While time stands still the bullet keeps its place but still hurts by its last rule.
+    void on_frozen_step() override;
 
 protected:
     // Starts the hit hand-shake when the bullet overlaps the soul and the rule lets it.
     void touch_soul(bool (*hurts)(double moved));
+
+private:
+    bool (*last_rule_)(double moved) = nullptr;
 };
 
 class battle_still : public battle_bullet {

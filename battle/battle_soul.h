@@ -1,6 +1,6 @@
 #pragma once
-// The player's heart in the battle box: the base soul every mode builds on, the
-// red mode that walks, and the hit protocol between bullets and the soul.
+// The player's heart in the battle box: the base soul every mode builds on and
+// the hit protocol between bullets and the soul. Each mode has its own file.
 
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
@@ -30,21 +30,25 @@ public:
     void on_draw() override;
 
 protected:
-    // The red mode's walk, which most modes share: SPD × 10 sub-steps of 0.1 px.
-    void walk();
+    // The red mode's walk, which most modes share: SPD × 10 sub-steps of 0.1 px, each way stopped
+    // by walls and platforms unless `blocked` is false. Answers how many 0.1 px moves it made.
+    int walk(bool blocked = true);
+    // Starts afresh with the given heart; every mode can be steered unless a turn says otherwise.
+    void become(const char* sprite);
+    // The still/moving mark that every mode clears at the start of its step, after the base step.
+    void step_and_clear_moved();
+    bool drawn_now() const;
+
+    static bool in_wall(double px, double py);
+    static bool in_platform(double px, double py);
 
 private:
     void karma_hit();
     void heavy_hit();
 };
 
-class battle_soul_red : public battle_soul {
-    WYRD_OBJECT(battle_soul_red, battle_soul)
-public:
-    void on_create() override;
-    void on_step() override;
-    void on_alarm(int n) override;
-};
+// The alarm-0 event of the walking modes clears the mark; nothing arms it.
+void battle_soul_clear_moved_alarm(battle_soul& soul, int alarm);
 
 bool Battle_IsSoulValid(double value);
 bool Battle_SetSoul(double soul);
