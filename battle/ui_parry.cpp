@@ -77,7 +77,7 @@ void ui_parry::on_draw() {
     for (const auto& l : layers) {
         if (l.width <= 0) continue;
         gfx::set_color(l.colour);
-        gfx::draw_rectangle(x, y, x + l.width - 1, y + kBarHeight - 1, false);
+        gfx::draw_rectangle(x, y, x + l.width, y + kBarHeight, false);
     }
     gfx::set_color(gfx::kWhite);
 }
