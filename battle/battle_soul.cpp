@@ -34,13 +34,26 @@ bool on(double global_switch) {
 
 }  // namespace
 
-bool battle_soul::in_wall(double px, double py) {
-    return engine::collision_point(px, py, block::type_number(), true, nullptr) != nullptr;
+void SoulObstacles::gather(int type) {
+    shapes_.clear();
+    if (type < 0) return;
+    engine::rt().for_each(type, [&](engine::Instance& inst) {
+        if (const engine::Shape* s = inst.shape()) shapes_.push_back(s);
+    });
 }
 
-bool battle_soul::in_platform(double px, double py) {
+bool SoulObstacles::contain(double px, double py) const {
+    for (const engine::Shape* s : shapes_)
+        if (px >= s->box.left && px < s->box.right && py >= s->box.top && py < s->box.bottom &&
+            s->contains(px, py))
+            return true;
+    return false;
+}
+
+void battle_soul::gather_obstacles() {
     static const int platform = battle_util::object_named("zy_board");
-    return platform >= 0 && engine::collision_point(px, py, platform, true, nullptr) != nullptr;
+    walls_.gather(block::type_number());
+    platforms_.gather(platform);
 }
 
 // ---------------------------------------------------------------- base soul
@@ -104,6 +117,7 @@ int battle_soul::walk(bool blocked) {
     bool held[4];
     for (int i = 0; i < 4; ++i) held[i] = Input_IsHeld(ways[i].input);
     const long substeps = std::lround(speed * 10);
+    if (blocked) gather_obstacles();
     int moves = 0;
     for (long n = 0; n < substeps; ++n)
         for (int i = 0; i < 4; ++i) {

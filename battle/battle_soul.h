@@ -2,8 +2,21 @@
 // The player's heart in the battle box: the base soul every mode builds on and
 // the hit protocol between bullets and the soul. Each mode has its own file.
 
+#include <vector>
+
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
+
+// The masks of one kind of obstacle as they stand now. A walk probes hundreds of points a frame
+// while nothing but the heart moves, so the masks are looked up once and then only tested.
+class SoulObstacles {
+public:
+    void gather(int type);
+    bool contain(double px, double py) const;
+
+private:
+    std::vector<const engine::Shape*> shapes_;
+};
 
 class battle_soul : public engine::Instance {
     WYRD_OBJECT(battle_soul, engine::Instance)
@@ -39,12 +52,16 @@ protected:
     void step_and_clear_moved();
     bool drawn_now() const;
 
-    static bool in_wall(double px, double py);
-    static bool in_platform(double px, double py);
+    // Walls and platforms where they stand at the start of the step.
+    void gather_obstacles();
+    bool in_wall(double px, double py) const { return walls_.contain(px, py); }
+    bool in_platform(double px, double py) const { return platforms_.contain(px, py); }
 
 private:
     void karma_hit();
     void heavy_hit();
+
+    SoulObstacles walls_, platforms_;
 };
 
 // The alarm-0 event of the walking modes clears the mark; nothing arms it.

@@ -62,7 +62,7 @@ double battle_soul_blue::up() const {
 
 bool battle_soul_blue::feet_in_wall() const {
     const double h = sprite_height() / 2;
-    return in_wall(x - cos_deg(dir) * h, y + sin_deg(dir) * h);
+    return in_wall(x - up_x_ * h, y + up_y_ * h);
 }
 
 // A turn may add 180 to `dir` again and again; the key follows the side it points to.
@@ -71,6 +71,10 @@ void battle_soul_blue::on_step() {
     if (int key = jump_key_for(up()); key >= 0) input = key;
     image_angle = dir - 90;
     if (Battle_GetState() != BATTLE_STATE_TURN || moveable != 1) return;
+    gather_obstacles();
+    up_x_ = cos_deg(dir), up_y_ = sin_deg(dir);
+    for (int key : {INPUT_UP, INPUT_DOWN, INPUT_LEFT, INPUT_RIGHT}) held_[key] = Input_IsHeld(key);
+    jump_released_ = Input_IsReleased(input);
     const long substeps = std::lround(Player_GetSpdTotal() * 10);
     for (long n = 0; n < substeps; ++n) sub_step();
 }
@@ -91,7 +95,7 @@ void battle_soul_blue::walk_across() {
         {INPUT_DOWN, sideways, 0, hh, 0, hh, 0, kSideStep},
     };
     for (const auto& w : ways) {
-        if (!w.active || !Input_IsHeld(w.key)) continue;
+        if (!w.active || !held_[w.key]) continue;
         if (in_wall(x + w.wall_x, y + w.wall_y) || in_platform(x + w.board_x, y + w.board_y)) continue;
         x += w.dx;
         y += w.dy;
@@ -113,20 +117,17 @@ void battle_soul_blue::land_on_wall() {
 
 void battle_soul_blue::sub_step() {
     const double hh = sprite_height() / 2;
-    const int key = static_cast<int>(input);
     walk_across();
-    if (Input_IsHeld(key) && jumpable == 1) {
+    const bool jump_held = input >= 0 && input < 4 && held_[static_cast<int>(input)];
+    if (jump_held && jumpable == 1) {
         jump = kJumpSpeed;
         jumpable = 0;
         floatable = 1;
     }
-    if (!(alarm[0] > 0)) {
-        const bool head_free = !in_wall(x + cos_deg(dir) * hh, y - sin_deg(dir) * hh);
-        if (head_free || jump < 0) {
-            x += cos_deg(dir) * step * jump;
-            y -= sin_deg(dir) * step * jump;
-            moved = 1;  // standing on a wall counts as moving
-        }
+    if (!(alarm[0] > 0) && (jump < 0 || !in_wall(x + up_x_ * hh, y - up_y_ * hh))) {
+        x += up_x_ * step * jump;
+        y -= up_y_ * step * jump;
+        moved = 1;  // standing on a wall counts as moving
     }
     if (jump < 0 && floatable == 1) {
         floatable = 0;
@@ -134,11 +135,11 @@ void battle_soul_blue::sub_step() {
     }
     const bool grounded = feet_in_wall();
     if (grounded) land_on_wall();
-    if (in_platform(x, y + hh) && jump < 0) {
+    if (jump < 0 && in_platform(x, y + hh)) {
         jump = 0;
         jumpable = 1;
     }
-    if (Input_IsReleased(key) && floatable == 1) {
+    if (jump_released_ && floatable == 1) {
         jump = 0;
         floatable = 0;
         alarm[0] = kHover;

@@ -43,4 +43,9 @@ private:
     // Degrees of `dir` on 0..360.
     double up() const;
     bool feet_in_wall() const;
+
+    // Read once a step: `dir` as a unit vector (y upward) and the keys, which hold still in a frame.
+    double up_x_ = 0, up_y_ = 1;
+    bool held_[4] = {};
+    bool jump_released_ = false;
 };

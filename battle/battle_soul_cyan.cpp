@@ -146,37 +146,38 @@ void battle_soul_cyan::restart_time(bool early) {
     set_turns_running(1);
 }
 
-// A warp at rest and an inversion at rest leave the picture as it is, so they are not drawn.
+// The warp draws the game surface through its shader into the work surface, and the inversion
+// draws that over the screen: two full-screen passes, and none while both are at rest, when they
+// would leave the picture as it is. Nothing reads the game surface after this frame's drawing,
+// so the warped picture goes straight on to the inversion instead of back to the game surface.
 void battle_soul_cyan::on_draw_gui() {
-    const int app = gfx::application_surface();
+    if (offset == 0 && _indensity == 0 && gray == 0) return;
     const float cx = static_cast<float>(center[0]), cy = static_cast<float>(center[1]);
-    if (offset != 0) {
-        int surface = static_cast<int>(sur_id);
-        if (!gfx::surface_exists(surface)) {
-            surface = gfx::surface_create(static_cast<int>(kScreenW), static_cast<int>(kScreenH));
-            sur_id = surface;
-        }
-        if (surface >= 0 && gfx::surface_exists(surface)) {
-            gfx::surface_copy(surface, 0, 0, app);
-            const int warp = engine::shader_number("shd_radial_deform");
-            gfx::shader_set(warp);
-            set_uniform(warp, "offset", {static_cast<float>(offset)});
-            set_uniform(warp, "v_Center", {cx, cy});
-            gfx::surface_set_target(app);
-            gfx::draw_surface_ext(surface, 0, 0, 1, 1, 0, gfx::kWhite, 1);
-            gfx::surface_reset_target();
-            gfx::shader_reset();
-        }
+    int picture = gfx::application_surface();
+    if (offset != 0 && work_surface() >= 0 && gfx::surface_set_target(work_surface())) {
+        const int warp = engine::shader_number("shd_radial_deform");
+        gfx::shader_set(warp);
+        set_uniform(warp, "offset", {static_cast<float>(offset)});
+        set_uniform(warp, "v_Center", {cx, cy});
+        gfx::draw_surface_ext(picture, 0, 0, 1, 1, 0, gfx::kWhite, 1);
+        gfx::shader_reset();
+        gfx::surface_reset_target();
+        picture = work_surface();
     }
-    if (_indensity == 0 && gray == 0) return;
     const int invert = engine::shader_number("shd_inv_round");
     gfx::shader_set(invert);
     set_uniform(invert, "indensity", {static_cast<float>(_indensity)});
     set_uniform(invert, "offset", {static_cast<float>(_offset)});
     set_uniform(invert, "_gray_off", {static_cast<float>(gray)});
     set_uniform(invert, "v_Center", {cx, cy});
-    gfx::draw_surface_ext(app, 0, 0, 1, 1, 0, gfx::kWhite, 1);
+    gfx::draw_surface_ext(picture, 0, 0, 1, 1, 0, gfx::kWhite, 1);
     gfx::shader_reset();
+}
+
+int battle_soul_cyan::work_surface() {
+    if (!gfx::surface_exists(static_cast<int>(sur_id)))
+        sur_id = gfx::surface_create(static_cast<int>(kScreenW), static_cast<int>(kScreenH));
+    return static_cast<int>(sur_id);
 }
 
 void battle_soul_cyan::on_cleanup() {

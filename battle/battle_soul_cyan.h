@@ -50,6 +50,8 @@ private:
     // Time runs again: at the end of the stop, or early when the turn ends first.
     void restart_time(bool early);
     void freeze_bullets();
+    // The 640×480 surface the warp draws into, made on first use; -1 when none can be made.
+    int work_surface();
 
     std::vector<int> paused_sounds_;  // what was playing when time stopped
 };

@@ -8,7 +8,6 @@
 #include "core/input.h"
 #include "core/player.h"
 #include "engine/gfx/draw.h"
-#include "engine/runtime/collision.h"
 
 WYRD_REGISTER_OBJECT(battle_soul_purple, 30);
 
@@ -20,10 +19,6 @@ constexpr int kGlideAlarm = 1;
 constexpr double kGhostAlpha = 0.75;
 // A finished glide lands within rounding of the ghost; that is on it.
 constexpr double kOnGhost = 1e-6;
-
-bool in_purple_wall(double px, double py) {
-    return engine::collision_point(px, py, block_purple::type_number(), true, nullptr) != nullptr;
-}
 
 }  // namespace
 
@@ -44,6 +39,8 @@ void battle_soul_purple::walk_with_ghost() {
     } ways[] = {{INPUT_UP, 0, -1, hh}, {INPUT_DOWN, 0, 1, hh}, {INPUT_LEFT, -1, 0, hw}, {INPUT_RIGHT, 1, 0, hw}};
     bool held[4];
     for (int i = 0; i < 4; ++i) held[i] = Input_IsHeld(ways[i].input);
+    gather_obstacles();
+    purple_walls_.gather(block_purple::type_number());
     for (bool h : held)
         if (h) moved = 1;
     const long substeps = std::lround(speed * 10);
@@ -52,7 +49,7 @@ void battle_soul_purple::walk_with_ghost() {
             if (!held[i]) continue;
             const auto& w = ways[i];
             const double sx = x + w.ux * w.reach, sy = y + w.uy * w.reach;
-            if (in_wall(xx + w.ux * w.reach, yy + w.uy * w.reach) || in_purple_wall(sx, sy) ||
+            if (in_wall(xx + w.ux * w.reach, yy + w.uy * w.reach) || purple_walls_.contain(sx, sy) ||
                 in_platform(sx, sy))
                 continue;
             x += w.ux * kSubStep, y += w.uy * kSubStep;

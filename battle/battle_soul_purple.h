@@ -19,4 +19,6 @@ public:
 private:
     void walk_with_ghost();
     void glide_to_ghost();
+
+    SoulObstacles purple_walls_;
 };
