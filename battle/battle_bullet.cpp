@@ -13,35 +13,59 @@ WYRD_REGISTER_OBJECT(battle_bullet, 197);
 WYRD_REGISTER_OBJECT(battle_still, 55);
 WYRD_REGISTER_OBJECT(battle_move, 83);
 
+bool Bullet_SoulTestPasses(SoulTest test, double moved) {
+    switch (test) {
+        case SoulTest::always: return true;
+        case SoulTest::still: return moved == 0;
+        case SoulTest::moving: return moved == 1;
+        case SoulTest::never: return false;
+    }
+    return false;
+}
+
 namespace {
-bool always(double) {
-    return true;
-}
-bool while_moving(double moved) {
-    return moved == 1;
-}
-bool while_still(double moved) {
-    return moved == 0;
+// A colour code names one of the rule's tests; any other code never hurts.
+SoulTest colour_test(const ColourRule& rule, double code) {
+    for (size_t i = 0; i < rule.size(); ++i)
+        if (code == static_cast<double>(i)) return rule[i];
+    return SoulTest::never;
 }
 }  // namespace
+
+bool Bullet_ColourHurts(const ColourRule& rule, double code, double moved) {
+    return Bullet_SoulTestPasses(colour_test(rule, code), moved);
+}
 
 void battle_bullet::on_create() {
     depth = DEPTH_BULLET;
 }
 
-void battle_bullet::touch_soul(bool (*hurts)(double moved)) {
-    last_rule_ = hurts;
+void battle_bullet::touch_soul(SoulTest test) {
+    touch_soul_if(test);
+}
+
+void battle_bullet::touch_soul(const ColourRule& rule, double code) {
+    touch_soul_if(colour_test(rule, code));
+}
+
+void battle_bullet::touch_soul_if(SoulTest test) {
+    tested_ = true;
+    last_test_ = test;
     battle_soul* soul = Battle_GetSoulInstance();
-    if (soul && hurts(soul->moved) && engine::instances_overlap(*this, *soul))
+    if (soul && Bullet_SoulTestPasses(test, soul->moved) && engine::instances_overlap(*this, *soul))
         Battle_CallSoulEventBulletCollision();
 }
 
 void battle_bullet::on_step() {
-    touch_soul(always);
+    touch_soul();
+}
+
+void battle_bullet::on_alarm(int n) {
+    if (n == 0) engine::rt().destroy(this);
 }
 
 void battle_bullet::on_frozen_step() {
-    if (last_rule_) touch_soul(last_rule_);
+    if (tested_) touch_soul_if(last_test_);
 }
 
 void battle_bullet::on_user(int event) {
@@ -51,18 +75,31 @@ void battle_bullet::on_user(int event) {
         engine::rt().destroy(this);
 }
 
+bool battle_bullet::enter_layer() const {
+    if (show != 0) return true;
+    return engine::gfx::surface_set_target(static_cast<int>(Battle_GetBoardSurface()));
+}
+
+void battle_bullet::leave_layer() const {
+    if (show == 0) engine::gfx::surface_reset_target();
+}
+
+void battle_bullet::remove_when_outside() {
+    if (protectOut != 1) engine::rt().destroy(this);
+}
+
 void battle_bullet::on_draw() {
-    if (!engine::gfx::surface_set_target(static_cast<int>(Battle_GetBoardSurface()))) return;
+    if (!enter_layer()) return;
     draw_self();
-    engine::gfx::surface_reset_target();
+    leave_layer();
 }
 
 void battle_still::on_step() {
-    touch_soul(while_moving);
+    touch_soul(SoulTest::moving);
 }
 
 void battle_move::on_step() {
-    touch_soul(while_still);
+    touch_soul(SoulTest::still);
 }
 
 bool Battle_IsBulletValid(double value) {

@@ -53,6 +53,7 @@ void battle_parry::on_create() {
     sprite_index = engine::sprite_number("spr_parry_spear");
     image_speed = 0;
     parryed = 0;
+    show = 1;  // spears fly in from far outside the box, above it, so the box must not clip them
 }
 
 void battle_parry::on_step() {
@@ -83,10 +84,6 @@ void battle_parry::on_user(int event) {
         engine::rt().user_event_all(battle_soul::type_number(), BATTLE_SOUL_EVENT_HEAVY_HIT);
     else
         battle_bullet::on_user(event);
-}
-
-void battle_parry::on_draw() {
-    draw_self();
 }
 
 // ---------------------------------------------------------------- practice spear

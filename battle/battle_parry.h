@@ -15,8 +15,6 @@ public:
     void on_create() override;
     void on_step() override;
     void on_user(int event) override;
-    // Spears fly in from far outside the box, so they are drawn at their own depth.
-    void on_draw() override;
 
 private:
     void judge();

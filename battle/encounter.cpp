@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "battle/battle_defs.h"
 #include "battle/battle_enemy.h"
@@ -16,32 +17,43 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 
-using engine::Value;
-
 namespace {
 
-using Record = std::map<std::string, Value>;
-std::optional<std::map<double, Record>>
+std::optional<std::map<double, EncounterRecord>>
     g_encounter;  // absent before Encounter_Init and after Encounter_Uninit
 
-const Record* record_of(double id) {
+const EncounterRecord* record_of(double id) {
     if (!g_encounter) return nullptr;
     auto it = g_encounter->find(id);
     return it == g_encounter->end() ? nullptr : &it->second;
 }
 
-// A stored number, or the fallback for an undefined id or a value of the wrong kind.
-double number_of(double id, const char* key, double fallback) {
-    const Record* r = record_of(id);
-    if (!r) return fallback;
-    auto it = r->find(key);
-    return it != r->end() && it->second.is_number() ? it->second.number() : fallback;
+// What an id without a record answers.
+const EncounterRecord& unknown_encounter() {
+    static const EncounterRecord unknown = [] {
+        EncounterRecord r;
+        r.quick = true;
+        return r;
+    }();
+    return unknown;
+}
+
+const EncounterRecord& record_or_unknown(double id) {
+    const EncounterRecord* r = record_of(id);
+    return r ? *r : unknown_encounter();
 }
 
 // The hour of the wall clock on a twelve-hour dial, 1 to 12.
 int dial_hour() {
     int h = engine::current_hour() % 12;
     return h == 0 ? 12 : h;
+}
+
+bool put(double id, EncounterRecord record) {
+    if (id < 0) return false;
+    if (!g_encounter) g_encounter.emplace();
+    (*g_encounter)[id] = std::move(record);
+    return true;
 }
 
 }  // namespace
@@ -62,34 +74,32 @@ bool Encounter_Custom() {
     auto enemy = [](const char* name) {
         return static_cast<double>(battle_util::object_named(name));
     };
-    Encounter_Set(ENCOUNTER_NOTHING, none, nothing, none, "* You encountered nothing!");
-    Encounter_Set(ENCOUNTER_CORE, none, enemy("enemy_VXTNEO"), none, "*WHAT???HE JUST ESCAPED???");
-    Encounter_Set(ENCOUNTER_KING_AND_SKELETON, none, enemy("enemy_Borvak"), enemy("enemy_Rell"),
-                  "{font 4}* 阎王，判官，业障。{sleep 60}&  你听到丧钟的" +
-                      std::to_string(dial_hour()) + "声尖啸。");
-    Encounter_Set(ENCOUNTER_CREATOR, none, enemy("enemy_wendrake"), none,
-                  "{font 4}* 你遭遇了作者！{sleep 30}...大概？");
-    Encounter_Set(ENCOUNTER_KING_HARD, none, enemy("enemy_HG_Borvak"), none,
-                  "{font 4}* 时光溯回。");
+    const std::pair<double, EncounterRecord> table[] = {
+        {ENCOUNTER_NOTHING, {{none, nothing, none}, "* You encountered nothing!"}},
+        {ENCOUNTER_CORE, {{none, enemy("enemy_VXTNEO"), none}, "*WHAT???HE JUST ESCAPED???"}},
+        {ENCOUNTER_KING_AND_SKELETON,
+         {{none, enemy("enemy_Borvak"), enemy("enemy_Rell")},
+          "{font 4}* 阎王，判官，业障。{sleep 60}&  你听到丧钟的" + std::to_string(dial_hour()) +
+              "声尖啸。"}},
+        {ENCOUNTER_CREATOR,
+         {{none, enemy("enemy_wendrake"), none}, "{font 4}* 你遭遇了作者！{sleep 30}...大概？"}},
+        {ENCOUNTER_KING_HARD, {{none, enemy("enemy_HG_Borvak"), none}, "{font 4}* 时光溯回。"}},
+    };
+    for (const auto& [id, record] : table) put(id, record);
     return true;
 }
 
 bool Encounter_Set(double id, double enemy_0, double enemy_1, double enemy_2,
                    const std::string& menu_dialog, double bgm, bool menu_mercy_flee_enabled,
                    bool pause_bgm, bool quick, double soul_x, double soul_y) {
-    if (id < 0) return false;
-    if (!g_encounter) g_encounter.emplace();
-    (*g_encounter)[id] = Record{{"enemy_0", enemy_0},
-                                {"enemy_1", enemy_1},
-                                {"enemy_2", enemy_2},
-                                {"menu_dialog", menu_dialog},
-                                {"bgm", bgm},
-                                {"menu_mercy_flee_enabled", menu_mercy_flee_enabled ? 1.0 : 0.0},
-                                {"pause_bgm", pause_bgm ? 1.0 : 0.0},
-                                {"quick", quick ? 1.0 : 0.0},
-                                {"soul_x", soul_x},
-                                {"soul_y", soul_y}};
-    return true;
+    return put(id, {{enemy_0, enemy_1, enemy_2},
+                    menu_dialog,
+                    bgm,
+                    menu_mercy_flee_enabled,
+                    pause_bgm,
+                    quick,
+                    soul_x,
+                    soul_y});
 }
 
 bool Encounter_IsExists(double id) {
@@ -98,33 +108,29 @@ bool Encounter_IsExists(double id) {
 
 double Encounter_GetEnemy(double id, double slot) {
     if (!Battle_IsEnemySlotValid(slot) || slot != static_cast<int>(slot)) return -1;
-    return number_of(id, ("enemy_" + std::to_string(static_cast<int>(slot))).c_str(), -1);
+    return record_or_unknown(id).enemy[static_cast<size_t>(slot)];
 }
 
 std::string Encounter_GetMenuDialog(double id) {
-    const Record* r = record_of(id);
-    if (!r) return "";
-    auto it = r->find("menu_dialog");
-    return it != r->end() && it->second.is_text() ? it->second.text() : "";
+    return record_or_unknown(id).menu_dialog;
 }
-
 double Encounter_GetBGM(double id) {
-    return number_of(id, "bgm", -1);
+    return record_or_unknown(id).bgm;
 }
 bool Encounter_IsPauseBGM(double id) {
-    return number_of(id, "pause_bgm", 1) == 1;
+    return record_or_unknown(id).pause_bgm;
 }
 bool Encounter_IsMenuMercyFleeEnabled(double id) {
-    return number_of(id, "menu_mercy_flee_enabled", 1) == 1;
+    return record_or_unknown(id).menu_mercy_flee_enabled;
 }
 bool Encounter_IsQuick(double id) {
-    return number_of(id, "quick", 1) == 1;
+    return record_or_unknown(id).quick;
 }
 double Encounter_GetSoulX(double id) {
-    return number_of(id, "soul_x", 48);
+    return record_or_unknown(id).soul_x;
 }
 double Encounter_GetSoulY(double id) {
-    return number_of(id, "soul_y", 454);
+    return record_or_unknown(id).soul_y;
 }
 
 bool Encounter_Start(double id, bool anim, bool exclam) {
@@ -168,9 +174,12 @@ WYRD_SCRIPT(Encounter_Custom) {
     return Encounter_Custom();
 }
 WYRD_SCRIPT(Encounter_Set) {
+    const EncounterRecord& d = kEncounterDefaults;
     return Encounter_Set(a.number(0, -1), a.number(1, -1), a.number(2, -1), a.number(3, -1),
-                         a.text(4), a.number(5, -1), a.number(6, 1) > 0.5, a.number(7, 1) > 0.5,
-                         a.number(8, 0) > 0.5, a.number(9, 48), a.number(10, 454));
+                         a.text(4), a.number(5, d.bgm),
+                         a.number(6, d.menu_mercy_flee_enabled) > 0.5,
+                         a.number(7, d.pause_bgm) > 0.5, a.number(8, d.quick) > 0.5,
+                         a.number(9, d.soul_x), a.number(10, d.soul_y));
 }
 WYRD_SCRIPT(Encounter_IsExists) {
     return Encounter_IsExists(a.number(0, -1));

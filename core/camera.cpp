@@ -97,8 +97,8 @@ void camera::on_step() {
     drive_view();
 }
 
-// A followed target stays centred (a border of half the view), and the view keeps inside a
-// room larger than itself; without a target the view stands at x, y plus the shake.
+// A followed target stays centred (a border of half the view), even near the room's edges;
+// without a target the view stands at x, y plus the shake.
 void camera::drive_view() {
     engine::gfx::ViewState& v = engine::rt().view();
     v.width = width / scale_x;
@@ -115,11 +115,8 @@ void camera::drive_view() {
         v.y = y + _shake_pos_y;
         return;
     }
-    double room_w = engine::rt().room_width(), room_h = engine::rt().room_height();
     v.x = followed->x - v.width / 2;
     v.y = followed->y - v.height / 2;
-    if (room_w >= v.width) v.x = std::clamp(v.x, 0.0, room_w - v.width);
-    if (room_h >= v.height) v.y = std::clamp(v.y, 0.0, room_h - v.height);
     x = v.x;
     y = v.y;
 }

@@ -79,6 +79,11 @@ public:
 class fader_leave : public fader {
     WYRD_OBJECT(fader_leave, fader)
 public:
+    // A leaving fade covers the room it was made in and goes with it.
+    void on_create() override {
+        fader::on_create();
+        persistent = false;
+    }
     void on_step() override { alpha += 0.003; }
 };
 

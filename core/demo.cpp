@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/demo_recording.h"
 #include "core/flag.h"
 #include "core/input.h"
 #include "core/lang.h"
 #include "engine/assets/assets.h"
-#include "engine/data/byte_buffer.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -24,6 +24,9 @@ struct Blink {
     void step(bool running) { tick = running ? (tick >= 61 ? 0 : tick + 1) : 0; }
     bool shown() const { return tick <= 45; }
 };
+
+// A frame rate or an input state as the byte a recording keeps: 0 to 255, NaN as 0.
+std::uint8_t byte_of(double n) { return n >= 255 ? 255 : n > 0 ? static_cast<std::uint8_t>(n) : 0; }
 
 void draw_overlay_text(double x, double y, const std::string& text, engine::gfx::HAlign align) {
     namespace gfx = engine::gfx;
@@ -53,8 +56,8 @@ public:
     }
     void on_begin_step() override {
         if (_paused > 0.5) return;
-        frames_.write_u8(static_cast<std::uint8_t>(engine::rt().fps()));
-        for (int input : inputs()) frames_.write_u8(static_cast<std::uint8_t>(Input_GetState(input)));
+        samples_.push_back(byte_of(engine::rt().fps()));
+        for (int input : inputs()) samples_.push_back(byte_of(Input_GetState(input)));
         _frame_number += 1;
     }
     void on_step() override { blink_.step(_paused < 0.5); }
@@ -65,13 +68,12 @@ public:
     }
     // Stored on destruction; a game that ends while recording keeps nothing.
     void on_destroy() override {
-        engine::ByteBuffer out;
-        out.write_u32(static_cast<std::uint32_t>(_seed));
-        out.write_u8(static_cast<std::uint8_t>(inputs().size()));
-        for (int input : inputs()) out.write_u8(static_cast<std::uint8_t>(input));
-        out.write_u32(static_cast<std::uint32_t>(_frame_number));
-        for (std::uint8_t b : frames_.bytes()) out.write_u8(b);
-        Flag_Set(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, out.to_base64());
+        DemoRecording r;
+        r.seed = static_cast<std::uint32_t>(_seed);
+        for (int input : inputs()) r.inputs.push_back(static_cast<std::uint8_t>(input));
+        r.frames = static_cast<std::uint32_t>(_frame_number);
+        r.samples = std::move(samples_);
+        Flag_Set(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, write_demo_recording(r));
     }
 
 private:
@@ -79,7 +81,7 @@ private:
         static const std::vector<int> none;
         return g_inputs ? *g_inputs : none;
     }
-    engine::ByteBuffer frames_;
+    std::vector<std::uint8_t> samples_;
     Blink blink_;
 };
 WYRD_REGISTER_OBJECT(demo_recorder, 1040);
@@ -100,9 +102,11 @@ public:
         if (!read_header()) engine::rt().destroy(this);
     }
     void on_begin_step() override {
-        if (_paused > 0.5 || _frame_current >= _frame_number) return;
-        _fps = buffer_.read_u8().value_or(0);
-        for (int input : input_list_) Input_SetStateOverride(input, buffer_.read_u8().value_or(0));
+        if (_paused > 0.5 || next_frame_ >= recording_.frames) return;
+        const std::uint8_t* frame = &recording_.samples[next_frame_ * recording_.frame_size()];
+        _fps = frame[0];
+        for (size_t i = 0; i < recording_.inputs.size(); ++i) Input_SetStateOverride(recording_.inputs[i], frame[1 + i]);
+        ++next_frame_;
         _frame_current += 1;
     }
     void on_step() override { blink_.step(_paused < 0.5 && _frame_current < _frame_number); }
@@ -116,33 +120,22 @@ public:
         draw_overlay_text(5, 5, engine::format_number(_fps), gfx::HAlign::Left);
     }
     void on_destroy() override {
-        for (int input : input_list_) Input_RemoveStateOverride(input);
+        for (std::uint8_t input : recording_.inputs) Input_RemoveStateOverride(input);
     }
 
 private:
-    // The header must promise no more frames than the bytes hold; a recording that does is refused.
     bool read_header() {
-        auto decoded = engine::ByteBuffer::from_base64(Flag_Get(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, "").to_text());
-        if (!decoded || decoded->size() == 0) return false;
-        buffer_ = std::move(*decoded);
-        auto seed = buffer_.read_u32();
-        auto n = buffer_.read_u8();
-        if (!seed || !n) return false;
-        for (int i = 0; i < *n; ++i) {
-            auto id = buffer_.read_u8();
-            if (!id) return false;
-            input_list_.push_back(*id);
-        }
-        auto frames = buffer_.read_u32();
-        if (!frames || buffer_.remaining() < static_cast<size_t>(*frames) * (1 + *n)) return false;
-        _seed = *seed;
-        engine::rng().set_seed(*seed);
-        _input_number = *n;
-        _frame_number = *frames;
+        auto read = read_demo_recording(Flag_Get(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, "").to_text());
+        if (!read) return false;
+        recording_ = std::move(*read);
+        _seed = recording_.seed;
+        engine::rng().set_seed(recording_.seed);
+        _input_number = static_cast<double>(recording_.inputs.size());
+        _frame_number = recording_.frames;
         return true;
     }
-    engine::ByteBuffer buffer_;
-    std::vector<int> input_list_;
+    DemoRecording recording_;
+    size_t next_frame_ = 0;
     Blink blink_;
 };
 WYRD_REGISTER_OBJECT(demo_player, 1041);
@@ -181,17 +174,18 @@ bool Demo_Uninit() {
     return true;
 }
 
+// A recording stores each id in a byte and their count in another.
 bool Demo_AddInput(double input) {
-    if (Demo_IsRecording() || !g_inputs) return false;
-    int id = static_cast<int>(input);
-    if (std::find(g_inputs->begin(), g_inputs->end(), id) != g_inputs->end()) return false;
-    g_inputs->push_back(id);
+    if (Demo_IsRecording() || !g_inputs || g_inputs->size() >= 255) return false;
+    auto id = engine::whole_int(input, 0, 255);
+    if (!id || std::find(g_inputs->begin(), g_inputs->end(), *id) != g_inputs->end()) return false;
+    g_inputs->push_back(*id);
     return true;
 }
 
 bool Demo_RemoveInput(double input) {
     if (Demo_IsRecording() || !g_inputs) return false;
-    std::erase(*g_inputs, static_cast<int>(input));
+    if (auto id = engine::whole_int(input)) std::erase(*g_inputs, *id);
     return true;
 }
 
@@ -204,8 +198,8 @@ bool Demo_ClearInput() {
 double Demo_GetInputNumber() { return g_inputs ? static_cast<double>(g_inputs->size()) : 0; }
 
 double Demo_GetInput(double position) {
-    if (!g_inputs || position < 0 || position >= static_cast<double>(g_inputs->size())) return -1;
-    return (*g_inputs)[static_cast<size_t>(position)];
+    auto at = g_inputs ? engine::whole_int(position, 0, static_cast<int>(g_inputs->size()) - 1) : std::nullopt;
+    return at ? (*g_inputs)[static_cast<size_t>(*at)] : -1;
 }
 
 bool Demo_StartRecording() {

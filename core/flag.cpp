@@ -29,10 +29,18 @@ TypeMap& type_map_made(double type) {
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
+std::string slot_folder() { return FLAG_SAVE_FOLDER + engine::format_number(Flag_GetSaveSlot()); }
+
+// A save the game was killed in the middle of is put right before its folder is read or written.
+void recover_slot_folder() { engine::recover_folder(slot_folder()); }
+
+std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace
 
 bool Flag_Init() {
     g_flag.emplace();
+    recover_slot_folder();
     return Flag_Custom();
 }
 
@@ -105,6 +113,7 @@ bool Flag_SetRaw(double type, const std::string& text) {
 bool Flag_Save(double type, const std::string& path) {
     std::string target = path.empty() ? Flag_GetSavePath(type) : path;
     if (target.empty()) return true;  // a type without a file: nothing to write
+    if (path.empty()) recover_slot_folder();
     std::string why;
     if (!engine::write_file_atomic(target, Flag_GetRaw(type), &why)) {
         Console_OutputLine("Flag type " + engine::format_number(type) + " could not be saved to " + quoted(target) +
@@ -117,6 +126,7 @@ bool Flag_Save(double type, const std::string& path) {
 
 bool Flag_Load(double type, const std::string& path) {
     std::string source = path.empty() ? Flag_GetSavePath(type) : path;
+    if (path.empty()) recover_slot_folder();
     auto lines = source.empty() ? std::nullopt : engine::read_lines(source);
     if (!lines) {
         Console_OutputLine("Attempted to load flag type " + engine::format_number(type) + " from non-existing file " +
@@ -129,6 +139,19 @@ bool Flag_Load(double type, const std::string& path) {
         return false;
     }
     Console_OutputLine("Flag loaded from " + quoted(source) + ".");
+    return true;
+}
+
+bool Flag_SaveTogether(std::initializer_list<int> types) {
+    engine::FolderFiles files;
+    for (int type : types) files.emplace_back(file_name(Flag_GetSavePath(type)), Flag_GetRaw(type));
+    std::string why;
+    if (!engine::replace_folder_atomic(slot_folder(), files, &why)) {
+        Console_OutputLine("Save slot " + quoted(slot_folder()) + " was not saved, the old save stays: " + why + ".");
+        return false;
+    }
+    for (int type : types)
+        Console_OutputLine("Flag type " + std::to_string(type) + " saved to " + quoted(Flag_GetSavePath(type)) + ".");
     return true;
 }
 

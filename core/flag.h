@@ -2,6 +2,7 @@
 // The flag store: every value that outlives one object, grouped by flag type,
 // each saved type written to a file of its own as one line.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/runtime/value.h"
@@ -80,6 +81,10 @@ std::string Flag_GetRaw(double type);
 bool Flag_SetRaw(double type, const std::string& text);
 bool Flag_Save(double type, const std::string& path = "");
 bool Flag_Load(double type, const std::string& path = "");
+// Saves types whose files share the save slot's folder as one: after a crash at any moment
+// the files are all as they were or all as they are now. False, with the old files whole,
+// when anything fails.
+bool Flag_SaveTogether(std::initializer_list<int> types);
 std::string Flag_GetSavePath(double type);
 double Flag_GetSaveSlot();
 bool Flag_SetSaveSlot(double slot);

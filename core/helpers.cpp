@@ -16,8 +16,8 @@ double GetColorFromString(const std::string& name) {
 }
 
 double Object_GetBaseParent(double object) {
-    if (object != static_cast<int>(object)) return -1;
-    return engine::ObjectRegistry::get().base_parent(static_cast<int>(object));
+    auto type = engine::whole_int(object);
+    return type ? engine::ObjectRegistry::get().base_parent(*type) : -1;
 }
 
 bool Game_SetFrameSkip(double amount) {

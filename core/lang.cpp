@@ -1,11 +1,13 @@
 #include "core/lang.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/console.h"
 #include "engine/assets/assets.h"
 #include "engine/data/files.h"
 #include "engine/runtime/scripts.h"
@@ -32,12 +34,28 @@ std::unordered_map<std::string, std::string> g_strings;
 OrderedTable<int> g_sprites;
 OrderedTable<int> g_fonts;
 
+void report_missing(const std::string& path) {
+    Console_OutputLine("Locale file \"" + path + "\" is missing; what it holds falls back to the defaults.");
+}
+
+void report_bad_number(const std::string& path, const char* key) {
+    Console_OutputLine("Locale file \"" + path + "\" has a " + key + " out of range; the file is skipped.");
+}
+
+// Character codes and glyph gaps a font can really have; anything else is a broken file.
+constexpr int kLastCharacter = 0x10FFFF;
+constexpr int kWidestSeparation = 1024;
+
+std::optional<size_t> listed_index(double index) {
+    auto i = engine::whole_int(index, 0, static_cast<int>(g_list.size()) - 1);
+    return i ? std::optional<size_t>(static_cast<size_t>(*i)) : std::nullopt;
+}
+
 // A language given as a list index or as a listed name, as its folder; "" when not listed.
 std::string folder_of(const engine::Value& language) {
     if (language.is_number()) {
-        double i = language.number();
-        if (i < 0 || i >= static_cast<double>(g_list.size()) || i != static_cast<int>(i)) return "";
-        return std::string(LANG_FOLDER) + g_list[static_cast<size_t>(i)] + "/";
+        auto i = listed_index(language.number());
+        return i ? std::string(LANG_FOLDER) + g_list[*i] + "/" : "";
     }
     if (std::find(g_list.begin(), g_list.end(), language.text()) == g_list.end()) return "";
     return std::string(LANG_FOLDER) + language.text() + "/";
@@ -57,7 +75,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // The files an index file names, relative to the language folder; nothing when it is missing.
 std::optional<std::vector<std::string>> indexed_files(const std::string& folder, const char* index) {
-    if (folder.empty() || !engine::file_exists(folder + index)) return std::nullopt;
+    if (folder.empty()) return std::nullopt;
+    if (!engine::file_exists(folder + index)) {
+        report_missing(folder + index);
+        return std::nullopt;
+    }
     std::vector<std::string> files;
     for (const std::string& name : lines_of(Lang_LoadFileToString(folder + index))) files.push_back(folder + name);
     return files;
@@ -101,12 +123,15 @@ std::string folder_of_file(const std::string& path) {
 
 void load_sprite_ini(const std::string& path) {
     auto ini = engine::read_ini(path);
-    if (!ini) return;
+    if (!ini) return report_missing(path);
     std::string key = engine::ini_get(*ini, "sprite", "key", "");
     std::string image = folder_of_file(path) + engine::ini_get(*ini, "sprite", "source", "");
-    if (key.empty() || !engine::file_exists(image)) return;
+    if (key.empty()) return;
+    if (!engine::file_exists(image)) return report_missing(image);
     auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "sprite", k, d); };
-    int sprite = engine::Assets::get().add_sprite_from_file(image, static_cast<int>(number("image_number", 1)),
+    auto frames = engine::whole_int(number("image_number", 1), 1);
+    if (!frames) return report_bad_number(path, "image_number");
+    int sprite = engine::Assets::get().add_sprite_from_file(image, *frames,
                                                             number("remove_background", 0) > 0.5,
                                                             number("is_smooth", 0) > 0.5, number("origin_x", 0),
                                                             number("origin_y", 0));
@@ -117,29 +142,38 @@ void load_sprite_ini(const std::string& path) {
 
 void load_font_ini(const std::string& path) {
     auto ini = engine::read_ini(path);
-    if (!ini) return;
+    if (!ini) return report_missing(path);
     auto text = [&](const char* k, const char* d) { return engine::ini_get(*ini, "font", k, d); };
     auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "font", k, d); };
     std::string key = text("key", "");
     if (key.empty()) return;
     engine::FontAsset font;
-    font.first = static_cast<int>(number("first", 32));
+    auto first = engine::whole_int(number("first", 32), 0, kLastCharacter);
+    if (!first) return report_bad_number(path, "first");
+    font.first = *first;
     if (number("is_sprite", 0) > 0.5) {
         int* sprite = g_sprites.find(text("source", ""));
         if (!sprite) return;
+        auto separation = engine::whole_int(number("separation", 0), -kWidestSeparation, kWidestSeparation);
+        if (!separation) return report_bad_number(path, "separation");
         font.sprite = *sprite;
         font.string_map = text("string_map", "");
         font.proportional = number("is_proportional", 0) > 0.5;
-        font.separation = static_cast<int>(number("separation", 0));
+        font.separation = *separation;
     } else {
         std::string source = text("source", "");
         // A system font may be named by its absolute path; anything else sits beside the INI file.
-        font.file = !source.empty() && source[0] == '/' ? source : folder_of_file(path) + source;
-        if (!engine::file_exists(font.file)) return;
+        // The font loader reads relative names under the asset folder, so the name it gets is whole.
+        font.file = !source.empty() && source[0] == '/'
+                        ? source
+                        : std::filesystem::absolute(folder_of_file(path) + source).lexically_normal().string();
+        if (!engine::file_exists(font.file)) return report_missing(font.file);
+        auto last = engine::whole_int(number("last", 128), 0, kLastCharacter);
+        if (!last) return report_bad_number(path, "last");
         font.size = number("size", 12);
         font.bold = number("bold", 0) > 0.5;
         font.italic = number("italic", 0) > 0.5;
-        font.last = static_cast<int>(number("last", 128));
+        font.last = *last;
     }
     int made = engine::Assets::get().add_font(font);
     if (int* old = g_fonts.find(key)) engine::Assets::get().delete_font(*old);
@@ -187,11 +221,24 @@ std::string Lang_LoadFileToString(const std::string& path) {
     return out;
 }
 
+// A game started from another folder finds no locale: one line says why its texts, buttons
+// and fonts are gone.
 bool Lang_LoadList() {
     g_list.clear();
-    for (const std::string& name : lines_of(Lang_LoadFileToString(std::string(LANG_FOLDER) + "list.txt"))) {
+    std::string list = std::string(LANG_FOLDER) + "list.txt";
+    if (!engine::directory_exists(LANG_FOLDER)) {
+        Console_OutputLine("Locale folder \"" + std::string(LANG_FOLDER) +
+                           "\" is missing; the game runs without its interface texts, buttons and fonts.");
+        return false;
+    }
+    if (!engine::file_exists(list)) {
+        report_missing(list);
+        return false;
+    }
+    for (const std::string& name : lines_of(Lang_LoadFileToString(list))) {
         if (std::find(g_list.begin(), g_list.end(), name) != g_list.end()) continue;
         if (engine::directory_exists(std::string(LANG_FOLDER) + name)) g_list.push_back(name);
+        else Console_OutputLine("Locale folder \"" + std::string(LANG_FOLDER) + name + "\" is missing.");
     }
     return !g_list.empty();
 }
@@ -199,8 +246,10 @@ bool Lang_LoadList() {
 bool Lang_LoadString(const engine::Value& language) {
     auto files = indexed_files(folder_of(language), "string.txt");
     if (!files) return false;
-    for (const std::string& file : *files)
+    for (const std::string& file : *files) {
         if (engine::file_exists(file)) parse_strings(Lang_LoadFileToString(file));
+        else report_missing(file);
+    }
     return true;
 }
 
@@ -225,12 +274,14 @@ std::string Lang_GetString(const std::string& key, const std::string& fallback) 
 
 double Lang_GetSprite(const std::string& key, double fallback) {
     if (int* s = g_sprites.find(key); s && engine::Assets::get().sprite(*s)) return *s;
-    return fallback != -1 && engine::Assets::get().sprite(static_cast<int>(fallback)) ? fallback : -1;
+    auto other = engine::whole_int(fallback);
+    return other && engine::Assets::get().sprite(*other) ? fallback : -1;
 }
 
 double Lang_GetFont(const std::string& key, double fallback) {
     if (int* f = g_fonts.find(key); f && engine::Assets::get().font(*f)) return *f;
-    return fallback != -1 && engine::Assets::get().font(static_cast<int>(fallback)) ? fallback : -1;
+    auto other = engine::whole_int(fallback);
+    return other && engine::Assets::get().font(*other) ? fallback : -1;
 }
 
 bool Lang_IsStringExists(const std::string& key) { return g_strings.count(key) > 0; }
@@ -246,8 +297,8 @@ bool Lang_IsFontExists(const std::string& key) {
 bool Lang_IsExists(const engine::Value& language) { return !folder_of(language).empty(); }
 
 std::string Lang_GetName(double index, const std::string& fallback) {
-    if (index < 0 || index >= static_cast<double>(g_list.size()) || index != static_cast<int>(index)) return fallback;
-    return g_list[static_cast<size_t>(index)];
+    auto i = listed_index(index);
+    return i ? g_list[*i] : fallback;
 }
 
 double Lang_GetID(const std::string& name) {

@@ -118,13 +118,12 @@ std::string Player_GetRoomName(double room) { return room == -1 ? "--" : ""; }
 // save screen never reports a save that did not happen.
 bool Player_Save(double slot) {
     Flag_SetSaveSlot(slot);
-    bool ok = Flag_Save(FLAG_TYPE_STATIC);
-    ok = Flag_Save(FLAG_TYPE_DYNAMIC) && ok;
     Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_LV, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_LV, 0));
     Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_TIME, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, 0));
     Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_ROOM, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, 0));
     Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_NAME, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, 0));
-    return Flag_Save(FLAG_TYPE_INFO) && ok;
+    // The summary the title shows and the save Continue loads never disagree.
+    return Flag_SaveTogether({FLAG_TYPE_STATIC, FLAG_TYPE_DYNAMIC, FLAG_TYPE_INFO});
 }
 
 bool Player_Load(double slot) {

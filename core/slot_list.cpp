@@ -4,7 +4,7 @@
 #include "engine/runtime/object_type.h"
 #include "engine/runtime/runtime.h"
 
-bool SlotList::slot_ok(double slot) const { return slot >= 0 && slot < count && slot == static_cast<int>(slot); }
+bool SlotList::slot_ok(double slot) const { return engine::whole_int(slot, 0, count - 1).has_value(); }
 
 double SlotList::get(double slot) const {
     return slot_ok(slot) ? Flag_Get(FLAG_TYPE_STATIC, first_flag + static_cast<int>(slot), 0).number() : -1;
@@ -38,11 +38,11 @@ bool SlotList::add(double object) const { return valid(object) && number() < cou
 
 bool SlotList::remove(double slot) const { return slot_ok(slot) && valid(get(slot)) && set(slot, -1); }
 
+// A slot read from a save file may hold anything: NaN, an infinity, 1e300.
 bool Object_IsInFamily(double object, int base) {
-    if (object != static_cast<int>(object)) return false;
+    auto type = engine::whole_int(object);
     const auto& registry = engine::ObjectRegistry::get();
-    int type = static_cast<int>(object);
-    return registry.exists(type) && (type == base || registry.base_parent(type) == base);
+    return type && registry.exists(*type) && (*type == base || registry.base_parent(*type) == base);
 }
 
 std::string Object_TemporaryName(double object) {

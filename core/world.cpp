@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/input.h"
 #include "core/lang.h"
+#include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
@@ -121,4 +122,7 @@ void world::on_game_end() {
     Console_Uninit();
     Demo_Uninit();
     engine::gfx::shader_reset();
+    // The slots forget their voices with the run, so what still plays could never be
+    // stopped, and the next run would start its music over it.
+    engine::audio::stop_all();
 }

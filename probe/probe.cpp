@@ -1,6 +1,9 @@
 #include "probe/probe.h"
 
+#include <signal.h>
+
 #include <cctype>
+#include <csignal>
 #include <functional>
 #include <istream>
 #include <map>
@@ -23,6 +26,20 @@ namespace probe {
 namespace {
 
 using engine::Value;
+
+// SIGTERM or SIGINT ends the script between two frames, so a scenario that hangs can be
+// stopped by a timeout and still ends its game cleanly.
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+extern "C" void on_stop_signal(int signal) { g_stop_signal = signal; }
+
+// Without SA_RESTART, a script read waiting on standard input gives up at the signal too.
+void catch_stop_signals() {
+    struct sigaction action{};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
 
 // ---------------------------------------------------------------- printing
 
@@ -165,7 +182,7 @@ private:
     std::string need_started() const { return started_ ? "" : "the game has not run a frame yet"; }
 
     void run_frames(int n) {
-        for (int i = 0; i < n && !runtime_->ended(); ++i) runtime_->step();
+        for (int i = 0; i < n && !runtime_->ended() && !g_stop_signal; ++i) runtime_->step();
         started_ = true;
     }
 
@@ -425,10 +442,12 @@ bool parse_arguments(const std::vector<std::string>& args, Options& out, std::st
 }
 
 int run(const Options& options, std::istream& script, std::ostream& out, std::ostream& err) {
+    g_stop_signal = 0;
     Session session(options, out);
+    catch_stop_signals();  // after the platform starts, so its own handlers do not take them
     std::string line;
     int line_no = 0;
-    while (std::getline(script, line)) {
+    while (!g_stop_signal && std::getline(script, line)) {
         ++line_no;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
@@ -441,6 +460,11 @@ int run(const Options& options, std::istream& script, std::ostream& out, std::os
             err << "error " << line_no << ": " << why << "\n";
             return 2;
         }
+    }
+    if (g_stop_signal) {
+        out.flush();
+        err << "stopped by signal " << g_stop_signal << " at line " << line_no << "\n";
+        return 128 + g_stop_signal;
     }
     return 0;
 }

@@ -239,12 +239,14 @@ struct TyperCommands {
     }
 
     // ---- calls ----
-    // Only the game's own scripts answer; the name of anything else does nothing.
+    // Only the game's own scripts answer, by name or by number; anything else does nothing.
     static bool script(text_typer& t, Args a) {
-        if (!text_at(a, 0)) return false;
-        const std::string& name = a[0].text();
-        if (!engine::ScriptRegistry::get().exists(name)) {
-            Console_OutputLine("Text typer: no script is named \"" + name + "\".");
+        if (a.empty()) return false;
+        const engine::ScriptRegistry& scripts = engine::ScriptRegistry::get();
+        std::string name = a[0].is_text() ? a[0].text() : scripts.name_of(a[0].number()).value_or("");
+        if (!scripts.exists(name)) {
+            Console_OutputLine("Text typer: no script is " +
+                               (a[0].is_text() ? "named \"" + name + "\"." : "numbered " + a[0].to_text() + "."));
             return false;
         }
         if (a.size() - 1 > engine::kMaxScriptArgs) return false;

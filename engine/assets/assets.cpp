@@ -122,6 +122,17 @@ int Assets::add_page(TexturePage page) {
     return static_cast<int>(pages_.size()) - 1;
 }
 
+// A deleted run-time sprite's page is taken again first, so loading the same sprites over
+// and over (a restart reloads the locale's) does not grow the page list.
+int Assets::add_runtime_page(TexturePage page) {
+    if (free_pages_.empty()) return add_page(std::move(page));
+    int index = free_pages_.back();
+    free_pages_.pop_back();
+    page.revision = pages_[index].revision + 1;  // the renderer's copy of the old pixels is stale
+    pages_[index] = std::move(page);
+    return index;
+}
+
 // Loading replaces whatever was loaded before, so a second platform in one process starts clean.
 bool Assets::load(const std::string& dir, std::string& error) {
     clear();
@@ -257,7 +268,7 @@ int Assets::add_sprite(std::string name, int width, int height, int frames, std:
         rgba.size() != static_cast<size_t>(width) * frames * height * 4)
         return -1;
     TexturePage page{width * frames, height, std::move(rgba)};
-    int page_index = add_page(std::move(page));
+    int page_index = add_runtime_page(std::move(page));
     Sprite s;
     s.number = next_runtime_number(10000);
     s.name = std::move(name);
@@ -296,12 +307,15 @@ bool Assets::delete_sprite(int number) {
     if (it == sprites_.end()) return false;
     for (auto n = sprite_names_.begin(); n != sprite_names_.end();)
         n = n->second == number ? sprite_names_.erase(n) : std::next(n);
-    // Run-time sprites own their page; its pixels go, its index stays so others keep theirs.
+    // Run-time sprites own their page; its pixels are freed, and its index waits for the next
+    // run-time sprite, so the pages of others keep theirs.
     if (number >= 10000 && !it->second.frames.empty()) {
-        TexturePage& p = pages_[it->second.frames[0].page];
-        p.rgba.clear();
+        int index = it->second.frames[0].page;
+        TexturePage& p = pages_[index];
+        std::vector<std::uint8_t>().swap(p.rgba);
         p.width = p.height = 0;
         ++p.revision;
+        free_pages_.push_back(index);
     }
     sprites_.erase(it);
     ++generation_;

@@ -86,6 +86,7 @@ public:
     const ShaderAsset* shader(int number) const;
     const ShaderAsset* shader(std::string_view name) const;
     const TexturePage* page(int index) const;
+    size_t page_count() const { return pages_.size(); }
 
     // Run-time sprites: an image file of frames laid side by side; -1 when it cannot be read.
     int add_sprite_from_file(const std::string& path, int frames, bool remove_background, bool smooth,
@@ -104,10 +105,12 @@ public:
 
 private:
     int add_page(TexturePage page);
+    int add_runtime_page(TexturePage page);
     int next_runtime_number(int from) const;
     std::string dir_;
     unsigned generation_ = 1;
     std::vector<TexturePage> pages_;
+    std::vector<int> free_pages_;  // pages of deleted run-time sprites, to be taken again
     std::unordered_map<int, Sprite> sprites_;
     std::unordered_map<int, SoundAsset> sounds_;
     std::unordered_map<int, FontAsset> fonts_;

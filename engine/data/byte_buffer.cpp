@@ -100,6 +100,9 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text) {
             }
             n = n << 6 | static_cast<std::uint32_t>(v);
         }
+        // The bits the padding stands over must be 0, or two texts would decode alike.
+        std::uint32_t unused = pad == 2 ? 0xFFFF : pad == 1 ? 0xFF : 0;
+        if (n & unused) return std::nullopt;
         out.push_back(std::uint8_t(n >> 16));
         if (pad < 2) out.push_back(std::uint8_t(n >> 8));
         if (pad < 1) out.push_back(std::uint8_t(n));

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,38 +58,123 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path) {
     return lines;
 }
 
-bool write_file_atomic(const std::string& path, const std::string& content, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    std::filesystem::path target(path);
-    if (target.has_parent_path() && !create_directories(target.parent_path().string()))
-        return fail("cannot create folder " + target.parent_path().string());
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot write " + temp + ": " + std::strerror(errno));
+namespace {
+
+bool fail_with(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// Flushes a folder's entries (new names, renames) to the disk.
+bool sync_folder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+std::string parent_of(const std::string& path) {
+    std::filesystem::path p(path);
+    return p.has_parent_path() ? p.parent_path().string() : ".";
+}
+
+// Writes and flushes a new file; on failure nothing of it stays.
+bool write_synced(const std::string& path, const std::string& content, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail_with(error, "cannot write " + path + ": " + std::strerror(errno));
     size_t done = 0;
     while (done < content.size()) {
         ssize_t n = ::write(fd, content.data() + done, content.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            std::string why = std::strerror(errno);
+            std::string why = n < 0 ? std::strerror(errno) : "nothing written";
             ::close(fd);
-            ::unlink(temp.c_str());
-            return fail("cannot write " + temp + ": " + why);
+            ::unlink(path.c_str());
+            return fail_with(error, "cannot write " + path + ": " + why);
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        return fail("cannot flush " + temp);
+    bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced) {
+        ::unlink(path.c_str());
+        return fail_with(error, "cannot flush " + path);
     }
+    return true;
+}
+
+bool remove_tree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return !ec;
+}
+
+bool path_exists(const std::string& path) {
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string without_trailing_slash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::string& path, const std::string& content, std::string* error) {
+    std::string folder = parent_of(path);
+    if (!create_directories(folder)) return fail_with(error, "cannot create folder " + folder);
+    std::string temp = path + ".tmp";
+    if (!write_synced(temp, content, error)) return false;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(temp.c_str());
-        return fail("cannot replace " + path + ": " + why);
+        return fail_with(error, "cannot replace " + path + ": " + why);
     }
+    if (!sync_folder(folder)) return fail_with(error, "cannot flush folder " + folder);
+    return true;
+}
+
+void recover_folder(const std::string& path) {
+    std::string folder = without_trailing_slash(path);
+    std::string fresh = folder + ".new", old = folder + ".old";
+    if (!path_exists(folder) && directory_exists(old) && std::rename(old.c_str(), folder.c_str()) == 0)
+        sync_folder(parent_of(folder));
+    if (path_exists(folder)) remove_tree(old);
+    remove_tree(fresh);
+}
+
+bool replace_folder_atomic(const std::string& path, const FolderFiles& files, std::string* error) {
+    std::string folder = without_trailing_slash(path);
+    std::string parent = parent_of(folder), fresh = folder + ".new", old = folder + ".old";
+    recover_folder(folder);
+    std::string why;
+    auto give_up = [&](const std::string& reason) {
+        remove_tree(fresh);
+        return fail_with(error, reason);
+    };
+    if (!create_directories(fresh)) return give_up("cannot create folder " + fresh);
+    for (const auto& [name, content] : files)
+        if (!write_synced(fresh + "/" + name, content, &why)) return give_up(why);
+    if (!sync_folder(fresh)) return give_up("cannot flush folder " + fresh);
+    bool had_old = path_exists(folder);
+    if (had_old && std::rename(folder.c_str(), old.c_str()) != 0)
+        return give_up("cannot move " + folder + " aside: " + std::strerror(errno));
+    // Until the parent is flushed with the new folder in place, the old one can come back.
+    auto undo = [&](const std::string& reason) {
+        if (had_old && std::rename(old.c_str(), folder.c_str()) == 0) sync_folder(parent);
+        return give_up(reason);
+    };
+    if (had_old && !sync_folder(parent)) return undo("cannot flush folder " + parent);
+    if (std::rename(fresh.c_str(), folder.c_str()) != 0)
+        return undo("cannot replace " + folder + ": " + std::strerror(errno));
+    if (!sync_folder(parent)) {
+        if (std::rename(folder.c_str(), fresh.c_str()) != 0) {
+            remove_tree(old);
+            return fail_with(error, "cannot flush folder " + parent);
+        }
+        return undo("cannot flush folder " + parent);
+    }
+    remove_tree(old);
     return true;
 }
 

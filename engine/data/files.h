@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,10 +15,23 @@ bool create_directories(const std::string& path);
 std::optional<std::string> read_text_file(const std::string& path);
 // Lines without their line breaks ("\n" or "\r\n"); a last line without a break counts.
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
-// Writes a temporary file beside the target, flushes it and renames it into place, so a
-// crash leaves either the old file or the new one; creates missing folders. False with the
-// reason in error when anything fails; the old file is then untouched.
+// Writes a temporary file beside the target, flushes it and renames it into place, then
+// flushes the folder so the rename survives a power loss: a crash leaves either the old
+// file or the new one. Creates missing folders. False with the reason in error when
+// anything fails; the old file is then untouched.
 bool write_file_atomic(const std::string& path, const std::string& content, std::string* error = nullptr);
+
+// Files that belong together, by name inside one folder, with their contents.
+using FolderFiles = std::vector<std::pair<std::string, std::string>>;
+// Replaces a folder with one holding exactly these files, as a whole: they are written and
+// flushed into a fresh sibling folder ("<folder>.new"), the old folder steps aside
+// ("<folder>.old") and the new one takes its name, the parent flushed after each rename.
+// After a crash at any moment, recover_folder leaves either all the old files or all the
+// new ones. False with the reason in error when anything fails; the old folder is then whole.
+bool replace_folder_atomic(const std::string& folder, const FolderFiles& files, std::string* error = nullptr);
+// Puts right a replacement a crash cut short: the old folder comes back when the new one
+// never took its name, and the leftovers go. Call before reading or writing in the folder.
+void recover_folder(const std::string& folder);
 
 // An INI file: section → key → value. Nothing when the file cannot be read.
 using IniData = std::map<std::string, std::map<std::string, std::string>>;

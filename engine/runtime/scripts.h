@@ -44,9 +44,15 @@ public:
     // Nothing, when no script has that name; more than 15 arguments are refused the same way.
     std::optional<Value> call(std::string_view name, std::span<const Value> args) const;
     std::vector<std::string> names() const;
+    // Scripts are numbered from 0 in the order of their names, so a number holds for one build
+    // of the game; -1 or nothing where no script answers.
+    int number_of(std::string_view name) const;
+    std::optional<std::string> name_of(double number) const;
 
 private:
+    const std::vector<std::string>& sorted_names() const;
     std::unordered_map<std::string, ScriptFunction> scripts_;
+    mutable std::vector<std::string> sorted_;  // rebuilt when a script is added
 };
 
 struct ScriptRegistration {

@@ -47,4 +47,10 @@ bool parse_number(std::string_view text, double& out) {
     return ec == std::errc() && ptr == last;
 }
 
+// The comparisons come first: NaN fails both, and only numbers inside the range reach the cast.
+std::optional<int> whole_int(double n, int lo, int hi) {
+    if (!(n >= lo && n <= hi) || n != std::trunc(n)) return std::nullopt;
+    return static_cast<int>(n);
+}
+
 }  // namespace engine

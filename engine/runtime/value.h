@@ -3,6 +3,8 @@
 // arguments, map entries and fields reached by name all carry it.
 
 #include <compare>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,5 +50,11 @@ std::string format_round_trip(double n);
 
 // Reads the whole of text as a number in the round-trip form; false when it is not one.
 bool parse_number(std::string_view text, double& out);
+
+// A stored number as an int when it is a whole number from lo to hi; nothing for a fraction,
+// NaN, an infinity or anything outside, where a plain cast would be undefined. Numbers read
+// from files become indices, counts and object numbers only through this.
+std::optional<int> whole_int(double n, int lo = std::numeric_limits<int>::min(),
+                             int hi = std::numeric_limits<int>::max());
 
 }  // namespace engine

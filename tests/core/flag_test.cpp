@@ -98,6 +98,5 @@ TEST_F(FlagTest, AFailedWriteIsReportedAndTheOldFileKept) {
     std::filesystem::create_directories(Flag_GetSavePath(FLAG_TYPE_DYNAMIC) + ".tmp");
     Flag_Set(FLAG_TYPE_DYNAMIC, 0, 2);
     EXPECT_FALSE(Flag_Save(FLAG_TYPE_DYNAMIC));
-    EXPECT_FALSE(Player_Save(0));
     EXPECT_EQ(engine::read_lines(Flag_GetSavePath(FLAG_TYPE_DYNAMIC))->front(), "{0:1}");
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/flag.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/item.h"
 #include "core/phone.h"
 #include "core/player.h"
+#include "engine/data/files.h"
 #include "engine/runtime/object_type.h"
 #include "tests/support/game_harness.h"
 #include "text/dialog.h"
@@ -126,4 +130,19 @@ TEST_F(ItemTest, PhoneBook) {
     EXPECT_EQ(game.runtime().count(PHONE_BASE), 0);
     EXPECT_TRUE(Phone_Remove(0));
     EXPECT_EQ(Phone_GetNumber(), 0);
+}
+
+// A save file may hold any number in a slot; what is no whole object number reads as no item.
+TEST_F(ItemTest, SlotsOfASaveHoldingNoWholeNumbersCountAsEmpty) {
+    std::string pie = std::to_string(ITEM_PIE);
+    ASSERT_TRUE(engine::write_file_atomic(Flag_GetSavePath(FLAG_TYPE_STATIC),
+                                          "{14:nan,15:inf,16:-inf,17:1e+300,18:-1e+300,19:2.5,20:" + pie +
+                                              ",21:2147483648,22:nan,23:-2147483649}"));
+    ASSERT_TRUE(Flag_Load(FLAG_TYPE_STATIC));
+    EXPECT_EQ(Item_GetNumber(), 1);
+    for (double slot : {0, 1, 2, 3, 4, 5, 7}) EXPECT_FALSE(Item_IsValid(Item_Get(slot))) << slot;
+    EXPECT_FALSE(Item_IsValid(Item_GetWeapon()));
+    EXPECT_FALSE(Item_IsValid(Item_GetArmor()));
+    EXPECT_EQ(Object_GetBaseParent(NAN), -1);
+    EXPECT_EQ(Object_GetBaseParent(1e300), -1);
 }

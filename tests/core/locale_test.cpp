@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "core/lang.h"
 #include "engine/assets/assets.h"
 #include "engine/data/files.h"
+#include "engine/data/image.h"
+#include "engine/gfx/font_cache.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -81,4 +85,87 @@ TEST_F(LocaleTest, FontsAndSpritesFallBack) {
     EXPECT_FALSE(Lang_IsFontExists("spritey"));
     EXPECT_EQ(Lang_GetFont("spritey", -1), -1);
     EXPECT_EQ(Lang_GetSprite("missing", 123456), -1);  // a default that is no sprite becomes -1
+}
+
+TEST_F(LocaleTest, AFontFileBesideItsIniIsTheFontTheTextDrawsWith) {
+    write("locale/list.txt", "one\n");
+    write("locale/one/font.txt", "fonts/u.ini\n");
+    write("locale/one/fonts/u.ini", "[font]\nkey=u\nsource=u.otf\nsize=16\n");
+    std::filesystem::copy_file("/usr/share/fonts/opentype/unifont/unifont.otf", "locale/one/fonts/u.otf");
+    ASSERT_TRUE(Lang_LoadList());
+    ASSERT_TRUE(Lang_LoadFont(0));
+    ASSERT_TRUE(Lang_IsFontExists("u"));
+    engine::gfx::FontCache& fonts = engine::gfx::FontCache::get();
+    EXPECT_NE(fonts.font(static_cast<int>(Lang_GetFont("u"))), fonts.font(-424242));  // no such font: the default
+}
+
+// A game started from the wrong folder says why its texts, buttons and fonts are gone.
+TEST_F(LocaleTest, EachMissingPieceIsNamedOnTheConsole) {
+    struct Case {
+        std::function<void()> make;
+        const char* named;
+    };
+    const Case cases[] = {
+        {[] {}, "Locale folder \"./locale/\" is missing"},
+        {[] { std::filesystem::create_directories("locale"); }, "\"./locale/list.txt\" is missing"},
+        {[] { write("locale/list.txt", "gone\n"); }, "Locale folder \"./locale/gone\" is missing"},
+        {[] {
+             write("locale/list.txt", "one\n");
+             write("locale/one/string.txt", "absent.txt\n");
+         },
+         "\"./locale/one/absent.txt\" is missing"},
+        {[] {
+             write("locale/list.txt", "one\n");
+             std::filesystem::create_directories("locale/one");
+         },
+         "\"./locale/one/string.txt\" is missing"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("locale");
+        c.make();
+        testing::internal::CaptureStderr();
+        Lang_LoadList();
+        Lang_LoadString(0);
+        std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_NE(console.find(c.named), std::string::npos) << c.named << "\n" << console;
+    }
+}
+
+// Numbers past what a frame count, a character code or a glyph gap can be skip the file
+// with a word, where a cast would have been undefined.
+TEST_F(LocaleTest, NumbersOutOfRangeSkipTheirFile) {
+    write("locale/list.txt", "one\n");
+    write("locale/one/sprite.txt", "s.ini\n");
+    write("locale/one/font.txt", "f.ini\n");
+    std::vector<std::uint8_t> rgba(8 * 2 * 4, 255);
+    engine::save_png("locale/one/s.png", 8, 2, rgba);
+    const char* sprite_ini = "[sprite]\nkey=s\nsource=s.png\nimage_number=%s\n";
+    for (const char* bad : {"1e300", "nan", "inf", "-2147483649", "0", "2.5"}) {
+        char ini[128];
+        std::snprintf(ini, sizeof ini, sprite_ini, bad);
+        write("locale/one/s.ini", ini);
+        Lang_Init();
+        ASSERT_TRUE(Lang_LoadList());
+        Lang_LoadSprite(0);
+        EXPECT_FALSE(Lang_IsSpriteExists("s")) << bad;
+    }
+    write("locale/one/s.ini", "[sprite]\nkey=s\nsource=s.png\nimage_number=2\n");
+    for (const char* bad : {"first=2147483647", "first=nan", "separation=2147483647", "separation=-inf",
+                            "first=-1"}) {
+        write("locale/one/f.ini", std::string("[font]\nkey=f\nis_sprite=1\nsource=s\n") + bad + "\n");
+        Lang_Uninit();
+        Lang_Init();
+        ASSERT_TRUE(Lang_LoadList());
+        Lang_LoadSprite(0);
+        ASSERT_TRUE(Lang_IsSpriteExists("s"));
+        testing::internal::CaptureStderr();
+        Lang_LoadFont(0);
+        std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(Lang_IsFontExists("f")) << bad;
+        EXPECT_NE(console.find("out of range"), std::string::npos) << bad;
+    }
+    write("locale/one/f.ini", "[font]\nkey=f\nsource=/usr/share/fonts/opentype/unifont/unifont.otf\nlast=1e300\n");
+    Lang_LoadFont(0);
+    EXPECT_FALSE(Lang_IsFontExists("f"));
+    Lang_Uninit();
 }

@@ -95,3 +95,30 @@ TEST_F(PresentationTest, FaderFadeCancelsTheEarlierFade) {
     for (int i = 0; i < 18; ++i) game.frames(1);
     EXPECT_NEAR(f->alpha, 1, 1e-12);
 }
+
+// The followed target stays centred everywhere, the room's edges included, and a shake
+// moves nothing while the camera follows.
+TEST_F(PresentationTest, AFollowedTargetStaysCentredEvenAtTheRoomsEdge) {
+    camera* cam = the_camera();
+    engine::Instance* target = engine::rt().create<fader>(10, 470);
+    cam->scale_x = cam->scale_y = 2;
+    cam->target = static_cast<double>(target->id());
+    Camera_Shake(5, 5);
+    for (int i = 0; i < 3; ++i) {
+        game.frames(1);
+        EXPECT_EQ(cam->x, 10 - 160);
+        EXPECT_EQ(cam->y, 470 - 120);
+        EXPECT_EQ(engine::rt().view().x, cam->x);
+    }
+}
+
+TEST_F(PresentationTest, ALeavingFadeStaysBehindInItsRoom) {
+    fader_leave* leave = engine::rt().create<fader_leave>(0, 0);
+    EXPECT_EQ(leave->depth, DEPTH_FADER);
+    game.frames(10);
+    EXPECT_NEAR(leave->alpha, 0.03, 1e-9);
+    engine::rt().goto_room(engine::rt().room());
+    game.frames(1);
+    EXPECT_EQ(engine::rt().count(fader_leave::type_number()), 0);
+    EXPECT_NE(the_fader(), nullptr);  // the game's own fader stays
+}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/bgm.h"
 #include "core/flag.h"
+#include "core/lang.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "core/globals.h"
 #include "core/world.h"
 #include "engine/input/input.h"
@@ -79,4 +83,23 @@ TEST(Startup, F2RestartsTheRunWithNewGameValues) {
     EXPECT_EQ(global().fatelx, 0);
     EXPECT_EQ(game.runtime().room_def()->name, "room_logo");
     EXPECT_EQ(game.runtime().count(world::type_number()), 1);
+}
+
+// A restart ends the run's music with it, and the locale it loads again takes the old
+// sprites' pages instead of adding new ones.
+TEST(Startup, F2StopsTheMusicAndReloadsTheLocaleInTheSameMemory) {
+    GameHarness game;
+    game.frames(3);
+    ASSERT_TRUE(BGM_Play(0, engine::sound_number("MUSIC_KING"), true));
+    game.frames(1);
+    ASSERT_TRUE(BGM_IsPlaying(0));
+    size_t pages = engine::Assets::get().page_count();
+    for (int i = 0; i < 3; ++i) {
+        game.tap(engine::input::kF2);
+        game.frames(2);
+    }
+    EXPECT_FALSE(BGM_IsPlaying(0));
+    EXPECT_TRUE(engine::audio::playing_sounds().empty());
+    EXPECT_EQ(engine::Assets::get().page_count(), pages);
+    EXPECT_TRUE(Lang_IsSpriteExists("battle.button.fight"));
 }

@@ -182,3 +182,24 @@ TEST_F(GeneratedAssets, ShaderSourcesAreBesideTheTable) {
 }
 
 }  // namespace
+
+// Sprites loaded and deleted again and again (each restart reloads the locale's) free their
+// pixels and take their old pages back, so memory stays flat.
+TEST_F(GeneratedAssets, DeletedRunTimeSpritesFreeTheirPixelsAndGiveTheirPagesBack) {
+    Assets& a = Assets::get();
+    auto add = [&] { return a.add_sprite("", 64, 64, 4, std::vector<std::uint8_t>(64 * 4 * 64 * 4, 255),
+                                         MaskKind::Rectangle, 0, 0); };
+    int first = add();
+    int page = a.sprite(first)->frames[0].page;
+    unsigned revision = a.page(page)->revision;
+    size_t pages = a.page_count();
+    ASSERT_TRUE(a.delete_sprite(first));
+    EXPECT_EQ(a.page(page)->rgba.capacity(), 0u);
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(a.delete_sprite(add()));
+    int again = add();
+    EXPECT_EQ(a.sprite(again)->frames[0].page, page);
+    EXPECT_GT(a.page(page)->revision, revision);  // the renderer uploads the new pixels
+    EXPECT_EQ(a.page_count(), pages);
+    // The generated pages before it are untouched.
+    EXPECT_GT(a.page(0)->rgba.size(), 0u);
+}

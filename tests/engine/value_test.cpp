@@ -75,8 +75,11 @@ TEST(ByteBuffer, Base64RoundTripAndRefusal) {
     EXPECT_EQ(back->read_u32(), 0xDEADBEEFu);
     EXPECT_EQ(back->read_u8(), 7);
     EXPECT_FALSE(back->read_u8());  // past the end
-    for (const char* bad : {"776t3gc", "77=t3gc=", "776t3g!=", "====", "a==="}) EXPECT_FALSE(engine::base64_decode(bad)) << bad;
+    // Non-zero bits under the padding ("776t3gd=", "QR==") would give a second text for the same bytes.
+    for (const char* bad : {"776t3gc", "77=t3gc=", "776t3g!=", "====", "a===", "776t3gd=", "QR=="})
+        EXPECT_FALSE(engine::base64_decode(bad)) << bad;
     EXPECT_EQ(engine::base64_decode("")->size(), 0u);
+    EXPECT_EQ(engine::base64_decode("QQ==")->front(), 'A');
 }
 
 TEST(Random, SequenceForASeedIsFixed) {
@@ -96,4 +99,17 @@ TEST(Random, SequenceForASeedIsFixed) {
         ASSERT_GE(d, 3);
         ASSERT_LT(d, 4);
     }
+}
+
+TEST(Value, WholeIntTakesOnlyWholeNumbersInItsRange) {
+    EXPECT_EQ(engine::whole_int(-3), -3);
+    EXPECT_EQ(engine::whole_int(2147483647.0), 2147483647);
+    EXPECT_EQ(engine::whole_int(-2147483648.0), -2147483647 - 1);
+    EXPECT_EQ(engine::whole_int(-0.0), 0);
+    EXPECT_EQ(engine::whole_int(7, 0, 7), 7);
+    for (double no : {0.5, double(NAN), double(INFINITY), -double(INFINITY), 1e300, 2147483648.0, -2147483649.0})
+        EXPECT_FALSE(engine::whole_int(no)) << no;
+    EXPECT_FALSE(engine::whole_int(8, 0, 7));
+    EXPECT_FALSE(engine::whole_int(-1, 0, 7));
+    EXPECT_FALSE(engine::whole_int(0, 0, -1));  // an empty range holds nothing
 }

@@ -114,10 +114,20 @@ TEST_F(TyperCommandsTest, ScriptsRunByNameWithUpToFifteenArguments) {
     lay_out("{script `Test_TyperRecord` 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16}");
     EXPECT_EQ(g_record_calls, 2);
     testing::internal::CaptureStderr();
-    text_typer* t = lay_out("{script `show_message` `hi`}{script 3}A");
+    text_typer* t = lay_out("{script `show_message` `hi`}{script -1}{script 0.5}{script 1e300}A");
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(typed(*t), "A");
     EXPECT_NE(err.find("no script is named \"show_message\""), std::string::npos);
+    EXPECT_NE(err.find("no script is numbered -1."), std::string::npos) << err;
+}
+
+TEST_F(TyperCommandsTest, AScriptRunsByItsNumberToo) {
+    int number = engine::ScriptRegistry::get().number_of("Test_TyperRecord");
+    ASSERT_GE(number, 0);
+    EXPECT_EQ(engine::ScriptRegistry::get().name_of(number), "Test_TyperRecord");
+    lay_out("{script " + std::to_string(number) + " 7}");
+    EXPECT_EQ(g_record_calls, 1);
+    EXPECT_EQ(g_recorded, (std::vector<engine::Value>{7}));
 }
 
 TEST_F(TyperCommandsTest, AScriptSeesTheTextAsTypedSoFar) {

@@ -1,0 +1,115 @@
+// The attacks as a player sees them, drawn by the real GL renderer over a turn in progress:
+// beams at full width, the backgrounds behind the box, and the fire family.
+#include <cstdlib>
+
+#include "attacks/beam_type.h"
+#include "attacks/btbg_scenery.h"
+#include "attacks/btbg_warnings.h"
+#include "attacks/bullet_exterminator.h"
+#include "attacks/bullet_zk.h"
+#include "engine/assets/assets.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/frame.h"
+#include "tests/attacks/attack_test_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF, kBlack = 0;
+
+int red(int c) {
+    return c & 255;
+}
+int green(int c) {
+    return (c >> 8) & 255;
+}
+int blue(int c) {
+    return (c >> 16) & 255;
+}
+
+}  // namespace
+
+class AttackScreenshotTest : public AttackTest {
+protected:
+    AttackScreenshotTest() : AttackTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        AttackTest::SetUp();
+    }
+
+    // The frame just drawn; also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set, to look at.
+    Screenshot shot(const char* name) {
+        Screenshot s;
+        EXPECT_TRUE(take_screenshot(s));
+        if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))
+            engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
+        return s;
+    }
+};
+
+TEST_F(AttackScreenshotTest, BeamsAtFullWidthCrossTheBox) {
+    // A white beam straight down through the box, an orange one across it from the right,
+    // a rotating cannon at the left and the exterminator still gliding in.
+    crzk(320, -60, 320, 90, 2, 0.8, 270, 270);
+    crzk(700, 300, 600, 300, 2, 0.6, 180, 180, {}, {}, BEAM_TYPE_ORANGE);
+    auto* rotating = engine::rt().create<bullet_zk_rotate>(0, 0);
+    rotating->dir = 160, rotating->len = 400, rotating->len_target = 250, rotating->centerx = 320,
+    rotating->centery = 320, rotating->angle_target = 180, rotating->time_release_delay = 60;
+    auto* ext = engine::rt().create_at_depth<bullet_exterminator>(560, -80, DEPTH_TOP);
+    ext->xTarget = 560, ext->yTarget = 90, ext->angleStart = 300, ext->angleTarget = 250, ext->xScale = 2,
+    ext->yScale = 2;
+    game.frames(60);  // past the opening (49) and into the pulse
+    Screenshot s = shot("beams");
+    // The white beam: its core is white from under the head down past the box.
+    for (int y : {160, 240, 320, 440}) EXPECT_EQ(s.color(320, y), kWhite) << "y " << y;
+    // The orange beam is its colour where it crosses the box's inside, away from the white one.
+    int c = s.color(420, 300);
+    EXPECT_EQ(c, engine::gfx::make_color(255, 160, 64));
+    // The cannon heads: white skulls with dark eye sockets.
+    EXPECT_GT(s.count(300, 70, 340, 110, kWhite), 200);
+    EXPECT_GT(s.count(570, 280, 630, 320, engine::gfx::make_color(255, 160, 64)), 100) << "the orange head";
+    // The rotating cannon's beam is not yet open: the box's left inside stays black there.
+    EXPECT_EQ(s.color(270, 370), kBlack);
+}
+
+TEST_F(AttackScreenshotTest, BackgroundsSitBehindTheBoxDarkerThanTheBullets) {
+    for (double bx : {60.0, 200.0, 470.0, 600.0}) {
+        auto* layer = engine::rt().create_at_depth<btbg_remote>(bx, 250, -100);
+        layer->sprite_index = engine::sprite_number(bx < 300 ? "btbg_building" : "btbg_middlebuild");
+        layer->image_xscale = layer->image_yscale = 2.5;
+    }
+    auto* far = engine::rt().create_at_depth<btbg_remote>(320, 120, -99);
+    far->sprite_index = engine::sprite_number("btbg_remotecity");
+    far->image_xscale = far->image_yscale = 4;
+    far->_blura = 0.0015;
+    engine::rt().create_at_depth<btbg_lava_gen>(-60, 320, -100);
+    engine::rt().create_at_depth<btbg_glow>(0, 0, -98);
+    auto* monster = engine::rt().create_at_depth<btbg_monstersoul>(320, 160, -101);
+    monster->image_angle = 180;
+    monster->image_alpha = 0.6;
+    auto* eye = engine::rt().create_at_depth<btbg_flasheye>(140, 50, -601);
+    eye->attack = {BEAM_TYPE_BLUE, BEAM_TYPE_ORANGE, BEAM_TYPE_BLUE};
+    eye->time = 30;
+    for (int i = 0; i < 6; ++i) engine::rt().create_at_depth<btbg_bones>(40 + 110 * i, -20, -99);
+    game.frames(44);  // the lava at its brightest, the eye on its second colour
+    Screenshot s = shot("backgrounds");
+    // The box still reads: its frame white, its inside black over everything behind it.
+    EXPECT_EQ(s.color(320, 252), kWhite);
+    EXPECT_EQ(s.color(320 - 40, 320 + 40), kBlack);
+    // The lava below and beside the box: dark red, never as bright as a bullet.
+    int lava = s.color(20, 350);
+    EXPECT_GT(red(lava), green(lava));
+    EXPECT_GT(red(lava), blue(lava));
+    EXPECT_LT(red(lava), 220);
+    // The city: purple-tinted blocks, darker than the bullets' colours.
+    int block = s.color(60, 200);
+    EXPECT_GT(blue(block), green(block)) << "tinted toward the layers' purple";
+    EXPECT_LT(red(block) + green(block) + blue(block), 3 * 160);
+    // The colour preview's eye, hopped 30 px right, in orange.
+    EXPECT_GT(s.count(154, 40, 186, 60, engine::gfx::make_color(255, 160, 64)), 20);
+    EXPECT_EQ(s.count(124, 40, 150, 60, engine::gfx::make_color(255, 160, 64)), 0);
+    // The monster soul shows, dimmed, above the box.
+    int soul_px = s.color(320, 175);
+    EXPECT_GT(red(soul_px), 60);
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The scenario runner ends cleanly, with 128 + the signal's number, on SIGTERM and SIGINT,
+# whether it is stepping frames or waiting for its next script line.
+#   tests/probe_signal.sh PROBE
+set -uo pipefail
+probe="$1"
+work=$(mktemp -d)
+trap 'exec 3>&-; rm -rf "$work"' EXIT
+echo "frames 100000000" > "$work/endless.probe"
+mkfifo "$work/lines"
+exec 3<>"$work/lines"  # held open, so the runner waits for a line that never comes
+status=0
+
+# signal, what the case is, where the runner reads its script from
+stop_and_check() {
+    local signal="$1" what="$2" input="$3"
+    if [ "$input" = stdin ]; then "$probe" < "$work/lines" & else "$probe" "$input" & fi
+    local pid=$!
+    sleep 1
+    kill "-$signal" "$pid"
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        echo "FAIL: $what: still running 10 s after SIG$signal"
+        status=1
+        return
+    fi
+    wait "$pid"
+    local rc=$? want=$((128 + $(kill -l "$signal")))
+    if [ "$rc" -ne "$want" ]; then
+        echo "FAIL: $what: ended with $rc after SIG$signal, not $want"
+        status=1
+    else
+        echo "ok: $what ends on SIG$signal"
+    fi
+}
+
+for signal in TERM INT; do
+    stop_and_check "$signal" "stepping frames" "$work/endless.probe"
+    stop_and_check "$signal" "waiting for a line" stdin
+done
+exit "$status"
