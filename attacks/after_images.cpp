@@ -5,9 +5,9 @@
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(spearafter0, 1430);
-WYRD_REGISTER_OBJECT(spearafter1, 1431);
-WYRD_REGISTER_OBJECT(zy_fatsoul, 1432);
+WYRD_REGISTER_OBJECT(spearafter0, 1530);
+WYRD_REGISTER_OBJECT(spearafter1, 1531);
+WYRD_REGISTER_OBJECT(zy_fatsoul, 1532);
 
 namespace gfx = engine::gfx;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/instance.h"
+#include "engine/runtime/runtime.h"
 
 namespace attack {
 
@@ -18,6 +19,15 @@ double direction_to(double x1, double y1, double x2, double y2);
 // Whether the instance's box lies wholly outside the room, asked afresh (the room's own
 // outside event fires only once, when an instance crosses the edge).
 bool outside_room(const engine::Instance& inst);
+
+// A bullet at a depth of the creator's choosing: set after its create event, which puts
+// every bullet at the default bullet depth.
+template <class T>
+T* spawn(double x, double y, double depth) {
+    T* t = engine::rt().create<T>(x, y);
+    t->depth = depth;
+    return t;
+}
 
 // Stops every copy of the sound that plays, then plays it once at the pitch.
 void play_once(int sound, double pitch = 1);

@@ -52,10 +52,6 @@ void cr_bonewall(const BoneWall& wall) {
     for (int i = 0; i < wall.count; ++i) make_bone(wall, i);
 }
 
-void cr_bonewall(double x, double y, double count, double length, double warn, double rise, double angle) {
-    cr_bonewall(BoneWall{.x = x, .y = y, .count = count, .length = length, .warn = warn, .rise = rise, .angle = angle});
-}
-
 void btbg_warning_square::on_create() {
     sprite_index = engine::sprite_number("spr_warning_square");
     alarm[1] = 1;

@@ -18,12 +18,12 @@ struct BoneWall {
     double warn = 0, rise = 0;
     double angle = 90;  // where the bones point
     double stay = 0;
-    double mute = -1;   // -1 when the caller gives none
-    double type = -1;   // -1 when the caller gives none: white bones of type 0
+    // Each read only when given: without a mute the square is shown; without a type the bones
+    // stay white and of type 0.
     bool has_mute = false, has_type = false;
+    double mute = BONEWALL_WARNING_SHOWN, type = BULLET_TYPE_NORMAL;
 };
 void cr_bonewall(const BoneWall& wall);
-void cr_bonewall(double x, double y, double count, double length, double warn, double rise, double angle);
 
 // The wall's warning: its alarm 0 is the warning time, after which it throws and goes.
 class btbg_warning_square : public engine::Instance {

@@ -4,9 +4,9 @@
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(btbg_orvesk_0, 1425);
-WYRD_REGISTER_OBJECT(btbg_orvesk_1, 1426);
-WYRD_REGISTER_OBJECT(effect_all, 1427);
+WYRD_REGISTER_OBJECT(btbg_orvesk_0, 1525);
+WYRD_REGISTER_OBJECT(btbg_orvesk_1, 1526);
+WYRD_REGISTER_OBJECT(effect_all, 1527);
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(btbg_remote, 1410);
-WYRD_REGISTER_OBJECT(btbg_glow, 1411);
-WYRD_REGISTER_OBJECT(btbg_lava_gen, 1412);
-WYRD_REGISTER_OBJECT(btbg_monstersoul, 1413);
-WYRD_REGISTER_OBJECT(btbg_bones, 1414);
-WYRD_REGISTER_OBJECT(btbg_borvak_particle, 1415);
-WYRD_REGISTER_OBJECT(btbg_square, 1416);
+WYRD_REGISTER_OBJECT(btbg_remote, 1510);
+WYRD_REGISTER_OBJECT(btbg_glow, 1511);
+WYRD_REGISTER_OBJECT(btbg_lava_gen, 1512);
+WYRD_REGISTER_OBJECT(btbg_monstersoul, 1513);
+WYRD_REGISTER_OBJECT(btbg_bones, 1514);
+WYRD_REGISTER_OBJECT(btbg_borvak_particle, 1515);
+WYRD_REGISTER_OBJECT(btbg_square, 1516);
 
 namespace gfx = engine::gfx;
 

@@ -8,8 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(btbg_flasheye, 1420);
-WYRD_REGISTER_OBJECT(btbg_waring, 1421);
+WYRD_REGISTER_OBJECT(btbg_flasheye, 1520);
+WYRD_REGISTER_OBJECT(btbg_waring, 1521);
 
 namespace {
 constexpr double kHop = 30;

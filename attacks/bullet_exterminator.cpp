@@ -13,7 +13,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 
-WYRD_REGISTER_OBJECT(bullet_exterminator, 1403);
+WYRD_REGISTER_OBJECT(bullet_exterminator, 1503);
 
 namespace gfx = engine::gfx;
 

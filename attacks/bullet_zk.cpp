@@ -15,9 +15,9 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 
-WYRD_REGISTER_OBJECT(bullet_zkbeam, 1400);
-WYRD_REGISTER_OBJECT(bullet_zk, 1401);
-WYRD_REGISTER_OBJECT(bullet_zk_rotate, 1402);
+WYRD_REGISTER_OBJECT(bullet_zkbeam, 1500);
+WYRD_REGISTER_OBJECT(bullet_zk, 1501);
+WYRD_REGISTER_OBJECT(bullet_zk_rotate, 1502);
 
 namespace gfx = engine::gfx;
 

@@ -3,7 +3,7 @@
 // batched and with one draw call per sprite; 200 Chinese glyphs never seen
 // before, warmed, laid out and drawn; and a platform's start up to its first
 // presented frame (the run's first platform also loads the GL driver; later
-// ones find it loaded).
+// ones find it loaded); one batch of 100,000 quads.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -93,6 +93,33 @@ BENCHMARK_CAPTURE(BM_Frame, one_call_per_sprite, false)
     ->Arg(1000)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
+
+// One batch of 100,000 quads (2×2 rectangles, one texture, one blend): the batch grows to
+// 400,000 vertices before it is sent, as a very long text or a field of particles makes it.
+void BM_OneBatchOf100000Quads(benchmark::State& state) {
+    auto platform = offscreen_platform();
+    if (!platform->video_ok()) {
+        state.SkipWithError(("no offscreen GL: " + platform->video_error()).c_str());
+        return;
+    }
+    constexpr int kQuads = 100000;
+    std::uint64_t calls_before = gfx::draw_call_count();
+    for (auto _ : state) {
+        gfx::begin_frame();
+        gfx::begin_room_pass(gfx::ViewState{});
+        for (int i = 0; i < kQuads; ++i) {
+            double x = (i * 7) % 638, y = (i * 13) % 478;
+            gfx::draw_rectangle(x, y, x + 1, y + 1, false);
+        }
+        gfx::begin_window_pass();
+        gfx::begin_gui_pass();
+        gfx::end_frame();
+        gfx::finish_gpu_work();
+    }
+    state.counters["draw_calls"] = static_cast<double>(gfx::draw_call_count() - calls_before) /
+                                   static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OneBatchOf100000Quads)->Unit(benchmark::kMillisecond);
 
 // Each iteration takes 200 Chinese characters that no iteration drew before.
 std::string unseen_chinese(int batch) {

@@ -17,7 +17,8 @@ target_link_libraries(assetgen PRIVATE wyrdfold_warnings PkgConfig::STB PkgConfi
 # The generator synthesises a minute of music per tune; unoptimised it would slow every build.
 target_compile_options(assetgen PRIVATE -O2)
 
-file(GLOB_RECURSE WYRDFOLD_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+# The room maps in world/maps are also the sources of the rooms' backgrounds.
+file(GLOB_RECURSE WYRDFOLD_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/world/maps/*)
 add_custom_command(
     OUTPUT ${WYRDFOLD_ASSET_STAMP}
     BYPRODUCTS ${WYRDFOLD_ASSET_DIR}/assets.tsv ${WYRDFOLD_ASSET_HEADER}

@@ -31,8 +31,7 @@ Registry g_anim;
 bool is_global(double target) { return target == ANIM_TARGET_GLOBAL; }
 
 engine::Instance* instance_of(double target) {
-    if (target < engine::kFirstInstanceId || !engine::has_runtime()) return nullptr;
-    return engine::rt().find(static_cast<engine::InstanceId>(target));
+    return engine::has_runtime() ? engine::rt().find_id(target) : nullptr;
 }
 
 bool is_object_with_instances(double target) {

@@ -107,9 +107,7 @@ void camera::drive_view() {
     v.port_x = v.port_y = 0;
     v.port_width = width;
     v.port_height = height;
-    engine::Instance* followed = target >= engine::kFirstInstanceId
-                                     ? engine::rt().find(static_cast<engine::InstanceId>(target))
-                                     : nullptr;
+    engine::Instance* followed = engine::rt().find_id(target);
     if (!followed) {
         v.x = x + _shake_pos_x;
         v.y = y + _shake_pos_y;
@@ -240,7 +238,7 @@ void shaker::on_step() {
             copy->shake_random = shake_random, copy->shake_decrease = shake_decrease;
         }
     }
-    engine::Instance* t = target >= engine::kFirstInstanceId ? r.find(static_cast<engine::InstanceId>(target)) : nullptr;
+    engine::Instance* t = r.find_id(target);
     if (!t || !t->has_field(var_name) || shake_distance <= 0) {
         r.destroy(this);
         return;

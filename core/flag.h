@@ -49,6 +49,14 @@ constexpr int FLAG_DYNAMIC_SHOP_EQUIPPED = 4;
 constexpr int FLAG_DYNAMIC_MEET_STAGE = 5;
 constexpr int FLAG_DYNAMIC_OPENING_SEEN = 6;
 
+// The shop's upgrades: bit n of FLAG_DYNAMIC_SHOP_BOUGHT and FLAG_DYNAMIC_SHOP_EQUIPPED.
+constexpr int SHOP_ITEM_FURSUIT = 0;
+constexpr int SHOP_ITEM_INDULGENTIA = 1;
+constexpr int SHOP_ITEM_RAGE_OF_DUST = 2;
+constexpr int SHOP_ITEM_TAIL = 3;
+constexpr int SHOP_ITEM_ADRENALINE = 4;
+constexpr int SHOP_ITEM_MUSIC_SELECTOR = 5;
+
 constexpr int FLAG_TEMP_SAVE_SLOT = 1;
 constexpr int FLAG_TEMP_ENCOUNTER = 2;
 constexpr int FLAG_TEMP_RETURN_ROOM = 3;

@@ -17,6 +17,7 @@
 #include "engine/gfx/frame.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/window.h"
 #include "engine/runtime/globals.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -175,6 +176,8 @@ public:
         if (cmd == "destroy") return destroy(w);
         if (cmd == "call") return call(w);
         if (cmd == "screenshot") return screenshot(w);
+        if (cmd == "goto") return go_to(w);
+        if (cmd == "event") return event(w);
         return "unknown command " + cmd;
     }
 
@@ -287,6 +290,11 @@ private:
             });
             return "";
         }
+        if (what == "window" && w.size() == 2) {
+            out_ << "window " << engine::window::width() << " " << engine::window::height() << " "
+                 << show(Value(engine::window::caption())) << "\n";
+            return "";
+        }
         if (what == "sounds" && w.size() == 2) {
             for (int s : engine::audio::playing_sounds()) {
                 const auto* a = engine::Assets::get().sound(s);
@@ -387,6 +395,27 @@ private:
         auto result = engine::ScriptRegistry::get().call(w[1].text, args);
         if (!result) return "unknown script " + w[1].text;
         out_ << "call " << w[1].text << " " << show(*result) << "\n";
+        return "";
+    }
+
+    // Like the game's own room change, it takes effect at the end of the next frame.
+    std::string go_to(const std::vector<Word>& w) {
+        if (auto e = need_started(); !e.empty()) return e;
+        if (w.size() != 2) return "goto ROOM";
+        const engine::RoomDef* room = engine::RoomRegistry::get().find(w[1].text);
+        if (!room) return "unknown room " + w[1].text;
+        runtime_->goto_room(room->number);
+        return "";
+    }
+
+    std::string event(const std::vector<Word>& w) {
+        if (auto e = need_started(); !e.empty()) return e;
+        if (w.size() != 3) return "event OBJECT N";
+        auto obj = target(w[1]);
+        if (!obj) return "unknown object " + w[1].text;
+        auto n = as_number(w[2].text);
+        if (!n || *n < 0 || *n > 15 || *n != static_cast<int>(*n)) return "event takes a user event number 0 to 15";
+        runtime_->user_event_all(*obj, static_cast<int>(*n));
         return "";
     }
 

@@ -18,6 +18,9 @@ namespace engine::gfx {
 struct DeviceHost {
     std::function<void()> swap;
     std::function<void(int& width, int& height)> drawable_size;
+    // False when nothing ever shows the default framebuffer (the offscreen video): the frame
+    // then ends in the screen image, which screenshots read, and is not copied on.
+    bool shown = true;
 };
 
 struct Device {

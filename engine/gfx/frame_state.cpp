@@ -38,6 +38,7 @@ void FrameState::begin_room_pass(const ViewState& view, int background) {
     pass_ = Pass::Room;
     targets_.clear();
     view_ = view;
+    room_to_pixels_ = room_transform();
     apply_target();
     if (!device()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, surfaces().find(SurfaceTable::kApplication)->framebuffer);
@@ -88,6 +89,11 @@ void FrameState::end_frame() {
     d->renderer.flush();
     apply_target();
     if (!screen_.framebuffer) return;
+    if (!d->host.shown) {
+        glFlush();  // what a swap would do: the frame's work starts now and does not pile up
+        presented_ = true;
+        return;
+    }
     int dw = screen_.width, dh = screen_.height;
     if (d->host.drawable_size) d->host.drawable_size(dw, dh);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.framebuffer);
@@ -114,7 +120,7 @@ void FrameState::apply_target() {
     switch (pass_) {
         case Pass::Room:
             d->renderer.set_target(surfaces().find(SurfaceTable::kApplication)->target(),
-                                   room_transform());
+                                   room_to_pixels_);
             break;
         case Pass::Window:
             d->renderer.set_target(screen_, {});
@@ -145,6 +151,7 @@ bool FrameState::pop_target() {
 }
 
 void FrameState::surface_changed(int surface) {
+    if (surface == SurfaceTable::kApplication) room_to_pixels_ = room_transform();
     std::erase_if(targets_, [](int s) { return !surfaces().find(s); });
     if (device())
         device()->renderer.set_target({}, {});  // forget the old framebuffer before the new one

@@ -52,6 +52,7 @@ private:
     Pass pass_ = Pass::None;
     std::vector<int> targets_;
     ViewState view_;
+    Affine room_to_pixels_;  // worked out once a room pass, as every return from a surface needs it
     Placement gui_, game_image_;
     bool app_drawn_ = true;
     RenderTarget screen_;

@@ -88,13 +88,15 @@ double GlyphRasteriser::line_height() const {
 RenderedGlyph GlyphRasteriser::render(char32_t code, bool with_pixels) {
     RenderedGlyph out;
     FT_UInt index = FT_Get_Char_Index(face_, code);
-    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0) return out;
+    // Hinted for and rendered to whole pixels, on or off: every font comes out as crisp as
+    // pixel art at its size, beside the game's own pixel letters.
+    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return out;
     FT_GlyphSlot slot = face_->glyph;
     if (style_.bold) FT_GlyphSlot_Embolden(slot);
     if (style_.italic) FT_GlyphSlot_Oblique(slot);
     out.found = true;
     out.advance = std::round(from_26_6(slot->advance.x));
-    if (with_pixels && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) copy_bitmap(slot, out);
+    if (with_pixels && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0) copy_bitmap(slot, out);
     return out;
 }
 

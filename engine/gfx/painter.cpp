@@ -75,6 +75,24 @@ void fill(GpuVertex& out, const Source& s, const Corner& c, bool premultiply_col
     out.rgba = premultiply_colour ? premultiply(c.rgba) : c.rgba;
 }
 
+// Fully transparent corners under a blend that weighs the source by its alpha and keeps the
+// destination where that alpha is 0 (the usual blend and the additive one): nothing changes,
+// so the draw is dropped, as a fader at alpha 0 covering the screen is every frame. A game
+// shader may colour what it likes, so its draws always go.
+template <class Corners>
+bool changes_nothing(const Corners& corners) {
+    const DrawState& state = draw_state();
+    if (state.shader >= 0) return false;
+    for (const Corner& c : corners)
+        if (c.rgba >> 24) return false;
+    const Blend& b = state.blend;
+    auto keeps_destination = [](BlendFactor f) {
+        return f == BlendFactor::InvSrcAlpha || f == BlendFactor::One;
+    };
+    return b.src == BlendFactor::SrcAlpha && keeps_destination(b.dst) &&
+           keeps_destination(b.dst_alpha);
+}
+
 }  // namespace
 
 bool can_paint() {
@@ -130,6 +148,7 @@ bool glyph_source(const Glyph& glyph, Source& out) {
 }
 
 void paint_quad(const Source& source, const Quad& corners) {
+    if (changes_nothing(corners)) return;
     Renderer& r = device()->renderer;
     GpuVertex* v = r.quads(key_for(source), 1);
     bool pm = premultiplies(source);
@@ -139,7 +158,7 @@ void paint_quad(const Source& source, const Quad& corners) {
 
 void paint_triangles(const Source& source, std::span<const Corner> corners) {
     size_t n = corners.size() / 3 * 3;
-    if (n == 0) return;
+    if (n == 0 || changes_nothing(corners.first(n))) return;
     Renderer& r = device()->renderer;
     GpuVertex* v = r.triangles(key_for(source), static_cast<int>(n));
     bool pm = premultiplies(source);

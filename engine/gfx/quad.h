@@ -20,6 +20,7 @@ struct Box {
 struct Placing {
     double x, y, xscale, yscale, angle;
     Affine affine() const {
+        if (angle == 0) return {xscale, 0, 0, yscale, x, y};  // most draws: no sine or cosine
         return Affine::translate(x, y)
             .after(Affine::rotate_degrees(angle))
             .after(Affine::scale(xscale, yscale));

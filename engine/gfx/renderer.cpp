@@ -1,5 +1,7 @@
 #include "engine/gfx/renderer.h"
 
+#include <algorithm>
+
 namespace engine::gfx {
 namespace {
 
@@ -16,6 +18,11 @@ void clip_matrix(const Affine& m, int w, int h, float out[16]) {
     out[12] = static_cast<float>(m.tx * sx - 1);
     out[13] = static_cast<float>(m.ty * sy - 1);
     out[15] = 1;
+}
+
+template <class T>
+void grow_for(std::vector<T>& v, size_t more) {
+    if (v.size() + more > v.capacity()) v.reserve(std::max(v.capacity() * 2, v.size() + more));
 }
 
 }  // namespace
@@ -82,8 +89,10 @@ void Renderer::reserve(const DrawKey& key, int vertices, int indices) {
         flush();
         key_ = key;
     }
-    vertices_.reserve(vertices_.size() + static_cast<size_t>(vertices));
-    indices_.reserve(indices_.size() + static_cast<size_t>(indices));
+    // Growing by exactly what a draw needs would copy the whole batch for every quad past the
+    // first reserve; the vectors' own growth doubles, so a long batch costs in step with its size.
+    grow_for(vertices_, static_cast<size_t>(vertices));
+    grow_for(indices_, static_cast<size_t>(indices));
 }
 
 GpuVertex* Renderer::quads(const DrawKey& key, int quads) {

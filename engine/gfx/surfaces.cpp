@@ -74,14 +74,18 @@ int SurfaceTable::create(int width, int height) {
 }
 
 Surface* SurfaceTable::find(int id) {
+    if (id == found_id_ && found_) return found_;
     auto it = surfaces_.find(id);
-    return it == surfaces_.end() ? nullptr : &it->second;
+    if (it == surfaces_.end()) return nullptr;
+    found_id_ = id, found_ = &it->second;
+    return found_;
 }
 
 bool SurfaceTable::free(int id) {
     auto it = surfaces_.find(id);
     if (id == kApplication || it == surfaces_.end()) return false;
     release_gpu(it->second);
+    if (found_ == &it->second) found_ = nullptr;
     surfaces_.erase(it);
     return true;
 }
@@ -104,6 +108,7 @@ void SurfaceTable::attach_gpu() {
 }
 
 void SurfaceTable::detach_gpu() {
+    found_ = nullptr;
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
         release_gpu(it->second);
         it = it->first == kApplication ? std::next(it) : surfaces_.erase(it);
@@ -111,6 +116,7 @@ void SurfaceTable::detach_gpu() {
 }
 
 void SurfaceTable::reset() {
+    found_ = nullptr;
     for (auto& [id, s] : surfaces_) release_gpu(s);
     surfaces_.clear();
     surfaces_[kApplication] = {640, 480};

@@ -37,6 +37,9 @@ private:
     void release_gpu(Surface& s);
     std::unordered_map<int, Surface> surfaces_;
     int next_id_ = 1;
+    // The last surface found: a bullet draws into the board's and back thousands of times a frame.
+    int found_id_ = -1;
+    Surface* found_ = nullptr;
 };
 
 SurfaceTable& surfaces();

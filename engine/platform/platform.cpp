@@ -39,7 +39,8 @@ void Platform::open_video() {
     video_ = SdlVideo::open(options_, video_error_);
     if (video_) {
         SdlVideo* v = video_.get();
-        gfx::DeviceHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); }};
+        gfx::DeviceHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); },
+                             options_.video != VideoMode::Offscreen};
         video_ok_ = gfx::open_device(host, video_error_);
     }
     if (!video_ok_) {

@@ -139,10 +139,15 @@ bool shape_overlaps_line(const Shape& s, double x1, double y1, double x2, double
     return false;
 }
 
+// a is usually the one of many (a bullet) and b the one they all test (the soul): a's turned
+// shape is only worked out when its reach comes near b.
 bool instances_overlap(const Instance& a, const Instance& b) {
+    Instance::Box reach;
+    if (!a.reach_box(reach)) return false;
+    const Shape* sb = b.shape();
+    if (!sb || !boxes_touch(reach, sb->box)) return false;
     const Shape* sa = a.shape();
-    const Shape* sb = sa ? b.shape() : nullptr;
-    return sb && shapes_overlap(*sa, *sb);
+    return sa && shapes_overlap(*sa, *sb);
 }
 
 Instance* instance_place(const Instance& self, double x, double y, double target) {

@@ -1,5 +1,6 @@
 #include "engine/runtime/instance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/assets.h"
@@ -217,6 +218,27 @@ const Shape* Instance::shape() const {
     double ey = hw * std::fabs(out.sin_a) + hh * std::fabs(out.cos_a);
     out.box = {wx - ex, wy - ey, wx + ex, wy + ey};
     return &out;
+}
+
+bool Instance::reach_box(Box& out) const {
+    ReachCache& c = reach_cache_;
+    const Assets& assets = Assets::get();
+    int mask = mask_index >= 0 ? mask_index : sprite_index;
+    if (!c.valid || c.mask != mask || c.generation != assets.generation() || c.xscale != image_xscale ||
+        c.yscale != image_yscale) {
+        c = {true, false, mask, assets.generation(), image_xscale, image_yscale, 0};
+        const Sprite* s = mask >= 0 ? assets.sprite(mask) : nullptr;
+        c.solid = s && !s->frames.empty() && image_xscale != 0 && image_yscale != 0;
+        if (c.solid) {
+            // The mask rectangle's farthest corner from the origin, padded against rounding.
+            double l = (s->bbox_left - s->origin_x) * image_xscale, r = (s->bbox_right + 1 - s->origin_x) * image_xscale;
+            double t = (s->bbox_top - s->origin_y) * image_yscale, b = (s->bbox_bottom + 1 - s->origin_y) * image_yscale;
+            c.radius = std::sqrt(std::max(l * l, r * r) + std::max(t * t, b * b)) * (1 + 1e-9) + 1e-9;
+        }
+    }
+    if (!c.solid) return false;
+    out = {x - c.radius, y - c.radius, x + c.radius, y + c.radius};
+    return true;
 }
 
 Instance::Box Instance::bbox() const {

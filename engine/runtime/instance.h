@@ -146,6 +146,10 @@ public:
     // The collision mask where the instance stands; nullptr when it cannot collide
     // (no mask sprite, or a zero scale). Worked out again only when something it rests on changes.
     const Shape* shape() const;
+    // A square about the instance's position that holds its mask at every angle, found without
+    // turning anything: a rotating bullet far from what it is tested against never works out
+    // its turned shape. False when the instance cannot collide.
+    bool reach_box(Box& out) const;
     // The instance's sprite, or nullptr.
     const Sprite* sprite() const;
     // Cosine and sine of image_angle, worked out again only when the angle changes.
@@ -178,6 +182,13 @@ private:
         Shape shape;
     };
     mutable ShapeCache shape_cache_;
+    struct ReachCache {
+        bool valid = false, solid = false;
+        int mask = -1;
+        unsigned generation = 0;
+        double xscale = 0, yscale = 0, radius = 0;
+    };
+    mutable ReachCache reach_cache_;
     mutable int sprite_cache_index_ = -2;
     mutable unsigned sprite_cache_generation_ = 0;
     mutable const Sprite* sprite_cache_ = nullptr;

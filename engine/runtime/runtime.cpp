@@ -31,6 +31,7 @@ bool has_runtime() { return g_current != nullptr; }
 Runtime::Runtime(const Options& options) : options_(options), fps_(options.room_speed) {
     g_current = this;
     by_type_.resize(ObjectRegistry::get().count());
+    first_seen_.resize(by_type_.size());
     rng().set_seed(options.seed);
 }
 
@@ -58,6 +59,7 @@ Instance* Runtime::spawn(int object, double x, double y, const double* depth,
     instances_.push_back(std::move(owned));
     type_list(object).push_back(inst);
     by_id_[inst->id_] = inst;
+    roster_changed();
     dispatch(*inst, &Instance::on_create);
     if (placement && placement->creation_code && inst->alive_) {
         Instance* keep_self = self_;
@@ -79,6 +81,7 @@ void Runtime::destroy(Instance* inst, bool run_destroy_event) {
     if (run_destroy_event) dispatch(*inst, &Instance::on_destroy);
     if (!inst->alive_) return;  // its destroy event destroyed it already
     inst->alive_ = false;
+    roster_changed();
     Instance* keep_self = self_;
     self_ = inst;
     inst->on_cleanup();
@@ -92,9 +95,15 @@ Instance* Runtime::find(InstanceId id) const {
     return it == by_id_.end() ? nullptr : it->second;
 }
 
+Instance* Runtime::find_id(double id) const {
+    constexpr double kLargestId = 9007199254740992.0;  // 2^53: ids stay far below, where doubles are exact
+    return id >= kFirstInstanceId && id <= kLargestId ? find(static_cast<InstanceId>(id)) : nullptr;
+}
+
 bool Runtime::exists(double id_or_object) const {
-    if (id_or_object >= kFirstInstanceId) return find(static_cast<InstanceId>(id_or_object)) != nullptr;
-    return count(static_cast<int>(id_or_object)) > 0;
+    if (id_or_object >= kFirstInstanceId) return find_id(id_or_object) != nullptr;
+    auto object = whole_int(std::trunc(id_or_object));
+    return object && count(*object) > 0;
 }
 
 int Runtime::count(int object) const {
@@ -104,12 +113,36 @@ int Runtime::count(int object) const {
 }
 
 Instance* Runtime::nth(int object, int n) const {
+    if (n == 0) return first(object);
     Instance* found = nullptr;
     int i = 0;
     const_cast<Runtime*>(this)->for_each(object, [&](Instance& inst) {
         if (i++ == n && !found) found = &inst;
     });
     return found;
+}
+
+Instance* Runtime::first(int object) const {
+    if (object >= kFirstInstanceId) return find(object);
+    if (object == kAll) {
+        for (const auto& inst : instances_)
+            if (inst->alive_) return inst.get();
+        return nullptr;
+    }
+    const ObjectType* type = ObjectRegistry::get().find(object);
+    if (!type) return nullptr;
+    FirstSeen& seen = first_seen_[static_cast<size_t>(type->index)];
+    if (seen.generation == roster_generation_) return seen.inst;
+    // Each type's list is in creation order, so the family's oldest is the oldest of the fronts.
+    Instance* oldest = nullptr;
+    for (int t : type->subtree_index)
+        for (Instance* inst : by_type_[static_cast<size_t>(t)])
+            if (inst->alive_) {
+                if (!oldest || inst->id_ < oldest->id_) oldest = inst;
+                break;
+            }
+    seen = {roster_generation_, oldest};
+    return oldest;
 }
 
 size_t Runtime::live_count() const { return by_id_.size(); }
@@ -437,6 +470,7 @@ void Runtime::leave_room() {
         if (keep) {
             by_id_.erase(inst->id_);
             std::erase(type_list(inst->object_), inst);
+            roster_changed();
             kept.push_back(std::move(instances_[i]));
         } else {
             destroy(inst, false);
@@ -462,6 +496,7 @@ void Runtime::enter_room(int room, bool game_start) {
             instances_.push_back(std::move(inst));
         }
         stored_rooms_.erase(stored);
+        roster_changed();
         auto by_id = [](const auto& a, const auto& b) { return a->id_ < b->id_; };
         std::stable_sort(instances_.begin(), instances_.end(), by_id);
         for (auto& v : by_type_) std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });

@@ -9,6 +9,7 @@
 // in every pass but the depth-sorted draw.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
 #include "engine/runtime/room.h"
+#include "engine/runtime/value.h"
 
 namespace engine {
 
@@ -64,9 +66,14 @@ public:
     // event and query, its memory is reclaimed at the end of the frame.
     void destroy(Instance* inst, bool run_destroy_event = true);
     Instance* find(InstanceId id) const;
+    // An instance by an id held as a number; nothing for a number no id can be (NaN, too large).
+    Instance* find_id(double id) const;
     bool exists(double id_or_object) const;  // an instance id, or an object type with instances
     int count(int object) const;             // descendants included; kAll counts everything
     Instance* nth(int object, int n) const;  // creation order, descendants included
+    // The oldest live instance of a type or its descendants. Remembered until an instance is
+    // made or removed, so looking up a one-off object (the soul, the board) every frame is cheap.
+    Instance* first(int object) const;
     size_t live_count() const;
 
     // Visits every live instance of a type (descendants included), of one id, or kAll, in
@@ -136,6 +143,13 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order, dead ones until compact()
     std::vector<std::vector<Instance*>> by_type_;  // by dense type index
     std::vector<Instance*>& type_list(int object);
+    void roster_changed() { ++roster_generation_; }
+    struct FirstSeen {
+        std::uint64_t generation = 0;
+        Instance* inst = nullptr;
+    };
+    std::uint64_t roster_generation_ = 1;  // grows whenever an instance joins or leaves the lists
+    mutable std::vector<FirstSeen> first_seen_;  // by dense type index
     std::unordered_map<InstanceId, Instance*> by_id_;
     std::unordered_map<int, std::vector<std::unique_ptr<Instance>>> stored_rooms_;
     std::unordered_map<int, bool> room_persistence_;
@@ -162,16 +176,18 @@ bool has_runtime();
 template <class F>
 void Runtime::for_each(double target, F&& fn) {
     if (target >= kFirstInstanceId) {
-        if (Instance* inst = find(static_cast<InstanceId>(target))) fn(*inst);
+        if (Instance* inst = find_id(target)) fn(*inst);
         return;
     }
-    if (static_cast<int>(target) == kAll) {
+    auto object = whole_int(std::trunc(target));  // NaN and numbers past an int name nothing
+    if (!object) return;
+    if (*object == kAll) {
         size_t n = instances_.size();
         for (size_t i = 0; i < n; ++i)
             if (instances_[i]->alive_) fn(*instances_[i]);
         return;
     }
-    const ObjectType* type = ObjectRegistry::get().find(static_cast<int>(target));
+    const ObjectType* type = ObjectRegistry::get().find(*object);
     if (!type) return;
     // Each type keeps its own instances in creation order; the subtree's lists merge by id.
     struct Cursor {

@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "attacks/beam_type.h"
+#include "attacks/btbg_emblem.h"
 #include "attacks/btbg_scenery.h"
+#include "attacks/bullet_fire_bomb.h"
+#include "attacks/bullet_hand.h"
 #include "attacks/btbg_warnings.h"
 #include "attacks/bullet_exterminator.h"
 #include "attacks/bullet_zk.h"
@@ -112,4 +115,57 @@ TEST_F(AttackScreenshotTest, BackgroundsSitBehindTheBoxDarkerThanTheBullets) {
     // The monster soul shows, dimmed, above the box.
     int soul_px = s.color(320, 175);
     EXPECT_GT(red(soul_px), 60);
+}
+
+TEST_F(AttackScreenshotTest, TheCoreHallGlowsFromBelowAndTheEmblemShedsItsGhosts) {
+    for (int i = 0; i < 4; ++i) {
+        auto* wall = engine::rt().create_at_depth<btbg_remote>(442.4 * i, 0, -101);
+        wall->sprite_index = engine::sprite_number("btbg_corewall");
+        wall->image_xscale = wall->image_yscale = 2.8;
+        wall->image_blend = kWhite, wall->shader = 0;
+    }
+    auto* pillar = engine::rt().create_at_depth<btbg_remote>(560, 360, -101);
+    pillar->sprite_index = engine::sprite_number("btbg_corezhuzi");
+    pillar->image_xscale = pillar->image_yscale = 2;
+    pillar->image_blend = kWhite, pillar->shader = 0;
+    engine::rt().create_at_depth<btbg_glow>(0, 0, -100);
+    engine::rt().create_at_depth<btbg_orvesk_0>(320, 40, -200);
+    game.frames(18);  // the first ghosts four times the pieces' size
+    Screenshot s = shot("core");
+    // The brick wall, grey and dark behind everything; its mortar darker still.
+    int brick = s.color(100, 60);
+    EXPECT_EQ(red(brick), green(brick));
+    EXPECT_LT(red(brick), 100);
+    // Through the wall's arches below y 320 the glow shows, warm and dim.
+    int warm = s.color(80, 370);
+    EXPECT_GT(red(warm), blue(warm) + 20);
+    EXPECT_LT(red(warm) + green(warm) + blue(warm), 3 * 160);
+    // The pillar stands out paler in front of the wall.
+    EXPECT_GT(green(s.color(560, 300)), green(brick));
+    // The emblem's three pieces, the middle one upside down, and their ghosts spreading around them.
+    EXPECT_GT(s.count(280, 60, 300, 100, engine::gfx::make_color(200, 200, 208)), 20);
+    int ghost_light = 0;  // lighter than the wall, dimmer than a piece
+    for (int y = 0; y < 170; ++y)
+        for (int x = 230; x < 410; ++x) ghost_light += red(s.color(x, y)) > 90 && red(s.color(x, y)) < 180;
+    EXPECT_GT(ghost_light, 1500);
+}
+
+TEST_F(AttackScreenshotTest, ABigBombBurstsAndAHandLeavesItsTrailOfFire) {
+    auto* bomb = engine::rt().create<bullet_fire_bigbomb>(100, 100);
+    bomb->xtarget = 160, bomb->ytarget = 140;
+    auto* hand = engine::rt().create<bullet_hand_mother>(300, 120);
+    hand->bad1 = 0, hand->bad2 = 300;
+    hand->set_hspeed(2);
+    game.frames(126);  // six bursts out of the bomb; the hand has left twelve fireballs behind it
+    Screenshot s = shot("fire");
+    // The bomb's core, white-hot, where it came to rest.
+    EXPECT_EQ(s.color(160, 140), kWhite);
+    // Its bursts: rings of flames spreading around it, outside the shrinking core.
+    int flames = s.count(40, 20, 280, 260, kWhite) - s.count(140, 120, 180, 160, kWhite);
+    EXPECT_GT(flames, 400);
+    // The hand, drawn over its row of waiting fireballs, and the trail to its left.
+    int hx = static_cast<int>(hand->x), hy = static_cast<int>(hand->y);
+    EXPECT_GT(s.count(hx - 14, hy - 16, hx + 14, hy + 16, kWhite), 100);
+    EXPECT_GT(s.count(hx - 120, hy - 16, hx - 40, hy + 16, kWhite), 150);
+    EXPECT_EQ(s.color(hx, hy + 60), kBlack) << "nothing under the trail";
 }

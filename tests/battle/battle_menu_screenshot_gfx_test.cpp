@@ -54,8 +54,11 @@ TEST_F(MenuScreenshotTest, TheButtonMenuShowsTheHeartOnTheLitFightButton) {
     EXPECT_EQ(shot.color(346, 433), kEmpty);
     EXPECT_EQ(shot.color(501, 433), kIdle);
     EXPECT_EQ(shot.color(60, 433 + 8), kBlack);  // inside the frame
-    // The heart on FIGHT's icon.
+    // The heart stands where FIGHT's icon is on the idle button, and no lit icon shows round
+    // it; ACT still shows its icon.
     EXPECT_EQ(shot.color(48, 454), kRed);
+    EXPECT_EQ(shot.count(40, 446, 55, 461, kLit), 0);
+    EXPECT_TRUE(any_in(shot, 193, 446, 208, 461, kIdle));
     // Half the HP bar yellow, the rest dark red; the narration typed in white in the box.
     EXPECT_EQ(shot.color(280, 410), kHpYellow);
     EXPECT_EQ(shot.color(295, 410), kHpMaxRed);

@@ -4,6 +4,7 @@
 #include "core/flag.h"
 #include "engine/runtime/random.h"
 #include "tests/battle/battle_fixture.h"
+#include "world/char.h"
 
 TEST_F(BattleTest, TheTableHoldsFiveEncountersWithTheirDefaults) {
     for (double id : {0, 1, 2, 3, 4}) EXPECT_TRUE(Encounter_IsExists(id)) << id;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/runtime/collision.h"
 #include "engine/runtime/runtime.h"
@@ -62,6 +64,28 @@ TEST_F(CollisionTest, RotatedAndScaledRectangles) {
     b->image_xscale = -100;  // mirrored: the same bar
     probe->x = 21, probe->y = -21;
     EXPECT_TRUE(engine::instances_overlap(*b, *probe));
+}
+
+// The quick reach test passes over far bullets; it must never pass over one that touches.
+// An off-centre bar (origin at one end) turned all the way round, against a dot swept past
+// its tip: the answer is always what the two turned shapes themselves say.
+TEST_F(CollisionTest, ReachTestNeverMissesATouchAtAnyAngle) {
+    int end_bar = make_sprite(1, 1, engine::MaskKind::Rectangle, 0, 0.5);
+    auto* b = body(100, 100, end_bar);
+    b->image_xscale = 40, b->image_yscale = 3;
+    auto* probe = rt->create<Other>(0, 0);
+    probe->sprite_index = dot;
+    int touches = 0;
+    for (double angle = 0; angle < 360; angle += 7.5)
+        for (double r = 36; r <= 46; r += 0.5) {
+            b->image_angle = angle;
+            double a = (angle + 1) * 3.14159265358979 / 180;
+            probe->x = 100 + r * std::cos(a), probe->y = 100 - r * std::sin(a);
+            bool expected = engine::shapes_overlap(*b->shape(), *probe->shape());
+            ASSERT_EQ(engine::instances_overlap(*b, *probe), expected) << angle << " " << r;
+            touches += expected;
+        }
+    EXPECT_GT(touches, 0);
 }
 
 TEST_F(CollisionTest, ZeroScaleNeverCollidesAndInvisibleDoes) {

@@ -244,6 +244,44 @@ TEST_F(RuntimeTest, TypeQueriesIncludeDescendantsInCreationOrder) {
     EXPECT_EQ(reg.find("GrandChild")->number, 9003);
 }
 
+// Ids and object numbers held as doubles may be anything a text or a file gave: those that
+// name nothing find nothing, where a plain cast would be undefined.
+TEST_F(RuntimeTest, NumbersThatAreNoIdOrObjectFindNothing) {
+    auto* r = rt->create<Recorder>(0, 0);
+    EXPECT_EQ(rt->find_id(static_cast<double>(r->id())), r);
+    EXPECT_TRUE(rt->exists(Recorder::type_number() + 0.5));  // a fraction is cut, as before
+    for (double no : {double(NAN), double(INFINITY), -double(INFINITY), 1e300, -1e300}) {
+        EXPECT_EQ(rt->find_id(no), nullptr) << no;
+        EXPECT_FALSE(rt->exists(no)) << no;
+        int visited = 0;
+        rt->for_each(no, [&](engine::Instance&) { ++visited; });
+        EXPECT_EQ(visited, 0) << no;
+    }
+}
+
+// The oldest live instance is remembered between look-ups; every creation and removal
+// must make it look again, or a destroyed soul would still be found.
+TEST_F(RuntimeTest, FirstInstanceFollowsCreationAndRemoval) {
+    int family = Recorder::type_number(), child = ChildRecorder::type_number();
+    EXPECT_EQ(rt->first(family), nullptr);
+    auto* r = rt->create<Recorder>(0, 0);
+    auto* c = rt->create<ChildRecorder>(0, 0);
+    EXPECT_EQ(rt->first(family), r);
+    EXPECT_EQ(rt->nth(family, 0), r);
+    EXPECT_EQ(rt->first(child), c);
+    rt->destroy(r);
+    EXPECT_EQ(rt->first(family), c);
+    auto* g = rt->create<GrandChild>(0, 0);
+    EXPECT_EQ(rt->first(child), c);
+    rt->destroy(c);
+    EXPECT_EQ(rt->first(child), g);
+    EXPECT_EQ(rt->first(static_cast<int>(g->id())), g);
+    rt->step();  // the dead are swept from the lists at the end of the frame
+    EXPECT_EQ(rt->first(family), g);
+    rt->destroy(g);
+    EXPECT_EQ(rt->first(family), nullptr);
+}
+
 TEST_F(RuntimeTest, FieldsByName) {
     auto* c = rt->create<ChildRecorder>(5, 6);
     engine::Value v;

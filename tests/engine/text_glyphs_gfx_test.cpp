@@ -1,5 +1,5 @@
 // Glyphs rendered many at once (on several threads) look exactly like glyphs
-// rendered one at a time.
+// rendered one at a time, and every outline font comes out as crisp pixels.
 #include "tests/engine/gfx_support.h"
 
 namespace engine::gfx::testing {
@@ -36,6 +36,40 @@ TEST_F(TextGlyphs, APageOfNewCharactersDrawsAsTheyDoOneByOne) {
             lit += p.color(x, y) == kWhite;
         }
     EXPECT_GT(lit, 40 * 30);
+}
+
+
+// Outline fonts drawn white on black at their size: every pixel is fully lit or dark, with no
+// grey edge, as pixel-art letters are. A drawn and a bold face, Latin and Chinese.
+TEST_F(TextGlyphs, OutlineFontsDrawAsWholePixels) {
+    struct Face {
+        const char* file;
+        bool bold;
+    };
+    for (Face face : {Face{"/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", false},
+                      Face{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", true}}) {
+        FontAsset f;
+        f.file = face.file;
+        f.bold = face.bold;
+        f.last = 65535;
+        int font = Assets::get().add_font(f);
+        begin_frame();
+        begin_room_pass(ViewState{});
+        begin_window_pass();
+        begin_gui_pass();
+        set_font(font);
+        draw_text(3, 2, "Heh heh, human. \xe4\xba\xba\xe7\xb1\xbb\xe5\x87\x86\xe5\xa4\x87");
+        end_frame();
+        Picture p = shown();
+        int lit = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 320; ++x) {
+                int c = p.color(x, y);
+                ASSERT_TRUE(c == kWhite || c == kBlack) << face.file << " at " << x << "," << y;
+                lit += c == kWhite;
+            }
+        EXPECT_GT(lit, 200) << face.file;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ WYRD_REGISTER_OBJECT(test_enemy, 9500);
 WYRD_REGISTER_OBJECT(test_turn, 9501);
 WYRD_REGISTER_OBJECT(test_bullet, 9502);
 WYRD_REGISTER_OBJECT(test_heavy_bullet, 9503);
-WYRD_REGISTER_OBJECT(char_player, 9510);
 
 std::vector<std::string>& battle_test_log() {
     static std::vector<std::string> log;
@@ -102,7 +101,3 @@ test_bullet* send_test_bullet(double x, double y, double speed) {
     return bullet;
 }
 
-void char_player::on_create() {
-    sprite_index = engine::sprite_number("spr_borvak_walk");
-    image_speed = 0;
-}

@@ -55,15 +55,5 @@ public:
     void on_user(int event) override;
 };
 
-// Stands in for the overworld player until the real one is built.
-class char_player : public engine::Instance {
-    WYRD_OBJECT(char_player, engine::Instance)
-public:
-    double _moveable_encounter = 1;
-    WYRD_FIELD(_moveable_encounter);
-
-    void on_create() override;
-};
-
 // The test turn's bullet, aimed at the soul.
 test_bullet* send_test_bullet(double x, double y, double speed);

@@ -96,6 +96,12 @@ engine::Instance* TextStandIns_Create(std::string_view object, double x, double 
 }
 
 double TextStandIns_Move(const engine::Instance& character, double dir) {
+    // The game's own characters keep their walk in the `move` table, right, up, left, down.
+    std::vector<engine::Value> table;
+    if (character.get_field_array("move", table) && table.size() == 4) {
+        int i = dir == 0 ? 0 : dir == 90 ? 1 : dir == 180 ? 2 : dir == 270 ? 3 : -1;
+        return i < 0 ? 0 : table[static_cast<size_t>(i)].number();
+    }
     auto* c = dynamic_cast<const stand_in_char*>(&character);
     if (!c) return -1;
     auto it = c->move.find(dir);

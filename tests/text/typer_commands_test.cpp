@@ -248,10 +248,11 @@ TEST_F(TyperCommandsTest, FightCuesTouchEveryEnemyThatExistsAndNothingElse) {
     lay_out("{dia_scale 1 2 3 4 90}{dia_scale `a` 2 3 4}{dia_scale 5 6 7}");
     EXPECT_EQ(bubble->field("dir").number(), 90);
     EXPECT_EQ(bubble->field("right").number(), 1);
+    const double king_xs = king->field("xs").number();
     lay_out("{bgm1}");
     game.frames(61);
     EXPECT_EQ(king->field("alpha1").number(), 0);
-    EXPECT_EQ(king->field("xs").number(), -400);
+    EXPECT_EQ(king->field("xs").number(), king_xs - 400);
     game.frames(30);
     EXPECT_EQ(skeleton->x, 350);
     lay_out("{borvak}");

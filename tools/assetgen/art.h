@@ -45,6 +45,7 @@ public:
     explicit ArtLibrary(std::string dir) : dir_(std::move(dir)) {}
     const Picture& picture(const std::string& reference);
     const GlyphSheet& glyph_sheet(const std::string& reference);
+    const std::string& dir() const { return dir_; }
 
 private:
     const ArtFile& file(const std::string& stem);

@@ -1,6 +1,9 @@
 #include "image.h"
 
 #include <cstdlib>
+#include <string>
+
+#include "source_error.h"
 
 namespace assetgen {
 
@@ -79,6 +82,39 @@ Image outlined(const Image& src, Rgba c) {
         }
     out.draw(src, 1, 1);
     return out;
+}
+
+Image mirrored(const Image& src, bool horizontal, bool vertical) {
+    Image out(src.width(), src.height());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            out.set(horizontal ? src.width() - 1 - x : x, vertical ? src.height() - 1 - y : y,
+                    src.at(x, y));
+    return out;
+}
+
+Image rotated(const Image& src, int quarter_turns) {
+    int turns = ((quarter_turns % 4) + 4) % 4;
+    if (turns == 0) return src;
+    if (turns == 2) return mirrored(src, true, true);
+    Image out(src.height(), src.width());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) {
+            // A clockwise quarter turn sends (x, y) to (h - 1 - y, x); three send it back the other way.
+            int ox = turns == 1 ? src.height() - 1 - y : y;
+            int oy = turns == 1 ? x : src.width() - 1 - x;
+            out.set(ox, oy, src.at(x, y));
+        }
+    return out;
+}
+
+Image oriented(const Image& src, std::string_view flip, int rotate_degrees) {
+    if (flip != "" && flip != "x" && flip != "y" && flip != "xy")
+        throw SourceError("flip=" + std::string(flip) + " should be x, y or xy");
+    if (rotate_degrees % 90 != 0)
+        throw SourceError("rotate=" + std::to_string(rotate_degrees) + " should be a multiple of 90");
+    Image flipped = flip.empty() ? src : mirrored(src, flip.find('x') != flip.npos, flip.find('y') != flip.npos);
+    return rotated(flipped, rotate_degrees / 90);
 }
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 // RGBA pictures in memory: what every sprite maker produces and the atlas packs.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace assetgen {
@@ -43,5 +44,12 @@ Image tinted(const Image& src, Rgba c);
 Image scaled(const Image& src, int factor);
 // One pixel larger on every side, with c around the opaque pixels.
 Image outlined(const Image& src, Rgba c);
+// Mirrored left to right and/or top to bottom.
+Image mirrored(const Image& src, bool horizontal, bool vertical);
+// Turned clockwise by a whole number of quarter turns.
+Image rotated(const Image& src, int quarter_turns);
+// The options sprites and tiles share: flip= "x", "y" or "xy" (or empty), then rotate= a
+// multiple of 90 degrees clockwise. Throws SourceError on any other value.
+Image oriented(const Image& src, std::string_view flip, int rotate_degrees);
 
 }  // namespace assetgen

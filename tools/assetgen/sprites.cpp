@@ -11,6 +11,7 @@
 #include "source_error.h"
 #include "text.h"
 #include "text_face.h"
+#include "tilemap.h"
 
 namespace assetgen {
 namespace {
@@ -64,7 +65,8 @@ Frames make_text(const Options& o, ArtLibrary& art) {
 }
 
 // A command button: a frame in its colour, an icon at the left where the soul
-// sits when the button is chosen, and the label. Frame 0 idle, frame 1 lit.
+// sits when the button is chosen, and the label. Frame 0 idle, frame 1 lit; the lit
+// frame leaves the icon out, since the heart stands in its place.
 Frames make_button(const Options& o, ArtLibrary& art) {
     int w = 110, h = 42;
     if (o.has("size")) o.size("size", w, h);
@@ -72,13 +74,14 @@ Frames make_button(const Options& o, ArtLibrary& art) {
     Image label = render_text(*face, o.required("label"));
     const Image& icon = art.picture(o.required("icon")).frames.at(0);
     Frames frames;
-    for (Rgba colour :
-         {o.colour("colour", {255, 128, 40, 255}), o.colour("lit", {255, 255, 0, 255})}) {
+    const Rgba idle = o.colour("colour", {255, 128, 40, 255}), lit = o.colour("lit", {255, 255, 0, 255});
+    for (bool is_lit : {false, true}) {
+        Rgba colour = is_lit ? lit : idle;
         Image b(w, h);
         b.fill_rect(0, 0, w, h, colour);
         b.fill_rect(2, 2, w - 4, h - 4, kBlack);
-        // The soul's centre lands at (16, 22) on a chosen button: the icon sits under it.
-        b.draw(tinted(icon, colour), 16 - icon.width() / 2, 22 - icon.height() / 2);
+        // The soul's centre lands at (16, 22) on a chosen button: the idle icon sits there.
+        if (!is_lit) b.draw(tinted(icon, colour), 16 - icon.width() / 2, 22 - icon.height() / 2);
         int text_left = 30, text_width = w - text_left - 4;
         b.draw(tinted(label, colour), text_left + (text_width - label.width()) / 2,
                (h - label.height()) / 2 + 1);
@@ -174,7 +177,7 @@ const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> table = {
         {"blank", make_blank},   {"fill", make_fill},           {"text", make_text},
         {"button", make_button}, {"aim_board", make_aim_board}, {"aim_cursor", make_aim_cursor},
-        {"slash", make_slash},   {"border", make_border},
+        {"slash", make_slash},   {"border", make_border},           {"tilemap", make_tilemap},
     };
     return table;
 }
@@ -228,7 +231,10 @@ SpriteDef make_sprite(const Entry& e, ArtLibrary& art) {
     if (scale < 1) throw SourceError("scale must be 1 or more");
     bool tint = e.options.has("tint");
     Rgba tint_colour = e.options.colour("tint", kWhite);
+    std::string flip = e.options.text("flip", "");
+    int rotate = e.options.integer("rotate", 0);
     for (Image& f : s.frames) {
+        f = oriented(f, flip, rotate);
         if (scale > 1) f = scaled(f, scale);
         if (tint) f = tinted(f, tint_colour);
     }

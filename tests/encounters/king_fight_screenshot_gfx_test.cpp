@@ -1,0 +1,93 @@
+// The king fight's menu as the player sees it after the opening, drawn by the real GL renderer:
+// the king in his normal pose with the spear in his arms, the skeleton beside him, the red bands
+// of the backdrop below the box, and the king breaking the MERCY button in a white flash.
+#include "battle/battle_menu.h"
+#include "battle/encounter.h"
+#include "core/globals.h"
+#include "encounters/king/effect_borvak.h"
+#include "encounters/king/enemy_borvak.h"
+#include "encounters/king/enemy_rell.h"
+#include "engine/gfx/draw.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+namespace gfx = engine::gfx;
+
+const int kGold = gfx::make_color(0xd8, 0xa8, 0x38), kBeard = gfx::make_color(0xb4, 0xb4, 0xc4);
+const int kRobe = gfx::make_color(0x48, 0x30, 0x6e), kFur = gfx::make_color(0xec, 0xee, 0xf6);
+const int kBone = gfx::make_color(0xf2, 0xf2, 0xf6), kSocket = gfx::make_color(0x0a, 0x0a, 0x10);
+const int kJacket = gfx::make_color(0x3a, 0x64, 0xc8);
+
+// A pure red of the backdrop's bands (hue 0): some red, no green, no blue.
+bool band_red(int color) {
+    return (color & 0xFF) > 30 && (color & 0xFFFF00) == 0;
+}
+
+}  // namespace
+
+class KingFightScreenshotTest : public BattleTest {
+protected:
+    KingFightScreenshotTest() : BattleTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        BattleTest::SetUp();
+        global().language = LANGUAGE_ENGLISH;
+        Encounter_Start(ENCOUNTER_KING_AND_SKELETON, false);
+        game.frames(1);
+        while (Battle_GetState() != BATTLE_STATE_MENU) game.frames(1);
+        // The fight's look once the opening has ended.
+        king().state = KING_POSE_NORMAL;
+        king().xs = 260;
+        king().moving = skeleton().moving = 1;
+        skeleton().xss = 440;
+        skeleton().heads = 2;
+        backdrop().rtx = BACKDROP_MODE_EMBERS;
+    }
+
+    template <class T>
+    T& only() {
+        return *static_cast<T*>(engine::rt().nth(T::type_number(), 0));
+    }
+    enemy_Borvak& king() { return only<enemy_Borvak>(); }
+    enemy_Rell& skeleton() { return only<enemy_Rell>(); }
+    effect_borvak& backdrop() { return only<effect_borvak>(); }
+};
+
+TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {
+    game.frames(30);
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    // The king, one figure about x 244: crown, beard, fur mantle and robe, top to bottom.
+    EXPECT_GT(shot.count(220, 10, 270, 50, kGold), 20);
+    EXPECT_GT(shot.count(220, 60, 270, 110, kBeard), 40);
+    EXPECT_GT(shot.count(170, 70, 320, 130, kFur), 200);
+    EXPECT_GT(shot.count(190, 140, 300, 240, kRobe), 500);
+    // The skeleton at x 440: a white skull with dark sockets over a blue jacket.
+    EXPECT_GT(shot.count(415, 95, 465, 140, kBone), 300);
+    EXPECT_GT(shot.count(420, 105, 460, 125, kSocket), 8);
+    EXPECT_GT(shot.count(410, 145, 470, 185, kJacket), 150);
+    // The backdrop's red bands at the bottom of the screen, beside the box and the buttons.
+    EXPECT_TRUE(band_red(shot.color(10, 470)));
+    EXPECT_TRUE(band_red(shot.color(630, 476)));
+    EXPECT_EQ(shot.color(320, 252), gfx::kWhite);  // the box's frame stands in front of it all
+}
+
+// At the moment the button breaks the screen flashes white; the king in his throw shows through
+// as it begins.
+TEST_F(KingFightScreenshotTest, TheMercyBreakFlashesTheScreenWhite) {
+    king().state = KING_POSE_RETURN;
+    game.frames(1);
+    // Straight on to the throw, and from it to the break.
+    for (int scene_alarm : {4, 5, 6}) {
+        king().alarm[static_cast<size_t>(scene_alarm)] = 1;
+        game.frames(2);
+    }
+    game.frames(50);
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    int white = shot.count(0, 0, 639, 479, gfx::kWhite);
+    EXPECT_GT(white, 640 * 480 * 9 / 10);
+}

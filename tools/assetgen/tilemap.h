@@ -1,0 +1,27 @@
+#pragma once
+// A room's background drawn from its tile map: the map file names an art file
+// whose pictures are the tiles, gives each grid character a tile (mirrored or
+// turned as it says), and draws the grid cell by cell.
+//
+//   R"map(                       the file is also a C++ raw string the game includes
+//   tiles world                  the art file of the tiles (assets/art/world.txt)
+//   cell 16                      the tiles' size in pixels
+//   tile . floor                 a grid character and its picture
+//   tile < wall_side flip=x      ... mirrored (flip=x|y|xy), turned (rotate=90|180|270), frame=N
+//   under S .                    a marker character (where an object stands) shows another's tile
+//   solid # <                    characters the game turns into walls (read by the game only)
+//   grid                         the rows follow, one character a cell
+//   )map"
+
+#include <functional>
+
+#include "art.h"
+#include "image.h"
+#include "manifest.h"
+
+namespace assetgen {
+
+// gen:tilemap map=PATH (from the repository's root): the room background, one frame.
+std::vector<Image> make_tilemap(const Options& options, ArtLibrary& art);
+
+}  // namespace assetgen

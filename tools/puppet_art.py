@@ -1,0 +1,695 @@
+#!/usr/bin/env python3
+"""Draws the king and the skeleton and writes them as pixel-art sources.
+
+    tools/puppet_art.py     rewrites assets/art/king_puppet.txt and assets/art/skeleton_puppet.txt,
+                            and the origins of their sprites in assets/manifest.txt
+
+Each figure is drawn once, in layers, at half the size the battle shows it. The
+king's puppet parts are his layers cut out with the piece hidden under the layer
+above, so they fit without seams wherever the battle places them and still cover
+each other while they bob. His other poses are the same layers with the arms and
+the spear moved.
+"""
+
+import math
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# ---------------------------------------------------------------- canvas
+
+
+class Layer:
+    """Sparse pixels of one colour character each, in figure coordinates."""
+
+    def __init__(self):
+        self.px = {}
+
+    def put(self, x, y, c):
+        self.px[(int(x), int(y))] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(int(y0), int(y1) + 1):
+            for x in range(int(x0), int(x1) + 1):
+                self.put(x, y, c)
+
+    def ellipse(self, cx, cy, rx, ry, c):
+        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+            for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
+                if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1:
+                    self.put(x, y, c)
+
+    def poly(self, pts, c):
+        ys = [p[1] for p in pts]
+        for y in range(int(min(ys)), int(max(ys)) + 1):
+            yc = y + 0.5
+            xs = []
+            for i in range(len(pts)):
+                (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % len(pts)]
+                if (y0 <= yc < y1) or (y1 <= yc < y0):
+                    xs.append(x0 + (yc - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                for x in range(int(math.floor(a + 0.5)), int(math.floor(b + 0.5))):
+                    self.put(x, y, c)
+
+    def line(self, x0, y0, x1, y1, width, c):
+        n = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        for i in range(n + 1):
+            t = i / n
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            self.ellipse(x, y, width / 2, width / 2, c)
+
+    def merge(self, other):
+        self.px.update(other.px)
+
+    def shifted(self, dx, dy):
+        out = Layer()
+        for (x, y), c in self.px.items():
+            out.px[(x + dx, y + dy)] = c
+        return out
+
+    def mirrored(self, axis):
+        out = Layer()
+        for (x, y), c in self.px.items():
+            out.px[(2 * axis - x - 1, y)] = c
+        return out
+
+    def bounds(self):
+        xs = [p[0] for p in self.px]
+        ys = [p[1] for p in self.px]
+        return min(xs), min(ys), max(xs), max(ys)
+
+
+def outlined(layer, outer="w", inner="k", cover=None):
+    """The layer with a one-pixel outline: white where it meets the clear, dark where it meets
+    another layer of the figure (cover)."""
+    out = Layer()
+    out.px = dict(layer.px)
+    for (x, y) in list(layer.px):
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            q = (x + dx, y + dy)
+            if q in layer.px or q in out.px:
+                continue
+            out.px[q] = inner if cover is not None and q in cover.px else outer
+    return out
+
+
+def edge_shade(layer, body, shade):
+    """Darkens the body colour next to the layer's lower and right edges, for volume."""
+    out = Layer()
+    out.px = dict(layer.px)
+    for (x, y), c in layer.px.items():
+        if c == body and ((x + 1, y) not in layer.px or (x, y + 1) not in layer.px):
+            out.px[(x, y)] = shade
+    return out
+
+
+def rows(layer, box, clear="."):
+    x0, y0, x1, y1 = box
+    return ["".join(layer.px.get((x, y), clear) for x in range(x0, x1 + 1)) for y in range(y0, y1 + 1)]
+
+
+def union(*layers):
+    out = Layer()
+    for l in layers:
+        out.merge(l)
+    return out
+
+
+def box_of(*layers, pad=0):
+    b = [l.bounds() for l in layers if l.px]
+    return (min(v[0] for v in b) - pad, min(v[1] for v in b) - pad,
+            max(v[2] for v in b) + pad, max(v[3] for v in b) + pad)
+
+
+class ArtFile:
+    def __init__(self, title, palette):
+        self.lines = ["# " + title, "# Written by tools/puppet_art.py; change the drawing there."]
+        for ch, colour in palette:
+            self.lines.append("palette %s %s" % (ch, colour))
+        self.origins = []
+
+    def picture(self, name, comment, frames, box, origin):
+        self.lines.append("")
+        self.lines.append("# " + comment)
+        self.lines.append("picture " + name)
+        for i, f in enumerate(frames):
+            if i:
+                self.lines.append("frame")
+            self.lines.extend(rows(f, box))
+        ox, oy = origin[0] - box[0], origin[1] - box[1]
+        self.origins.append("%s origin=%s,%s" % (name, fmt(ox), fmt(oy)))
+
+    def write(self, path):
+        with open(path, "w") as f:
+            f.write("\n".join(self.lines) + "\n")
+
+
+def fmt(v):
+    return str(int(v)) if float(v).is_integer() else str(v)
+
+
+# ---------------------------------------------------------------- the king
+
+KING_PALETTE = [
+    (".", "none"), ("w", "ffffff"), ("k", "0a0812"),
+    ("p", "2a1846"), ("q", "48306e"), ("r", "6c4ca0"),
+    ("d", "8a6420"), ("g", "d8a838"), ("h", "f4d878"),
+    ("s", "dcc8b0"), ("t", "a88c78"),
+    ("m", "b4b4c4"), ("n", "7c7c90"),
+    ("c", "eceef6"), ("f", "a8a8bc"),
+    ("e", "ff3030"), ("x", "3c3c4c"), ("y", "9898ac"),
+]
+
+# Figure coordinates: one unit a pixel of the art, which the battle shows at scale 2. The
+# normal pose places part i at (xs + partx - 130, ys + party - 220), so with the anchor at
+# screen (190, 0) a part's place in the figure is (partx, party) / 2.
+PARTX = [-48, 120, 54, 50, 168, 16, 0, 68]
+PARTY = [62, 229, 156, 130, 70, 70, 28, 0]
+AXIS = 57            # the figure's middle, under the head
+HEAD_AT = (57, 25)   # where the head's origin falls: part 7 at (xs + 68 - 84, ys - 170)
+
+
+def king_head(face):
+    """A 30x30 head centred on its origin: crown, face and a long beard. Faces by number."""
+    L = Layer()
+    cx = 0
+    # crown: a band and five points, the middle one tallest, each tipped with a bead
+    L.rect(cx - 11, -12, cx + 10, -8, "g")
+    for i, px in enumerate((-10, -5, 0, 5, 9)):
+        tall = 6 if i == 2 else 4
+        L.rect(cx + px - 1, -13, cx + px + 1, -13, "g")
+        L.rect(cx + px, -13 - tall, cx + px, -13, "g")
+        L.put(cx + px, -14 - tall, "h")
+    L.rect(cx - 11, -8, cx + 10, -8, "d")
+    L.rect(cx - 11, -12, cx + 10, -12, "h")
+    L.rect(cx - 1, -11, cx + 1, -9, "e")
+    L.rect(cx - 7, -10, cx - 6, -10, "q")
+    L.rect(cx + 5, -10, cx + 6, -10, "q")
+    # face
+    L.ellipse(cx, -1, 10, 9, "s")
+    L.rect(cx - 10, -8, cx + 9, -6, "s")
+    # hair at the sides
+    L.rect(cx - 11, -8, cx - 9, 4, "m")
+    L.rect(cx + 8, -8, cx + 10, 4, "m")
+    # beard: a long wedge, with a darker middle strand
+    L.poly([(cx - 11, 1), (cx + 11, 1), (cx + 6, 12), (cx + 2, 16), (cx - 2, 16), (cx - 7, 12)], "m")
+    L.poly([(cx - 2, 4), (cx + 2, 4), (cx + 1, 15), (cx - 1, 15)], "n")
+    # moustache
+    L.rect(cx - 6, 1, cx + 5, 2, "n")
+    face_features(L, cx, face)
+    return outlined(L)
+
+
+def face_features(L, cx, face):
+    """Eyes, brows and mouth; frame n is the face the texts ask for with kface n."""
+    eye_y = -3
+    left, right = cx - 5, cx + 3
+
+    def eyes(kind):
+        for ex in (left, right):
+            if kind == "open":
+                L.rect(ex, eye_y, ex + 1, eye_y + 1, "k")
+            elif kind == "closed":
+                L.rect(ex - 1, eye_y + 1, ex + 2, eye_y + 1, "k")
+            elif kind == "wide":
+                L.rect(ex, eye_y - 1, ex + 1, eye_y + 1, "k")
+            elif kind == "red":
+                L.rect(ex - 1, eye_y, ex + 2, eye_y + 1, "k")
+                L.rect(ex, eye_y, ex + 1, eye_y, "e")
+            elif kind == "side":
+                L.rect(ex + 1, eye_y, ex + 2, eye_y + 1, "k")
+            elif kind == "sad":
+                L.rect(ex, eye_y + 1, ex + 1, eye_y + 1, "k")
+                L.put(ex + (1 if ex == left else 0), eye_y, "k")
+
+    def brows(kind):
+        if kind == "flat":
+            L.rect(left - 1, eye_y - 3, left + 2, eye_y - 3, "n")
+            L.rect(right - 1, eye_y - 3, right + 2, eye_y - 3, "n")
+        elif kind == "angry":
+            for i in range(4):
+                L.put(left - 1 + i, eye_y - 4 + i // 2, "n")
+                L.put(right + 2 - i, eye_y - 4 + i // 2, "n")
+        elif kind == "sad":
+            for i in range(4):
+                L.put(left - 1 + i, eye_y - 2 - i // 2, "n")
+                L.put(right + 2 - i, eye_y - 2 - i // 2, "n")
+        elif kind == "up":
+            L.rect(left - 1, eye_y - 4, left + 2, eye_y - 4, "n")
+            L.rect(right - 1, eye_y - 4, right + 2, eye_y - 4, "n")
+
+    def mouth(kind):
+        if kind == "shut":
+            return
+        if kind == "smile":
+            L.rect(cx - 3, 4, cx + 2, 4, "k")
+            L.put(cx - 4, 3, "k")
+            L.put(cx + 3, 3, "k")
+        elif kind == "open":
+            L.rect(cx - 2, 4, cx + 1, 6, "k")
+        elif kind == "shout":
+            L.rect(cx - 3, 4, cx + 2, 7, "k")
+            L.rect(cx - 2, 4, cx + 1, 4, "c")
+        elif kind == "frown":
+            L.rect(cx - 3, 5, cx + 2, 5, "k")
+            L.put(cx - 4, 6, "k")
+            L.put(cx + 3, 6, "k")
+
+    table = {
+        0: ("open", "flat", "shut"),
+        1: ("open", "flat", "shut"),
+        2: ("closed", "flat", "smile"),
+        3: ("open", "up", "open"),
+        4: ("side", "flat", "shut"),
+        5: ("wide", "up", "open"),
+        6: ("closed", "sad", "shut"),
+        7: ("sad", "sad", "frown"),
+        8: ("open", "angry", "shut"),
+        9: ("red", "angry", "shout"),
+        10: ("red", "angry", "shut"),
+    }
+    e, b, m = table[face]
+    eyes(e)
+    brows(b)
+    mouth(m)
+
+
+KING_FACES = 11
+
+
+def king_body_layers():
+    """The layers of the standing king, back to front, keyed by part number (0 to 6)."""
+    a = AXIS
+    layers = {}
+    # 0: the cape behind him, wide at the hem
+    cape = Layer()
+    cape.poly([(a - 40, 33), (a + 40, 33), (a + 78, 150), (a - 78, 150)], "p")
+    cape.poly([(a - 36, 36), (a + 36, 36), (a + 70, 150), (a - 70, 150)], "q")
+    for i in range(-3, 4):
+        cape.line(a + i * 15, 45, a + i * 22, 148, 1.2, "p")
+    layers[0] = edge_shade(cape, "q", "p")
+    # 1: the hem of the robe and the boots, below the belt
+    legs = Layer()
+    legs.poly([(a - 30, 110), (a + 30, 110), (a + 36, 150), (a - 36, 150)], "q")
+    legs.rect(a - 36, 146, a + 36, 150, "g")
+    legs.rect(a - 18, 150, a - 6, 156, "x")
+    legs.rect(a + 6, 150, a + 18, 156, "x")
+    layers[1] = legs
+    # 3: the robe's front, gold trimmed down the middle
+    robe = Layer()
+    robe.poly([(a - 28, 60), (a + 28, 60), (a + 31, 116), (a - 31, 116)], "q")
+    robe.rect(a - 3, 60, a + 2, 116, "g")
+    robe.rect(a - 2, 60, a + 1, 116, "h")
+    robe.poly([(a - 28, 60), (a - 14, 60), (a - 20, 116), (a - 31, 116)], "r")
+    layers[3] = edge_shade(robe, "q", "p")
+    # 2: the belt with its buckle
+    belt = Layer()
+    belt.rect(a - 30, 79, a + 30, 86, "d")
+    belt.rect(a - 30, 80, a + 30, 85, "g")
+    belt.rect(a - 5, 78, a + 4, 87, "h")
+    belt.rect(a - 3, 80, a + 2, 85, "e")
+    layers[2] = belt
+    # 4 and 5: the gold pauldrons, the viewer's right and left
+    def pauldron(side):
+        P = Layer()
+        cx = a + side * 30
+        P.ellipse(cx, 46, 14, 11, "g")
+        P.rect(cx - 14, 46, cx + 13, 55, "g")
+        P.ellipse(cx, 44, 10, 7, "h")
+        for i in range(3):
+            P.rect(cx - 13, 49 + 3 * i, cx + 12, 49 + 3 * i, "d")
+        return P
+    layers[4] = pauldron(+1)
+    layers[5] = pauldron(-1)
+    # 6: the fur mantle across the shoulders, under the beard
+    mantle = Layer()
+    mantle.ellipse(a, 40, 34, 12, "c")
+    mantle.rect(a - 34, 40, a + 33, 48, "c")
+    for i in range(-6, 7):
+        mantle.put(a + i * 5, 47 + (i % 2), "f")
+        mantle.put(a + i * 5 + 1, 44, "f")
+    mantle.poly([(a - 30, 48), (a + 30, 48), (a + 24, 60), (a - 24, 60)], "c")
+    for i in range(-4, 5):
+        mantle.rect(a + i * 6, 56, a + i * 6, 60, "f")
+    layers[6] = mantle
+    return layers
+
+
+PART_ORDER = [0, 1, 3, 2, 4, 5, 6]   # drawn back to front as the battle draws them: 0 … 6
+
+
+def king_figure(arms_layer=None, face=1, head_offset=(0, 0)):
+    """Every layer of the king merged, outlined as one figure, with optional arms on top."""
+    layers = king_body_layers()
+    fig = Layer()
+    for i in range(7):
+        fig.merge(layers[i])
+    head = king_head(face).shifted(HEAD_AT[0] + head_offset[0], HEAD_AT[1] + head_offset[1])
+    fig = outlined(fig)
+    if arms_layer is not None:
+        fig.merge(outlined(arms_layer))
+    fig.merge(head)
+    return fig
+
+
+def spear_layer(x0, y0, angle_deg, length=100, back=70):
+    """The trident, its point toward angle (degrees counter-clockwise, y down)."""
+    S = Layer()
+    a = math.radians(angle_deg)
+    ux, uy = math.cos(a), -math.sin(a)
+    px, py = -uy, ux
+    bx, by = x0 - ux * back, y0 - uy * back
+    tx, ty = x0 + ux * (length - back), y0 + uy * (length - back)
+    S.line(bx, by, tx, ty, 2, "y")
+    # the three tines
+    for s in (-4, 0, 4):
+        sx, sy = tx + px * s, ty + py * s
+        S.line(sx, sy, sx + ux * (9 if s == 0 else 7), sy + uy * (9 if s == 0 else 7), 1.6, "c")
+    S.line(tx + px * -5, ty + py * -5, tx + px * 5, ty + py * 5, 1.6, "y")
+    return S
+
+
+def arm_layer(sx, sy, hx, hy, width=9):
+    A = Layer()
+    A.line(sx, sy, hx, hy, width, "q")
+    A.line(sx, sy, hx, hy, width - 4, "r")
+    A.ellipse(hx, hy, 4, 4, "s")
+    A.rect(hx - 4, hy - 1, hx + 3, hy, "t")
+    return A
+
+
+def write_king():
+    art = ArtFile("The king, Borvak, drawn at half size: the battle shows him at scale 2.", KING_PALETTE)
+    layers = king_body_layers()
+    # Puppet parts: each layer outlined against the layers it meets; placed by its part offset.
+    names = {0: "part_cape", 1: "part_legs", 2: "part_belt", 3: "part_robe",
+             4: "part_shoulder_r", 5: "part_shoulder_l", 6: "part_mantle"}
+    comments = {0: "the cape behind him", 1: "the robe's hem and the boots", 2: "the belt",
+                3: "the robe's front", 4: "the right pauldron", 5: "the left pauldron",
+                6: "the fur mantle"}
+    for i in PART_ORDER:
+        others = Layer()
+        for j in range(7):
+            if j != i:
+                others.merge(layers[j])
+        part = outlined(layers[i], cover=others)
+        box = box_of(part)
+        place = (PARTX[i] / 2, PARTY[i] / 2)
+        art.picture(names[i], "Normal pose, part %d: %s." % (i, comments[i]), [part], box, place)
+    # The head, its origin on the spot the battle places it.
+    heads = [king_head(f) for f in range(KING_FACES)]
+    hbox = box_of(*heads)
+    art.picture("head", "The head: frame n is the face the texts ask for with kface n.", heads, hbox, (0, 0))
+
+    # Ready: the spear grounded at his right side, both hands on it; drawn with the head on top.
+    a = AXIS
+    grip = (a + 44, 66)
+    ready_spear = Layer()
+    ready_spear.line(grip[0] + 2, 8, grip[0] + 2, 150, 2, "y")
+    for s in (-4, 0, 4):
+        ready_spear.line(grip[0] + 2 + s, 8, grip[0] + 2 + s, -2 if s == 0 else 0, 1.6, "c")
+    ready_spear.line(grip[0] - 3, 8, grip[0] + 7, 8, 1.6, "y")
+    ready_fig = outlined(union(*layers.values()))
+    ready_fig.merge(outlined(ready_spear))
+    ready_fig.merge(outlined(union(arm_layer(a + 30, 58, grip[0], grip[1]),
+                                   arm_layer(a - 28, 60, a - 6, 86))))
+    rbox = box_of(ready_fig, king_head(1).shifted(*HEAD_AT))
+    art.picture("ready", "Standing ready, the spear grounded beside him; the head is drawn over it.",
+                [ready_fig], rbox, HEAD_AT)
+
+    # Brandish: he lifts the spear from the ground and whirls it overhead, frames 0 to 12.
+    frames = []
+    for f in range(13):
+        t = f / 12
+        ang = 90 + 360 * min(1, t * 1.2) if f < 11 else 90 + 360 + (f - 10) * 10
+        lift = min(1, t * 2)
+        hand = (a + 44 - 30 * lift, 66 - 50 * lift)
+        spear = spear_layer(hand[0], hand[1], ang, length=120, back=60)
+        arms = union(arm_layer(a + 30, 58, hand[0], hand[1]), arm_layer(a - 28, 60, a - 6, 86))
+        fig = outlined(union(*layers.values()))
+        fig.merge(outlined(spear))
+        fig.merge(outlined(arms))
+        fig.merge(king_head(9 if f >= 8 else 8).shifted(*HEAD_AT))
+        frames.append(fig)
+    art.picture("brandish", "Brandishing the spear overhead, frames 0 to 12.", frames,
+                box_of(*frames), HEAD_AT)
+
+    # Swipe (no spear: the slash is the swipe's own): the right arm sweeps across in 8 frames.
+    frames = []
+    for f in range(8):
+        t = f / 7
+        ang = math.radians(150 - 190 * t)
+        hand = (a + 20 + 46 * math.cos(ang), 62 - 40 * math.sin(ang))
+        arms = union(arm_layer(a + 30, 58, hand[0], hand[1]), arm_layer(a - 28, 60, a - 10, 88))
+        fig = king_figure(arms, face=8)
+        frames.append(fig)
+    # the battle draws this pose at (xs, ys - 90) and mirrors it about that point
+    art.picture("swipe", "Swiping with the right arm, frames 0 to 7; mirrored for the other side.",
+                frames, box_of(*frames), (a, 55))
+
+    # Flash: the figure in white (frame 0, before a swipe) and throwing the spear (frame 1).
+    def silhouette(fig):
+        S = Layer()
+        for p, c in fig.px.items():
+            S.px[p] = "w" if c != "k" else "f"
+        return S
+    flash0 = silhouette(king_figure(union(arm_layer(a + 30, 58, a + 56, 20), arm_layer(a - 28, 60, a - 56, 20)), face=9))
+    throw_arm = arm_layer(a + 30, 58, a + 70, 44)
+    flash1 = silhouette(king_figure(union(throw_arm, arm_layer(a - 28, 60, a - 40, 96)), face=9))
+    art.picture("flash", "A white flash of him: frame 0 before a swipe, frame 1 throwing the spear.",
+                [flash0, flash1], box_of(flash0, flash1), (a, 65))
+
+    # The fists on the shaft of the spear in the normal pose: a gauntlet seen from the side.
+    def fist(mirror):
+        F = Layer()
+        F.ellipse(0, 0, 4.5, 4.5, "s")
+        F.rect(-3, -4, 3, -3, "t")
+        F.rect(-5 if not mirror else 3, -2, -4 if not mirror else 4, 2, "g")
+        return outlined(F)
+    fl, fr = fist(False), fist(True)
+    art.picture("hand_l", "The left fist on the shaft, centred on the grip.", [fl], box_of(fl, fr), (0, 0))
+    art.picture("hand_r", "The right fist on the shaft, centred on the grip.", [fr], box_of(fl, fr), (0, 0))
+
+    # The stand-alone spear's arm: a sleeve 20 long from the shoulder's ball joint, stretched to
+    # reach the hand.
+    ballarm = Layer()
+    ballarm.rect(2, -3, 19, 3, "q")
+    ballarm.rect(2, -1, 19, 1, "r")
+    ballarm.ellipse(2, 0, 3.5, 3.5, "g")
+    ballarm = outlined(ballarm)
+    art.picture("ballarm", "The stand-alone spear's arm, from the shoulder's ball joint.", [ballarm],
+                box_of(ballarm), (0, 0))
+
+    art.write(os.path.join(ROOT, "assets/art/king_puppet.txt"))
+    return art.origins
+
+
+# ---------------------------------------------------------------- the skeleton
+
+SKELETON_PALETTE = [
+    (".", "none"), ("w", "ffffff"), ("k", "0a0a10"),
+    ("b", "1e3c8c"), ("u", "3a64c8"), ("l", "7aa0f0"),
+    ("c", "f2f2f6"), ("f", "b8b8c8"), ("e", "60d0ff"),
+    ("x", "2a2a34"), ("j", "4a4a5a"), ("s", "80c8ff"),
+]
+
+
+def skull(face):
+    """A round skull with dark sockets and a wide grin, centred on its origin, 26 wide."""
+    S = Layer()
+    S.ellipse(0, -1, 12, 11, "c")
+    S.rect(-9, 6, 8, 10, "c")
+    S.ellipse(0, 9, 9, 3, "c")
+    # cheek shade
+    S.rect(-11, 3, -10, 6, "f")
+    S.rect(9, 3, 10, 6, "f")
+    skeleton_face(S, face)
+    return outlined(S)
+
+
+def skeleton_face(S, face):
+    """The nine faces: 0 to 8, as the turns call them with qface."""
+    ly, lx, rx = -2, -6, 4
+
+    def socket(x, kind):
+        if kind == "closed":
+            S.rect(x - 2, ly + 1, x + 3, ly + 1, "k")
+        elif kind == "half":
+            S.rect(x - 2, ly, x + 3, ly + 2, "k")
+            S.rect(x - 2, ly - 1, x + 3, ly - 1, "f")
+        else:
+            S.ellipse(x + 0.5, ly + 0.5, 3, 3, "k")
+            if kind == "dot":
+                S.rect(x, ly, x + 1, ly + 1, "c")
+            elif kind == "glow":
+                S.rect(x - 1, ly - 1, x + 2, ly + 2, "e")
+                S.rect(x, ly, x + 1, ly + 1, "c")
+            elif kind == "small":
+                S.put(x, ly, "c")
+    def grin(kind):
+        if kind == "wide":
+            S.rect(-7, 7, 6, 7, "k")
+            for gx in range(-6, 7, 2):
+                S.rect(gx, 6, gx, 8, "k")
+            S.put(-8, 6, "k")
+            S.put(7, 6, "k")
+        elif kind == "flat":
+            S.rect(-6, 7, 5, 7, "k")
+            for gx in range(-5, 6, 2):
+                S.put(gx, 8, "k")
+        elif kind == "open":
+            S.rect(-5, 6, 4, 9, "k")
+            S.rect(-4, 6, 3, 6, "c")
+        elif kind == "smirk":
+            S.rect(-6, 7, 5, 7, "k")
+            S.rect(4, 5, 6, 6, "k")
+            for gx in range(-5, 6, 2):
+                S.put(gx, 8, "k")
+    # 0 plain, 1 one eye lit, 2 grin, 3 wink, 4 eyes shut, 5 no pupils, 6 look aside,
+    # 7 tired, 8 the calm grin he starts with
+    faces = {
+        0: ("dot", "dot", "wide"),
+        1: ("dot", "glow", "wide"),
+        2: ("dot", "dot", "smirk"),
+        3: ("closed", "dot", "smirk"),
+        4: ("closed", "closed", "wide"),
+        5: ("empty", "empty", "flat"),
+        6: ("side", "side", "flat"),
+        7: ("half", "half", "flat"),
+        8: ("closed", "closed", "smirk"),
+    }
+    l, r, g = faces[face]
+    if l == "side":
+        S.ellipse(lx + 0.5, ly + 0.5, 3, 3, "k")
+        S.ellipse(rx + 0.5, ly + 0.5, 3, 3, "k")
+        S.rect(lx + 1, ly, lx + 2, ly + 1, "c")
+        S.rect(rx + 1, ly, rx + 2, ly + 1, "c")
+    else:
+        socket(lx, l)
+        socket(rx, r)
+    S.poly([(-1, 3), (1, 3), (0, 1)], "k")
+    grin(g)
+
+
+SKELETON_FACES = 9
+
+
+def jacket_body(frame):
+    """The torso in a blue hooded jacket, hands in the pockets; frame 1 shrugs."""
+    B = Layer()
+    lift = -1 if frame == 1 else 0
+    B.poly([(-16, -8 + lift), (15, -8 + lift), (18, 12), (-19, 12)], "u")
+    # the hood folded behind the neck
+    B.ellipse(0, -9 + lift, 13, 4, "b")
+    # the open front: white shirt and the zip's two edges
+    B.rect(-5, -6 + lift, 4, 12, "c")
+    B.rect(-6, -6 + lift, -6, 12, "l")
+    B.rect(5, -6 + lift, 5, 12, "l")
+    # sleeves and the fur trim at the cuffs
+    B.poly([(-16, -7 + lift), (-22, 8), (-17, 10)], "b")
+    B.poly([(15, -7 + lift), (21, 8), (16, 10)], "b")
+    B.rect(-23, 8, -16, 10, "c")
+    B.rect(15, 8, 22, 10, "c")
+    # bony hands half in the pockets
+    B.rect(-21, 11, -18, 12, "c")
+    B.rect(17, 11, 20, 12, "c")
+    B.rect(-14, 5, -9, 5, "b")
+    B.rect(8, 5, 13, 5, "b")
+    # neck bone
+    B.rect(-2, -12 + lift, 1, -9 + lift, "c")
+    return outlined(edge_shade(B, "u", "b"))
+
+
+def legs_picture(frame):
+    """Shorts and bony shins in slippers, from the jacket's hem down."""
+    L = Layer()
+    L.rect(-17, 0, 16, 7, "x")
+    L.rect(-1, 3, 0, 7, "j")
+    L.rect(-14, 8, -10, 18, "c")
+    L.rect(9, 8, 13, 18, "c")
+    L.rect(-17, 18, -8, 21, "j")
+    L.rect(7, 18, 16, 21, "j")
+    L.rect(-17, 21, -8, 21, "x")
+    L.rect(7, 21, 16, 21, "x")
+    return outlined(L)
+
+
+def sweat_drop(frame):
+    """A drop of sweat beside the skull; it slides down over its three frames."""
+    D = Layer()
+    dy = frame * 2
+    D.poly([(12, -8 + dy), (14, -3 + dy), (10, -3 + dy)], "s")
+    D.ellipse(12, -2 + dy, 2.5, 2.5, "s")
+    D.put(11, -3 + dy, "w")
+    return D
+
+
+def strike_frames(direction):
+    """The slam gesture: body and legs with one arm swung through five frames, drawn at the
+    battle's (xss, 165); the skull is drawn over it apart."""
+    out = []
+    for f in range(5):
+        T = Layer()
+        body = jacket_body(0)
+        T.merge(body.shifted(0, -2))
+        T.merge(legs_picture(0).shifted(0, 11))
+        t = f / 4
+        if direction == "side":
+            ang = math.radians(120 - 150 * t)
+        elif direction == "up":
+            ang = math.radians(-60 + 150 * t)
+        else:
+            ang = math.radians(110 - 200 * t)
+        sx, sy = 15, -6
+        hx, hy = sx + 20 * math.cos(ang), sy - 20 * math.sin(ang)
+        A = Layer()
+        A.line(sx, sy, hx, hy, 6, "b")
+        A.line(sx, sy, hx, hy, 3, "u")
+        A.rect(int(hx) - 2, int(hy) - 2, int(hx) + 2, int(hy) + 2, "c")
+        # the blue glow of the magic at the hand
+        A.put(int(hx) + 1, int(hy) - 3, "e")
+        A.put(int(hx) - 3, int(hy) + 1, "e")
+        T.merge(outlined(A))
+        out.append(T)
+    return out
+
+
+def write_skeleton():
+    art = ArtFile("The skeleton, Rell, drawn at half size: the battle shows him at scale 2.",
+                  SKELETON_PALETTE)
+    legs = [legs_picture(0)]
+    art.picture("legs", "Legs: shorts, shins and slippers, hung from the jacket's hem.", legs,
+                box_of(*legs), (0, 9))
+    bodies = [jacket_body(0), jacket_body(1)]
+    art.picture("body", "The jacket: frame 0 at rest, 1 a shrug.", bodies, box_of(*bodies), (0, 0))
+    faces = [skull(f) for f in range(SKELETON_FACES)]
+    art.picture("face", "The skull: nine faces, 0 to 8, as qface names them.", faces,
+                box_of(*faces), (0, 0))
+    drops = [sweat_drop(f) for f in range(3)]
+    art.picture("sweat", "A drop of sweat sliding down beside the skull.", drops, box_of(*drops),
+                (0, -15))
+    for d in ("side", "up", "down"):
+        frames = strike_frames(d)
+        art.picture("strike_" + d, "The slam gesture (%s), frames 0 to 4." % d, frames,
+                    box_of(*frames), (0, 0))
+    art.write(os.path.join(ROOT, "assets/art/skeleton_puppet.txt"))
+    return art.origins
+
+
+def write_origins(origins):
+    """Each sprite of these pictures gets the origin its picture was drawn around."""
+    by_picture = dict(line.split(" origin=") for line in origins)
+    path = os.path.join(ROOT, "assets/manifest.txt")
+    with open(path) as f:
+        text = f.read()
+    text = re.sub(r"(art:(?:king|skeleton)_puppet#(\w+)\s+)origin=\S+",
+                  lambda m: m.group(1) + "origin=" + by_picture[m.group(2)], text)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    write_origins(write_king() + write_skeleton())

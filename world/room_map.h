@@ -1,0 +1,55 @@
+#pragma once
+// A room written as a tile map (world/maps/*.map): one character a 16 px cell,
+// the same text the asset generator draws the room's background from. The game
+// reads which characters are walls and where the marker characters stand, so a
+// room's walls, triggers and characters are placed from the map, not from
+// coordinates scattered through the code.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/room.h"
+#include "engine/runtime/shape.h"
+
+class RoomMap {
+public:
+    // Reads the map's "cell", "solid" and "grid" lines; the other lines are the generator's.
+    explicit RoomMap(std::string_view text);
+
+    double width() const { return columns_ * cell_; }
+    double height() const { return static_cast<double>(rows_.size()) * cell_; }
+    int cell() const { return cell_; }
+    bool solid(char c) const { return solid_.find(c) != std::string::npos; }
+    // The room-pixel box around every cell showing c; throws std::out_of_range when none does.
+    engine::Box area(char c) const;
+    // The middle of that box.
+    double centre_x(char c) const;
+    double centre_y(char c) const;
+    // The wall cells joined into horizontal runs, one box a run.
+    std::vector<engine::Box> walls() const;
+
+    // Sizes the room to the map, lays its background sprite under everything and its walls
+    // (`block`s) where the map is solid.
+    void furnish(engine::RoomDef& r, int background_sprite) const;
+
+private:
+    int cell_ = 16;
+    double columns_ = 0;
+    std::string solid_;
+    std::vector<std::string> rows_;
+};
+
+// Places an invisible object covering the cells of marker c, as trigger zones stand.
+template <class T>
+void RoomMap_PlaceZone(engine::RoomDef& r, const RoomMap& map, char c, std::function<void(T&)> code = {});
+void RoomMap_CoverZone(engine::Instance& zone, const engine::Box& area);
+
+template <class T>
+void RoomMap_PlaceZone(engine::RoomDef& r, const RoomMap& map, char c, std::function<void(T&)> code) {
+    engine::Box a = map.area(c);
+    r.place<T>(a.left, a.top, [a, code](T& zone) {
+        RoomMap_CoverZone(zone, a);
+        if (code) code(zone);
+    });
+}
