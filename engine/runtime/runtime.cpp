@@ -192,6 +192,19 @@ void Runtime::pass(Event e, unsigned only) {
     }
 }
 
+void Runtime::timed_pass(Event e, unsigned only, Event when_frozen) {
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (!inst->alive_) continue;
+        if (inst->frozen) {
+            if (when_frozen) dispatch(*inst, when_frozen);
+        } else if (answers(*inst, only)) {
+            dispatch(*inst, e);
+        }
+    }
+}
+
 // All of an instance's alarms count down first, then the ones that reached 0 fire in order,
 // so an alarm armed by another's event counts from the next frame, whatever its number.
 void Runtime::run_alarms() {
@@ -200,7 +213,7 @@ void Runtime::run_alarms() {
         Instance* inst = instances_[i].get();
         bool armed = false;  // most instances have none: one branch-free look at all twelve
         for (double left : inst->alarm) armed |= left > 0;
-        if (!armed || !inst->alive_) continue;
+        if (!armed || !inst->alive_ || inst->frozen) continue;
         bool due[kAlarmCount] = {};
         for (int a = 0; a < kAlarmCount; ++a) {
             double& left = inst->alarm[a];
@@ -237,7 +250,7 @@ void Runtime::run_key_presses() {
 
 void Runtime::run_motion() {
     for (auto& inst : instances_)
-        if (inst->alive_) inst->apply_motion();
+        if (inst->alive_ && !inst->frozen) inst->apply_motion();
 }
 
 void Runtime::run_outside_tests() {
@@ -283,7 +296,7 @@ void Runtime::run_animation() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (!inst->alive_) continue;
+        if (!inst->alive_ || inst->frozen) continue;
         int frames = inst->image_number();
         if (frames <= 0) continue;
         inst->image_index += inst->image_speed;
@@ -360,13 +373,13 @@ void Runtime::step() {
     input::begin_frame();
     for (auto& inst : instances_)
         if (inst->alive_) inst->xprevious = inst->x, inst->yprevious = inst->y;
-    pass(&Instance::on_begin_step, kHandlesBeginStep);
+    timed_pass(&Instance::on_begin_step, kHandlesBeginStep, nullptr);
     run_alarms();
     run_key_presses();
-    pass(&Instance::on_step, kHandlesStep);
+    timed_pass(&Instance::on_step, kHandlesStep, &Instance::on_frozen_step);
     run_motion();
     run_outside_tests();
-    pass(&Instance::on_end_step, kHandlesEndStep);
+    timed_pass(&Instance::on_end_step, kHandlesEndStep, nullptr);
     physics::step_frame();
     run_audio_events();
     run_animation();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/battle_dialog_enemy.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_turn_kit.h"
 #include "core/globals.h"
 #include "tests/battle/battle_fixture.h"
