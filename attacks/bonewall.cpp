@@ -1,13 +1,12 @@
 #include "attacks/bonewall.h"
 
-#include "attacks/attack_math.h"
+#include "attacks/attack_util.h"
 #include "attacks/bullet_bone.h"
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "engine/assets/assets.h"
-#include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
@@ -30,7 +29,7 @@ void make_bone(const BoneWall& wall, int i) {
     const double row = wall.angle - 90;
     const double along = BONEWALL_SPACING_PX * i;
     auto* bone = engine::rt().create_at_depth<bullet_bone>(
-        wall.x + attack_math::along_x(along, row), wall.y + attack_math::along_y(along, row), DEPTH_BULLET);
+        wall.x + attack::along_x(along, row), wall.y + attack::along_y(along, row), DEPTH_BULLET);
     bone->image_angle = row;
     bone->image_yscale = 0;
     bone->protectOut = 1;
@@ -66,8 +65,7 @@ void btbg_warning_square::on_alarm(int n) {
     if (n == 0) {
         throw_and_go();
     } else if (n == 1 && mute == BONEWALL_WARNING_SHOWN) {
-        engine::audio::stop_sound(engine::sound_number("snd_exclamation"));
-        battle_util::play_sound("snd_exclamation");
+        attack::play_once(engine::sound_number("snd_exclamation"));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "attacks/attack_math.h"
 #include "battle/battle_board.h"
 
 #include "engine/assets/assets.h"
@@ -29,15 +28,24 @@ int Bone_TintForType(double code) {
     }
 }
 
-void Bone_Draw(double x, double y, double length, double angle, int tint, double alpha, double width) {
+namespace {
+// The parts of a bone whose angle has the given cosine and sine.
+void draw_turned(double x, double y, double length, double angle, double cos_a, double sin_a, int tint,
+                 double alpha, double width) {
     // The long axis points along angle + 90; each cap stands half the length from the centre.
     const double half = length * BONE_UNIT_PX / 2;
-    const double dx = attack_math::along_x(half, angle + 90), dy = attack_math::along_y(half, angle + 90);
+    const double dx = -sin_a * half, dy = -cos_a * half;
     const int sprite = bone_sprite();
     namespace gfx = engine::gfx;
     gfx::draw_sprite_ext(sprite, kShaft, x, y, 3 * width, length, angle, tint, alpha);
     gfx::draw_sprite_ext(sprite, kCapForward, x + dx, y + dy, width, 1, angle, tint, alpha);
     gfx::draw_sprite_ext(sprite, kCapBack, x - dx, y - dy, width, 1, angle, tint, alpha);
+}
+}  // namespace
+
+void Bone_Draw(double x, double y, double length, double angle, int tint, double alpha, double width) {
+    const double r = angle * std::numbers::pi / 180;
+    draw_turned(x, y, length, angle, std::cos(r), std::sin(r), tint, alpha, width);
 }
 
 void bullet_bone::on_create() {
@@ -67,13 +75,17 @@ void bullet_bone::on_outside_room() {
 
 void bullet_bone::draw_bone(int tint, double width) {
     if (image_yscale == 0 || !enter_layer()) return;
-    Bone_Draw(x, y, image_yscale, image_angle, tint, image_alpha, width);
+    double c, s;
+    angle_trig(c, s);
+    draw_turned(x, y, image_yscale, image_angle, c, s, tint, image_alpha, width);
     leave_layer();
 }
 
 void bullet_bone::draw_into_board(int tint) {
     if (!engine::gfx::surface_set_target(static_cast<int>(Battle_GetBoardSurface()))) return;
-    Bone_Draw(x, y, image_yscale, image_angle, tint, image_alpha);
+    double c, s;
+    angle_trig(c, s);
+    draw_turned(x, y, image_yscale, image_angle, c, s, tint, image_alpha, 1);
     engine::gfx::surface_reset_target();
 }
 

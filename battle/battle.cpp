@@ -4,7 +4,7 @@
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_enemy.h"
 #include "battle/battle_fader.h"
-#include "battle/battle_soul.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "battle/encounter.h"
 #include "core/bgm.h"

@@ -190,9 +190,5 @@ double Battle_GetBoardSurface() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_IsBoardTransforming) {
-    return Battle_IsBoardTransforming();
-}
-WYRD_SCRIPT(Battle_GetBoardSurface) {
-    return Battle_GetBoardSurface();
-}
+WYRD_EXPORT(Battle_IsBoardTransforming);
+WYRD_EXPORT(Battle_GetBoardSurface);

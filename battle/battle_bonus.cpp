@@ -61,39 +61,15 @@ double Battle_GetRewardGold() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_SetPlayerTempAtk) {
-    return Battle_SetPlayerTempAtk(a.number(0));
-}
-WYRD_SCRIPT(Battle_SetPlayerTempDef) {
-    return Battle_SetPlayerTempDef(a.number(0));
-}
-WYRD_SCRIPT(Battle_SetPlayerTempSpd) {
-    return Battle_SetPlayerTempSpd(a.number(0));
-}
-WYRD_SCRIPT(Battle_SetPlayerTempInv) {
-    return Battle_SetPlayerTempInv(a.number(0));
-}
-WYRD_SCRIPT(Battle_GetPlayerTempAtk) {
-    return Battle_GetPlayerTempAtk();
-}
-WYRD_SCRIPT(Battle_GetPlayerTempDef) {
-    return Battle_GetPlayerTempDef();
-}
-WYRD_SCRIPT(Battle_GetPlayerTempSpd) {
-    return Battle_GetPlayerTempSpd();
-}
-WYRD_SCRIPT(Battle_GetPlayerTempInv) {
-    return Battle_GetPlayerTempInv();
-}
-WYRD_SCRIPT(Battle_RewardExp) {
-    return Battle_RewardExp(a.number(0));
-}
-WYRD_SCRIPT(Battle_RewardGold) {
-    return Battle_RewardGold(a.number(0));
-}
-WYRD_SCRIPT(Battle_GetRewardExp) {
-    return Battle_GetRewardExp();
-}
-WYRD_SCRIPT(Battle_GetRewardGold) {
-    return Battle_GetRewardGold();
-}
+WYRD_EXPORT(Battle_SetPlayerTempAtk);
+WYRD_EXPORT(Battle_SetPlayerTempDef);
+WYRD_EXPORT(Battle_SetPlayerTempSpd);
+WYRD_EXPORT(Battle_SetPlayerTempInv);
+WYRD_EXPORT(Battle_GetPlayerTempAtk);
+WYRD_EXPORT(Battle_GetPlayerTempDef);
+WYRD_EXPORT(Battle_GetPlayerTempSpd);
+WYRD_EXPORT(Battle_GetPlayerTempInv);
+WYRD_EXPORT(Battle_RewardExp);
+WYRD_EXPORT(Battle_RewardGold);
+WYRD_EXPORT(Battle_GetRewardExp);
+WYRD_EXPORT(Battle_GetRewardGold);

@@ -23,10 +23,17 @@ bool Bullet_SoulTestPasses(SoulTest test, double moved) {
     return false;
 }
 
-bool Bullet_ColourHurts(const ColourRule& rule, double code, double moved) {
+namespace {
+// A colour code names one of the rule's tests; any other code never hurts.
+SoulTest colour_test(const ColourRule& rule, double code) {
     for (size_t i = 0; i < rule.size(); ++i)
-        if (code == static_cast<double>(i)) return Bullet_SoulTestPasses(rule[i], moved);
-    return false;
+        if (code == static_cast<double>(i)) return rule[i];
+    return SoulTest::never;
+}
+}  // namespace
+
+bool Bullet_ColourHurts(const ColourRule& rule, double code, double moved) {
+    return Bullet_SoulTestPasses(colour_test(rule, code), moved);
 }
 
 void battle_bullet::on_create() {
@@ -34,14 +41,18 @@ void battle_bullet::on_create() {
 }
 
 void battle_bullet::touch_soul(SoulTest test) {
-    battle_soul* soul = Battle_GetSoulInstance();
-    if (soul && Bullet_SoulTestPasses(test, soul->moved) && engine::instances_overlap(*this, *soul))
-        Battle_CallSoulEventBulletCollision();
+    touch_soul_if(test);
 }
 
 void battle_bullet::touch_soul(const ColourRule& rule, double code) {
+    touch_soul_if(colour_test(rule, code));
+}
+
+void battle_bullet::touch_soul_if(SoulTest test) {
+    tested_ = true;
+    last_test_ = test;
     battle_soul* soul = Battle_GetSoulInstance();
-    if (soul && Bullet_ColourHurts(rule, code, soul->moved) && engine::instances_overlap(*this, *soul))
+    if (soul && Bullet_SoulTestPasses(test, soul->moved) && engine::instances_overlap(*this, *soul))
         Battle_CallSoulEventBulletCollision();
 }
 
@@ -51,6 +62,10 @@ void battle_bullet::on_step() {
 
 void battle_bullet::on_alarm(int n) {
     if (n == 0) engine::rt().destroy(this);
+}
+
+void battle_bullet::on_frozen_step() {
+    if (tested_) touch_soul_if(last_test_);
 }
 
 void battle_bullet::on_user(int event) {

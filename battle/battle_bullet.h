@@ -52,6 +52,9 @@ public:
     void on_alarm(int n) override;
     void on_user(int event) override;
     void on_draw() override;  // its sprite, on the layer `show` picks
+    // While time stands still the bullet keeps its place but still hurts by the test of its
+    // last step.
+    void on_frozen_step() override;
 
 protected:
     // Starts the hit hand-shake when the bullet overlaps the soul and the test lets it.
@@ -63,6 +66,11 @@ protected:
     void leave_layer() const;
     // Removal on leaving the room, unless `protectOut` keeps the bullet.
     void remove_when_outside();
+
+private:
+    void touch_soul_if(SoulTest test);
+    bool tested_ = false;  // whether a step has tested the soul yet
+    SoulTest last_test_ = SoulTest::never;
 };
 
 class battle_still : public battle_bullet {

@@ -207,63 +207,23 @@ double Battle_GetEnemyDEF(double slot) {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_CallEnemyEvent) {
-    return Battle_CallEnemyEvent(a.number(0), a.number(1, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemy) {
-    return Battle_SetEnemy(a.number(0, -1), a.number(1, -1));
-}
-WYRD_SCRIPT(Battle_GetEnemy) {
-    return Battle_GetEnemy(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_GetEnemyNumber) {
-    return Battle_GetEnemyNumber();
-}
-WYRD_SCRIPT(Battle_RemoveEnemy) {
-    return Battle_RemoveEnemy(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_IsEnemySlotValid) {
-    return Battle_IsEnemySlotValid(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_IsEnemyValid) {
-    return Battle_IsEnemyValid(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemyName) {
-    return Battle_SetEnemyName(a.number(0, -1), a.text(1));
-}
-WYRD_SCRIPT(Battle_GetEnemyName) {
-    return Battle_GetEnemyName(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemyActionNumber) {
-    return Battle_SetEnemyActionNumber(a.number(0, -1), a.number(1, -1));
-}
-WYRD_SCRIPT(Battle_GetEnemyActionNumber) {
-    return Battle_GetEnemyActionNumber(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemyActionName) {
-    return Battle_SetEnemyActionName(a.number(0, -1), a.number(1, -1), a.text(2));
-}
-WYRD_SCRIPT(Battle_GetEnemyActionName) {
-    return Battle_GetEnemyActionName(a.number(0, -1), a.number(1, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemySpareable) {
-    return Battle_SetEnemySpareable(a.number(0, -1), a.number(1) > 0.5);
-}
-WYRD_SCRIPT(Battle_IsEnemySpareable) {
-    return Battle_IsEnemySpareable(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemyCenterPos) {
-    return Battle_SetEnemyCenterPos(a.number(0, -1), a.number(1), a.number(2));
-}
-WYRD_SCRIPT(Battle_GetEnemyCenterPosX) {
-    return Battle_GetEnemyCenterPosX(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_GetEnemyCenterPosY) {
-    return Battle_GetEnemyCenterPosY(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetEnemyDEF) {
-    return Battle_SetEnemyDEF(a.number(0, -1), a.number(1));
-}
-WYRD_SCRIPT(Battle_GetEnemyDEF) {
-    return Battle_GetEnemyDEF(a.number(0, -1));
-}
+WYRD_EXPORT(Battle_CallEnemyEvent, 0, -1);
+WYRD_EXPORT(Battle_SetEnemy, -1, -1);
+WYRD_EXPORT(Battle_GetEnemy, -1);
+WYRD_EXPORT(Battle_GetEnemyNumber);
+WYRD_EXPORT(Battle_RemoveEnemy, -1);
+WYRD_EXPORT(Battle_IsEnemySlotValid, -1);
+WYRD_EXPORT(Battle_IsEnemyValid, -1);
+WYRD_EXPORT(Battle_SetEnemyName, -1);
+WYRD_EXPORT(Battle_GetEnemyName, -1);
+WYRD_EXPORT(Battle_SetEnemyActionNumber, -1, -1);
+WYRD_EXPORT(Battle_GetEnemyActionNumber, -1);
+WYRD_EXPORT(Battle_SetEnemyActionName, -1, -1);
+WYRD_EXPORT(Battle_GetEnemyActionName, -1, -1);
+WYRD_EXPORT(Battle_SetEnemySpareable, -1);
+WYRD_EXPORT(Battle_IsEnemySpareable, -1);
+WYRD_EXPORT(Battle_SetEnemyCenterPos, -1);
+WYRD_EXPORT(Battle_GetEnemyCenterPosX, -1);
+WYRD_EXPORT(Battle_GetEnemyCenterPosY, -1);
+WYRD_EXPORT(Battle_SetEnemyDEF, -1);
+WYRD_EXPORT(Battle_GetEnemyDEF, -1);

@@ -166,18 +166,8 @@ void battle::step_menu() {
 
 // ---------------------------------------------------------------- by name
 
-WYRD_SCRIPT(Battle_GetMenu) {
-    return Battle_GetMenu();
-}
-WYRD_SCRIPT(Battle_SetMenu) {
-    return Battle_SetMenu(a.number(0, BATTLE_MENU_NONE), script_on(a, 1));
-}
-WYRD_SCRIPT(Battle_EndMenu) {
-    return Battle_EndMenu();
-}
-WYRD_SCRIPT(Battle_GetMenuDialog) {
-    return Battle_GetMenuDialog();
-}
-WYRD_SCRIPT(Battle_SetMenuDialog) {
-    return Battle_SetMenuDialog(a.text(0));
-}
+WYRD_EXPORT(Battle_GetMenu);
+WYRD_EXPORT(Battle_SetMenu, BATTLE_MENU_NONE, 1);
+WYRD_EXPORT(Battle_EndMenu);
+WYRD_EXPORT(Battle_GetMenuDialog);
+WYRD_EXPORT(Battle_SetMenuDialog);

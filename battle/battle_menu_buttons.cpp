@@ -51,9 +51,5 @@ void step_buttons(const battle& b) {
 
 }  // namespace battle_menu
 
-WYRD_SCRIPT(Battle_GetMenuChoiceButton) {
-    return Battle_GetMenuChoiceButton();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceButton) {
-    return Battle_SetMenuChoiceButton(a.number(0, -1), script_on(a, 1));
-}
+WYRD_EXPORT(Battle_GetMenuChoiceButton);
+WYRD_EXPORT(Battle_SetMenuChoiceButton, -1, 1);

@@ -91,30 +91,12 @@ bool Battle_EndMenuFightDamage() {
     return Battle_EndMenu();
 }
 
-WYRD_SCRIPT(Battle_SetMenuFightDamage) {
-    return Battle_SetMenuFightDamage(a.number(0, -2));
-}
-WYRD_SCRIPT(Battle_GetMenuFightDamage) {
-    return Battle_GetMenuFightDamage();
-}
-WYRD_SCRIPT(Battle_SetMenuFightAnimTime) {
-    return Battle_SetMenuFightAnimTime(a.number(0, -2));
-}
-WYRD_SCRIPT(Battle_GetMenuFightAnimTime) {
-    return Battle_GetMenuFightAnimTime();
-}
-WYRD_SCRIPT(Battle_SetMenuFightDamageTime) {
-    return Battle_SetMenuFightDamageTime(a.number(0, -2));
-}
-WYRD_SCRIPT(Battle_GetMenuFightDamageTime) {
-    return Battle_GetMenuFightDamageTime();
-}
-WYRD_SCRIPT(Battle_EndMenuFightAim) {
-    return Battle_EndMenuFightAim();
-}
-WYRD_SCRIPT(Battle_EndMenuFightAnim) {
-    return Battle_EndMenuFightAnim();
-}
-WYRD_SCRIPT(Battle_EndMenuFightDamage) {
-    return Battle_EndMenuFightDamage();
-}
+WYRD_EXPORT(Battle_SetMenuFightDamage, -2);
+WYRD_EXPORT(Battle_GetMenuFightDamage);
+WYRD_EXPORT(Battle_SetMenuFightAnimTime, -2);
+WYRD_EXPORT(Battle_GetMenuFightAnimTime);
+WYRD_EXPORT(Battle_SetMenuFightDamageTime, -2);
+WYRD_EXPORT(Battle_GetMenuFightDamageTime);
+WYRD_EXPORT(Battle_EndMenuFightAim);
+WYRD_EXPORT(Battle_EndMenuFightAnim);
+WYRD_EXPORT(Battle_EndMenuFightDamage);

@@ -61,12 +61,6 @@ void step_items(const battle& b) {
 
 }  // namespace battle_menu
 
-WYRD_SCRIPT(Battle_GetMenuChoiceItem) {
-    return Battle_GetMenuChoiceItem();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceItem) {
-    return Battle_SetMenuChoiceItem(a.number(0, -1), script_on(a, 1));
-}
-WYRD_SCRIPT(Battle_GetMenuItemUsedLast) {
-    return Battle_GetMenuItemUsedLast();
-}
+WYRD_EXPORT(Battle_GetMenuChoiceItem);
+WYRD_EXPORT(Battle_SetMenuChoiceItem, -1, 1);
+WYRD_EXPORT(Battle_GetMenuItemUsedLast);

@@ -148,39 +148,15 @@ void flee(battle& b) {
 
 }  // namespace battle_menu
 
-WYRD_SCRIPT(Battle_GetMenuChoiceMercy) {
-    return Battle_GetMenuChoiceMercy();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceMercy) {
-    return Battle_SetMenuChoiceMercy(a.number(0, -1), script_on(a, 1));
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceMercyOverride) {
-    return Battle_SetMenuChoiceMercyOverride(script_on(a, 0, 0));
-}
-WYRD_SCRIPT(Battle_IsMenuChoiceMercyOverride) {
-    return Battle_IsMenuChoiceMercyOverride();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceMercyOverrideNumber) {
-    return Battle_SetMenuChoiceMercyOverrideNumber(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_GetMenuChoiceMercyOverrideNumber) {
-    return Battle_GetMenuChoiceMercyOverrideNumber();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceMercyOverrideName) {
-    return Battle_SetMenuChoiceMercyOverrideName(a.number(0, -1), a.text(1));
-}
-WYRD_SCRIPT(Battle_GetMenuChoiceMercyOverrideName) {
-    return Battle_GetMenuChoiceMercyOverrideName(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetMenuMercyFleeEnabled) {
-    return Battle_SetMenuMercyFleeEnabled(script_on(a, 0, 0));
-}
-WYRD_SCRIPT(Battle_IsMenuMercyFleeEnabled) {
-    return Battle_IsMenuMercyFleeEnabled();
-}
-WYRD_SCRIPT(Battle_SetFleeable) {
-    return Battle_SetFleeable(script_on(a, 0, 0));
-}
-WYRD_SCRIPT(Battle_IsFleeable) {
-    return Battle_IsFleeable();
-}
+WYRD_EXPORT(Battle_GetMenuChoiceMercy);
+WYRD_EXPORT(Battle_SetMenuChoiceMercy, -1, 1);
+WYRD_EXPORT(Battle_SetMenuChoiceMercyOverride);
+WYRD_EXPORT(Battle_IsMenuChoiceMercyOverride);
+WYRD_EXPORT(Battle_SetMenuChoiceMercyOverrideNumber, -1);
+WYRD_EXPORT(Battle_GetMenuChoiceMercyOverrideNumber);
+WYRD_EXPORT(Battle_SetMenuChoiceMercyOverrideName, -1);
+WYRD_EXPORT(Battle_GetMenuChoiceMercyOverrideName, -1);
+WYRD_EXPORT(Battle_SetMenuMercyFleeEnabled);
+WYRD_EXPORT(Battle_IsMenuMercyFleeEnabled);
+WYRD_EXPORT(Battle_SetFleeable);
+WYRD_EXPORT(Battle_IsFleeable);

@@ -8,7 +8,6 @@
 
 #include "battle/battle.h"
 #include "core/list_cursor.h"
-#include "engine/runtime/scripts.h"
 
 namespace battle_menu {
 
@@ -51,10 +50,5 @@ void open_aim(battle& b);
 // The FIGHT slash and damage timers count down to 0, and the step after that ends their menu.
 void count_down(double& time, bool (*end)());
 void flee(battle& b);
-
-// A script's switch argument: on unless given as 0.
-inline bool script_on(const engine::ScriptArgs& a, size_t i, double fallback = 1) {
-    return a.number(i, fallback) > 0.5;
-}
 
 }  // namespace battle_menu

@@ -105,21 +105,9 @@ void step_actions(const battle& b) {
 
 }  // namespace battle_menu
 
-WYRD_SCRIPT(Battle_GetMenuChoiceEnemy) {
-    return Battle_GetMenuChoiceEnemy();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceEnemy) {
-    return Battle_SetMenuChoiceEnemy(a.number(0, -1), script_on(a, 1));
-}
-WYRD_SCRIPT(Battle_GetMenuChoiceAction) {
-    return Battle_GetMenuChoiceAction();
-}
-WYRD_SCRIPT(Battle_SetMenuChoiceAction) {
-    return Battle_SetMenuChoiceAction(a.number(0, -1), script_on(a, 1));
-}
-WYRD_SCRIPT(Battle_ConvertEnemySlotToMenuChoiceEnemy) {
-    return Battle_ConvertEnemySlotToMenuChoiceEnemy(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_ConvertMenuChoiceEnemyToEnemySlot) {
-    return Battle_ConvertMenuChoiceEnemyToEnemySlot(a.number(0, -1));
-}
+WYRD_EXPORT(Battle_GetMenuChoiceEnemy);
+WYRD_EXPORT(Battle_SetMenuChoiceEnemy, -1, 1);
+WYRD_EXPORT(Battle_GetMenuChoiceAction);
+WYRD_EXPORT(Battle_SetMenuChoiceAction, -1, 1);
+WYRD_EXPORT(Battle_ConvertEnemySlotToMenuChoiceEnemy, -1);
+WYRD_EXPORT(Battle_ConvertMenuChoiceEnemyToEnemySlot, -1);

@@ -19,7 +19,6 @@
 #include "engine/runtime/scripts.h"
 
 WYRD_REGISTER_OBJECT(battle_soul, 185);
-WYRD_REGISTER_OBJECT(battle_soul_red, 187);
 
 namespace {
 
@@ -33,14 +32,29 @@ bool on(double global_switch) {
     return global_switch == 1;
 }
 
-// A point the walk may step onto: in no wall and on no platform.
-bool free_at(double px, double py) {
-    if (engine::collision_point(px, py, block::type_number(), true, nullptr)) return false;
-    static const int platform = battle_util::object_named("zy_board");
-    return platform < 0 || !engine::collision_point(px, py, platform, true, nullptr);
+}  // namespace
+
+void SoulObstacles::gather(int type) {
+    shapes_.clear();
+    if (type < 0) return;
+    engine::rt().for_each(type, [&](engine::Instance& inst) {
+        if (const engine::Shape* s = inst.shape()) shapes_.push_back(s);
+    });
 }
 
-}  // namespace
+bool SoulObstacles::contain(double px, double py) const {
+    for (const engine::Shape* s : shapes_)
+        if (px >= s->box.left && px < s->box.right && py >= s->box.top && py < s->box.bottom &&
+            s->contains(px, py))
+            return true;
+    return false;
+}
+
+void battle_soul::gather_obstacles() {
+    static const int platform = battle_util::object_named("zy_board");
+    walls_.gather(block::type_number());
+    platforms_.gather(platform);
+}
 
 // ---------------------------------------------------------------- base soul
 
@@ -74,7 +88,22 @@ void battle_soul::on_step() {
     }
 }
 
-void battle_soul::walk() {
+void battle_soul::become(const char* sprite) {
+    battle_soul::on_create();
+    sprite_index = engine::sprite_number(sprite);
+    moveable = 1;
+}
+
+void battle_soul::step_and_clear_moved() {
+    battle_soul::on_step();
+    moved = 0;
+}
+
+void battle_soul_clear_moved_alarm(battle_soul& soul, int alarm) {
+    if (alarm == 0) soul.moved = 0;
+}
+
+int battle_soul::walk(bool blocked) {
     double speed = Player_GetSpdTotal();
     if (Input_IsHeld(INPUT_CANCEL)) speed /= 2;
     const double half_w = sprite_width() / 2, half_h = sprite_height() / 2;
@@ -88,13 +117,19 @@ void battle_soul::walk() {
     bool held[4];
     for (int i = 0; i < 4; ++i) held[i] = Input_IsHeld(ways[i].input);
     const long substeps = std::lround(speed * 10);
+    if (blocked) gather_obstacles();
+    int moves = 0;
     for (long n = 0; n < substeps; ++n)
         for (int i = 0; i < 4; ++i) {
-            if (!held[i] || !free_at(x + ways[i].probe_x, y + ways[i].probe_y)) continue;
+            if (!held[i]) continue;
+            const double px = x + ways[i].probe_x, py = y + ways[i].probe_y;
+            if (blocked && (in_wall(px, py) || in_platform(px, py))) continue;
             x += ways[i].dx;
             y += ways[i].dy;
             moved = 1;
+            ++moves;
         }
+    return moves;
 }
 
 // HP 0 ends the battle in the game-over room, wherever the HP went, unless the fight forbids dying.
@@ -155,32 +190,17 @@ void battle_soul::heavy_hit() {
     }
 }
 
-void battle_soul::on_draw() {
+bool battle_soul::drawn_now() const {
     double state = Battle_GetState();
     double menu = Battle_GetMenu();
     bool aiming = menu == BATTLE_MENU_FIGHT_AIM || menu == BATTLE_MENU_FIGHT_ANIM ||
                   menu == BATTLE_MENU_FIGHT_DAMAGE;
-    bool shown = state == BATTLE_STATE_TURN_PREPARATION || state == BATTLE_STATE_TURN ||
-                 (state == BATTLE_STATE_MENU && !aiming);
-    if (shown) draw_self();
+    return state == BATTLE_STATE_TURN_PREPARATION || state == BATTLE_STATE_TURN ||
+           (state == BATTLE_STATE_MENU && !aiming);
 }
 
-// ---------------------------------------------------------------- red soul
-
-void battle_soul_red::on_create() {
-    battle_soul::on_create();
-    sprite_index = engine::sprite_number("spr_battle_soul_red");
-    moveable = 1;
-}
-
-void battle_soul_red::on_step() {
-    battle_soul::on_step();
-    moved = 0;
-    if (Battle_GetState() == BATTLE_STATE_TURN && moveable == 1) walk();
-}
-
-void battle_soul_red::on_alarm(int n) {
-    if (n == 0) moved = 0;
+void battle_soul::on_draw() {
+    if (drawn_now()) draw_self();
 }
 
 // ---------------------------------------------------------------- scripts

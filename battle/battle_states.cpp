@@ -161,29 +161,11 @@ bool Battle_EndTurn() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_GetState) {
-    return Battle_GetState();
-}
-WYRD_SCRIPT(Battle_SetState) {
-    return Battle_SetState(a.number(0, BATTLE_STATE_NONE));
-}
-WYRD_SCRIPT(Battle_GetNextState) {
-    return Battle_GetNextState();
-}
-WYRD_SCRIPT(Battle_SetNextState) {
-    Battle_SetNextState(a.number(0, -1));
-    return engine::Value();
-}
-WYRD_SCRIPT(Battle_GotoNextState) {
-    Battle_GotoNextState();
-    return engine::Value();
-}
-WYRD_SCRIPT(Battle_EndDialog) {
-    return Battle_EndDialog();
-}
-WYRD_SCRIPT(Battle_EndTurnPreparation) {
-    return Battle_EndTurnPreparation();
-}
-WYRD_SCRIPT(Battle_EndTurn) {
-    return Battle_EndTurn();
-}
+WYRD_EXPORT(Battle_GetState);
+WYRD_EXPORT(Battle_SetState, BATTLE_STATE_NONE);
+WYRD_EXPORT(Battle_GetNextState);
+WYRD_EXPORT(Battle_SetNextState, -1);
+WYRD_EXPORT(Battle_GotoNextState);
+WYRD_EXPORT(Battle_EndDialog);
+WYRD_EXPORT(Battle_EndTurnPreparation);
+WYRD_EXPORT(Battle_EndTurn);

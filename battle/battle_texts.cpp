@@ -114,19 +114,8 @@ void battle::step_victory() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_SetDialog) {
-    return Battle_SetDialog(a.text(0), a.number(1) > 0.5, a.number(2));
-}
-WYRD_SCRIPT(Battle_SetDialogAutoEnd) {
-    return Battle_SetDialogAutoEnd(a.number(0) > 0.5);
-}
-WYRD_SCRIPT(Battle_IsDialogAutoEnd) {
-    return Battle_IsDialogAutoEnd();
-}
-WYRD_SCRIPT(Battle_End) {
-    Battle_End();
-    return engine::Value();
-}
-WYRD_SCRIPT(Battle_FadeFader) {
-    return Battle_FadeFader(a.number(0), a.number(1));
-}
+WYRD_EXPORT(Battle_SetDialog);
+WYRD_EXPORT(Battle_SetDialogAutoEnd);
+WYRD_EXPORT(Battle_IsDialogAutoEnd);
+WYRD_EXPORT(Battle_End);
+WYRD_EXPORT(Battle_FadeFader);

@@ -66,30 +66,12 @@ bool Battle_IsTurnValid(double value) {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_SetTurnNumber) {
-    return Battle_SetTurnNumber(a.number(0));
-}
-WYRD_SCRIPT(Battle_GetTurnNumber) {
-    return Battle_GetTurnNumber();
-}
-WYRD_SCRIPT(Battle_SetTurnTime) {
-    return Battle_SetTurnTime(a.number(0));
-}
-WYRD_SCRIPT(Battle_GetTurnTime) {
-    return Battle_GetTurnTime();
-}
-WYRD_SCRIPT(Battle_SetTurnInfo) {
-    return Battle_SetTurnInfo(a.number(0), a.number(1));
-}
-WYRD_SCRIPT(Battle_GetTurnInfo) {
-    return Battle_GetTurnInfo(a.number(0), a.number(1));
-}
-WYRD_SCRIPT(Battle_SetTurnPreparationAutoEnd) {
-    return Battle_SetTurnPreparationAutoEnd(a.number(0) > 0.5);
-}
-WYRD_SCRIPT(Battle_IsTurnPreparationAutoEnd) {
-    return Battle_IsTurnPreparationAutoEnd();
-}
-WYRD_SCRIPT(Battle_IsTurnValid) {
-    return Battle_IsTurnValid(a.number(0, -1));
-}
+WYRD_EXPORT(Battle_SetTurnNumber);
+WYRD_EXPORT(Battle_GetTurnNumber);
+WYRD_EXPORT(Battle_SetTurnTime);
+WYRD_EXPORT(Battle_GetTurnTime);
+WYRD_EXPORT(Battle_SetTurnInfo);
+WYRD_EXPORT(Battle_GetTurnInfo);
+WYRD_EXPORT(Battle_SetTurnPreparationAutoEnd);
+WYRD_EXPORT(Battle_IsTurnPreparationAutoEnd);
+WYRD_EXPORT(Battle_IsTurnValid, -1);

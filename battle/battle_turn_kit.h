@@ -5,12 +5,12 @@
 //
 // The counter `tl1` runs only while `start` is 1 (from turn event 2). Each step of a started
 // turn runs its rows against t = `tl1`, in the order they are written, and then adds 1 (a
-// turn whose table counts its first step as 1 sets `count_from` 1: the counter is raised
+// turn whose table counts its first step as 1 sets `counts_from_one`: the counter is raised
 // first). "at t" runs on frame t; "every P from a to b" on a, a + P, ... up to b. A turn of
-// time T has the T frames `count_from` to `count_from` + T - 1, and an every-row without an end
+// time T has T frames, 0 to T - 1 (1 to T counted from one), and an every-row without an end
 // runs to the last of them: a 600-frame turn that flips gravity every 200 frames from 200 flips
-// at 200 and 400 only. A row may create things that the rows after it in the same frame see,
-// or end the turn, after which no further row runs.
+// at 200 and 400 only, as the battle ends the turn before a frame 600. A row may create things
+// that the rows after it in the same frame see, or end the turn, after which no further row runs.
 //
 //     class turn_1 : public battle_turn_kit {
 //         WYRD_OBJECT(turn_1, battle_turn_kit)
@@ -19,24 +19,44 @@
 //     };
 //
 //     using Row = TurnRow<turn_1>;
-//     const TurnSetUp kSetUp{.time = 600, .box = {.up = 100, .down = 64, .left = 240, .right =
-//     240},
-//                            .soul = kBlueSoul, .narration = {{"* 继续攻击...", "* Keep
-//                            attacking..."}}};
+//     const TurnSetUp kSetUp{
+//         .time = 600,
+//         .box = {.up = 100, .down = 64, .left = 240, .right = 240},
+//         .soul = kBlueSoul,
+//         .narration = TurnText{"* 继续攻击。", "* Keep attacking."},
+//     };
 //     const Row kRows[] = {
 //         Row::every(150, 0, [](turn_1&) { fire_from(LEFT); }),
 //         Row::every(200, 200, [](turn_1&) { flip_gravity(); }),
 //     };
 //     turn_1::turn_1() : battle_turn_kit(kSetUp, kRows) {}
 //
-// A turn adds its own work on the turn events (speech bubbles in event 0, clean-up in event 3)
-// by overriding on_user and calling battle_turn_kit::on_user.
+// Speech: `speak` in turn event 0 puts up the first line's bubble at once and each further line's
+// on the first step after the bubble before it is gone, whether or not the turn has started (so
+// the turn's preparation waits for the whole speech):
+//
+//     const TurnLine kDodged[] = {
+//         {kTurnSkeleton, {"{qface 3}你以为……", "{qface 3}did you really think..."}},
+//         {kTurnKing, {"……不。", "...no."}},
+//     };
+//     void turn_1::on_user(int event) {
+//         battle_turn_kit::on_user(event);
+//         if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kDodged);
+//     }
+//
+// A turn adds its own work on the turn events (clean-up in event 3, before the base destroys it)
+// the same way. A turn whose counter goes by another name registers `tl1` under it as well:
+//
+//     static inline const engine::FieldRegistration<Self> wyrd_field_time_{
+//         "time", static_cast<double Self::*>(&Self::tl1)};
 
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "battle/battle_defs.h"
 #include "battle/battle_turn.h"
 #include "engine/runtime/fields.h"
 
@@ -55,15 +75,37 @@ struct TurnBox {
 };
 
 struct TurnSetUp {
-    double time = 0;   // frames; negative: only the turn itself ends it
-    TurnBox box = {};  // during the turn (keys 1 to 6)
-    std::optional<TurnBox> after =
-        std::nullopt;  // after it (keys 17 to 22); unset, the box returns as it came
-    double soul = -1;  // the soul mode's object, set in preparation; -1 keeps the mode
-    std::optional<TurnText> narration =
-        std::nullopt;              // the next menu's text, set at the turn's start
-    bool counts_from_one = false;  // the first started step is frame 1 (the counter raised first)
+    // Frames; negative: only the turn itself ends it.
+    double time = 0;
+    // The box during the turn (keys 1 to 6) and after it (keys 17 to 22); keys left unset keep
+    // what earlier turns wrote, at first the menu box.
+    TurnBox box = {};
+    std::optional<TurnBox> after = std::nullopt;
+    // The soul mode's object, set in the preparation; -1 keeps the mode.
+    double soul = -1;
+    // The next menu's text, set at the turn's start.
+    std::optional<TurnText> narration = std::nullopt;
+    // The first started step is frame 1: the counter is raised before the rows.
+    bool counts_from_one = false;
 };
+
+// Who speaks in a bubble: where it stands, its shape, and the voice, font and speed its text opens
+// with in each language.
+struct TurnSpeaker {
+    double x, y, bubble_template, voice;
+    double font_chinese, font_english, speed_chinese, speed_english;
+};
+// The skeleton and the king as the turns show them; a turn that has them elsewhere or at other
+// speeds makes its own speaker or puts the speed into its text.
+inline constexpr TurnSpeaker kTurnSkeleton{320, 140, BUBBLE_TEMPLATE_LEFT, 4, 3, 5, 3, 2};
+inline constexpr TurnSpeaker kTurnKing{420, 100, BUBBLE_TEMPLATE_RIGHT, 3, 6, 2, 4, 4};
+
+struct TurnLine {
+    const TurnSpeaker& speaker;
+    TurnText text;
+};
+// A bubble with the line, in the language of global().language; the bubble's instance id.
+double Turn_Say(const TurnLine& line);
 
 constexpr double kTurnEnd = std::numeric_limits<double>::infinity();
 
@@ -92,13 +134,19 @@ public:
     WYRD_FIELD(tl1);
 
     void on_user(int event) override;  // 0: the set-up row; 2: start and narration; 3: the end
+    void on_begin_step() override;     // the speech
     void on_step() override;           // the timeline, while started
 
     const TurnSetUp& set_up() const { return *set_up_; }
     // The turn's last frame; infinite for a turn without a time limit.
     double last_frame() const;
+    // A bubble of the speech is up, or a line is still to come.
+    bool speaking() const;
 
 protected:
+    // Replaces any speech still to come; the first line is said at once.
+    void speak(std::span<const TurnLine> lines);
+
     template <class Turn, size_t N>
     battle_turn_kit(const TurnSetUp& set_up, const TurnRow<Turn> (&rows)[N])
         : set_up_(&set_up), rows_(rows), row_count_(N), run_rows_(&run_rows_of<Turn>) {}
@@ -112,7 +160,12 @@ private:
             if (table[i].runs_at(t, last)) table[i].run(static_cast<Turn&>(self));
     }
 
+    void continue_speech();
+
     const TurnSetUp* set_up_;
+    std::span<const TurnLine> speech_;
+    size_t speech_next_ = 0;
+    double speech_bubble_ = engine::kNoInstance;
     const void* rows_;
     size_t row_count_;
     void (*run_rows_)(battle_turn_kit&, const void*, size_t, double);

@@ -164,50 +164,19 @@ bool Encounter_Start(double id, bool anim, bool exclam) {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Encounter_Init) {
-    return Encounter_Init();
-}
-WYRD_SCRIPT(Encounter_Uninit) {
-    return Encounter_Uninit();
-}
-WYRD_SCRIPT(Encounter_Custom) {
-    return Encounter_Custom();
-}
-WYRD_SCRIPT(Encounter_Set) {
-    const EncounterRecord& d = kEncounterDefaults;
-    return Encounter_Set(a.number(0, -1), a.number(1, -1), a.number(2, -1), a.number(3, -1),
-                         a.text(4), a.number(5, d.bgm),
-                         a.number(6, d.menu_mercy_flee_enabled) > 0.5,
-                         a.number(7, d.pause_bgm) > 0.5, a.number(8, d.quick) > 0.5,
-                         a.number(9, d.soul_x), a.number(10, d.soul_y));
-}
-WYRD_SCRIPT(Encounter_IsExists) {
-    return Encounter_IsExists(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_GetEnemy) {
-    return Encounter_GetEnemy(a.number(0, -1), a.number(1, -1));
-}
-WYRD_SCRIPT(Encounter_GetMenuDialog) {
-    return Encounter_GetMenuDialog(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_GetBGM) {
-    return Encounter_GetBGM(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_IsPauseBGM) {
-    return Encounter_IsPauseBGM(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_IsMenuMercyFleeEnabled) {
-    return Encounter_IsMenuMercyFleeEnabled(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_IsQuick) {
-    return Encounter_IsQuick(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_GetSoulX) {
-    return Encounter_GetSoulX(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_GetSoulY) {
-    return Encounter_GetSoulY(a.number(0, -1));
-}
-WYRD_SCRIPT(Encounter_Start) {
-    return Encounter_Start(a.number(0, -1), a.number(1, 1) > 0.5, a.number(2, 1) > 0.5);
-}
+WYRD_EXPORT(Encounter_Init);
+WYRD_EXPORT(Encounter_Uninit);
+WYRD_EXPORT(Encounter_Custom);
+WYRD_EXPORT(Encounter_Set, -1, -1, -1, -1, "", kEncounterDefaults.bgm,
+            kEncounterDefaults.menu_mercy_flee_enabled, kEncounterDefaults.pause_bgm,
+            kEncounterDefaults.quick, kEncounterDefaults.soul_x, kEncounterDefaults.soul_y);
+WYRD_EXPORT(Encounter_IsExists, -1);
+WYRD_EXPORT(Encounter_GetEnemy, -1, -1);
+WYRD_EXPORT(Encounter_GetMenuDialog, -1);
+WYRD_EXPORT(Encounter_GetBGM, -1);
+WYRD_EXPORT(Encounter_IsPauseBGM, -1);
+WYRD_EXPORT(Encounter_IsMenuMercyFleeEnabled, -1);
+WYRD_EXPORT(Encounter_IsQuick, -1);
+WYRD_EXPORT(Encounter_GetSoulX, -1);
+WYRD_EXPORT(Encounter_GetSoulY, -1);
+WYRD_EXPORT(Encounter_Start, -1, 1, 1);

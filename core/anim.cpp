@@ -48,6 +48,11 @@ bool write(const Record& r, double value) {
 
 bool target_alive(const Record& r) { return is_global(r.target) || instance_of(r.target); }
 
+bool target_frozen(const Record& r) {
+    engine::Instance* inst = is_global(r.target) ? nullptr : instance_of(r.target);
+    return inst && inst->frozen;
+}
+
 // Which records a removal or an existence test by target and variable names, in list order.
 template <class F>
 bool for_matching(double target, const std::string& variable, F&& fn) {
@@ -229,6 +234,8 @@ bool Anim_Step() {
         Record& r = it->second;
         if (!target_alive(r)) {
             finished.push_back(id);
+        } else if (target_frozen(r)) {
+            continue;  // its time stands still, delay included
         } else if (r.delay > 0) {
             r.delay -= 1;
         } else if (r.elapsed < r.duration) {
@@ -252,9 +259,9 @@ WYRD_SCRIPT(Anim_Create) {
                            a.number(7), a.number(8), a.number(9));
     return ids.empty() ? -1.0 : ids.front();
 }
-WYRD_SCRIPT(Anim_Init) { return Anim_Init(); }
-WYRD_SCRIPT(Anim_Uninit) { return Anim_Uninit(); }
-WYRD_SCRIPT(Anim_Destroy) { return Anim_Destroy(a.number(0), a.text(1), a.number(2) > 0.5); }
-WYRD_SCRIPT(Anim_IsExists) { return Anim_IsExists(a.number(0), a.text(1)); }
-WYRD_SCRIPT(Anim_GetValue) { return Anim_GetValue(a.number(0), a.number(1), a.number(2), a.number(3), a.number(4)); }
-WYRD_SCRIPT(Anim_Step) { return Anim_Step(); }
+WYRD_EXPORT(Anim_Init);
+WYRD_EXPORT(Anim_Uninit);
+WYRD_EXPORT(Anim_Destroy);
+WYRD_EXPORT(Anim_IsExists);
+WYRD_EXPORT(Anim_GetValue);
+WYRD_EXPORT(Anim_Step);

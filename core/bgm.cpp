@@ -99,18 +99,16 @@ bool BGM_Step() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(BGM_Init) { return BGM_Init(); }
-WYRD_SCRIPT(BGM_IsSlotValid) { return BGM_IsSlotValid(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_GetID) { return BGM_GetID(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_GetAudio) { return BGM_GetAudio(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_IsPlaying) { return BGM_IsPlaying(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_IsPaused) { return BGM_IsPaused(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_Play) {
-    return BGM_Play(a.number(0, -1), a.number(1, -1), a.number(2, 1) > 0.5, a.number(3, -1), a.number(4, -1));
-}
-WYRD_SCRIPT(BGM_Pause) { return BGM_Pause(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_Resume) { return BGM_Resume(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_SetVolume) { return BGM_SetVolume(a.number(0, -1), a.number(1, -1), a.number(2)); }
-WYRD_SCRIPT(BGM_SetPitch) { return BGM_SetPitch(a.number(0, -1), a.number(1, 1)); }
-WYRD_SCRIPT(BGM_Stop) { return BGM_Stop(a.number(0, -1)); }
-WYRD_SCRIPT(BGM_Step) { return BGM_Step(); }
+WYRD_EXPORT(BGM_Init);
+WYRD_EXPORT(BGM_IsSlotValid, -1);
+WYRD_EXPORT(BGM_GetID, -1);
+WYRD_EXPORT(BGM_GetAudio, -1);
+WYRD_EXPORT(BGM_IsPlaying, -1);
+WYRD_EXPORT(BGM_IsPaused, -1);
+WYRD_EXPORT(BGM_Play, -1, -1, 1, -1, -1);
+WYRD_EXPORT(BGM_Pause, -1);
+WYRD_EXPORT(BGM_Resume, -1);
+WYRD_EXPORT(BGM_SetVolume, -1, -1);
+WYRD_EXPORT(BGM_SetPitch, -1, 1);
+WYRD_EXPORT(BGM_Stop, -1);
+WYRD_EXPORT(BGM_Step);

@@ -252,12 +252,9 @@ void shaker::on_step() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Camera_Shake) {
-    return Camera_Shake(a.number(0), a.number(1), a.number(2), a.number(3), a.number(4), a.number(5),
-                        a.number(6, 1), a.number(7, 1));
-}
-WYRD_SCRIPT(Fader_Fade) { return Fader_Fade(a.number(0), a.number(1), a.number(2), a.number(3)); }
-WYRD_SCRIPT(Border_SetEnabled) { return Border_SetEnabled(a.number(0) > 0.5); }
-WYRD_SCRIPT(Border_SetSprite) { return Border_SetSprite(a.number(0, -1), a.number(1, 1) > 0.5, a.number(2, 60)); }
-WYRD_SCRIPT(Border_GetSprite) { return Border_GetSprite(); }
-WYRD_SCRIPT(Border_IsEnabled) { return Border_IsEnabled(); }
+WYRD_EXPORT(Camera_Shake, 0, 0, 0, 0, 0, 0, 1, 1);
+WYRD_EXPORT(Fader_Fade);
+WYRD_EXPORT(Border_SetEnabled);
+WYRD_EXPORT(Border_SetSprite, -1, 1, 60);
+WYRD_EXPORT(Border_GetSprite);
+WYRD_EXPORT(Border_IsEnabled);

@@ -33,20 +33,20 @@ double Console_Custom() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Console_Init) { return Console_Init(); }
-WYRD_SCRIPT(Console_Uninit) { return Console_Uninit(); }
-WYRD_SCRIPT(Console_Step) { return Console_Step(); }
-WYRD_SCRIPT(Console_SetVisible) { return Console_SetVisible(a.number(0)); }
-WYRD_SCRIPT(Console_IsVisible) { return Console_IsVisible(); }
-WYRD_SCRIPT(Console_SetStatusNumber) { return Console_SetStatusNumber(a.number(0)); }
-WYRD_SCRIPT(Console_SetStatusRatio) { return Console_SetStatusRatio(a.number(0), a.number(1)); }
-WYRD_SCRIPT(Console_SetStatusText) { return Console_SetStatusText(a.number(0), a.text(1)); }
-WYRD_SCRIPT(Console_OutputLine) { return Console_OutputLine(a.text(0)); }
-WYRD_SCRIPT(Console_DefineMacro) { return Console_DefineMacro(a.text(0), a.value(1)); }
+WYRD_EXPORT(Console_Init);
+WYRD_EXPORT(Console_Uninit);
+WYRD_EXPORT(Console_Step);
+WYRD_EXPORT(Console_SetVisible);
+WYRD_EXPORT(Console_IsVisible);
+WYRD_EXPORT(Console_SetStatusNumber);
+WYRD_EXPORT(Console_SetStatusRatio);
+WYRD_EXPORT(Console_SetStatusText);
+WYRD_EXPORT(Console_OutputLine);
+WYRD_EXPORT(Console_DefineMacro);
 WYRD_SCRIPT(Console_IsMacroDefined) { return engine::Value(); }
 WYRD_SCRIPT(Console_GetInput) { return engine::Value(""); }
-WYRD_SCRIPT(Console_IsRealString) { return Console_IsRealString(a.text(0)); }
-WYRD_SCRIPT(Console_Custom) { return Console_Custom(); }
+WYRD_EXPORT(Console_IsRealString);
+WYRD_EXPORT(Console_Custom);
 // The rest of the console's operations answer 0 and do nothing.
 #define WYRD_CONSOLE_ZERO(Name) \
     WYRD_SCRIPT(Name) { return 0; }

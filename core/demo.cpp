@@ -232,22 +232,22 @@ bool Demo_IsPlayingPaused() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Demo_Init) { return Demo_Init(); }
-WYRD_SCRIPT(Demo_Uninit) { return Demo_Uninit(); }
-WYRD_SCRIPT(Demo_AddInput) { return Demo_AddInput(a.number(0)); }
-WYRD_SCRIPT(Demo_RemoveInput) { return Demo_RemoveInput(a.number(0)); }
-WYRD_SCRIPT(Demo_ClearInput) { return Demo_ClearInput(); }
-WYRD_SCRIPT(Demo_GetInputNumber) { return Demo_GetInputNumber(); }
-WYRD_SCRIPT(Demo_GetInput) { return Demo_GetInput(a.number(0, -1)); }
-WYRD_SCRIPT(Demo_StartRecording) { return Demo_StartRecording(); }
-WYRD_SCRIPT(Demo_StartPlaying) { return Demo_StartPlaying(); }
-WYRD_SCRIPT(Demo_PauseRecording) { return Demo_PauseRecording(); }
-WYRD_SCRIPT(Demo_ResumeRecording) { return Demo_ResumeRecording(); }
-WYRD_SCRIPT(Demo_PausePlaying) { return Demo_PausePlaying(); }
-WYRD_SCRIPT(Demo_ResumePlaying) { return Demo_ResumePlaying(); }
-WYRD_SCRIPT(Demo_StopRecording) { return Demo_StopRecording(); }
-WYRD_SCRIPT(Demo_StopPlaying) { return Demo_StopPlaying(); }
-WYRD_SCRIPT(Demo_IsRecording) { return Demo_IsRecording(); }
-WYRD_SCRIPT(Demo_IsPlaying) { return Demo_IsPlaying(); }
-WYRD_SCRIPT(Demo_IsRecordingPaused) { return Demo_IsRecordingPaused(); }
-WYRD_SCRIPT(Demo_IsPlayingPaused) { return Demo_IsPlayingPaused(); }
+WYRD_EXPORT(Demo_Init);
+WYRD_EXPORT(Demo_Uninit);
+WYRD_EXPORT(Demo_AddInput);
+WYRD_EXPORT(Demo_RemoveInput);
+WYRD_EXPORT(Demo_ClearInput);
+WYRD_EXPORT(Demo_GetInputNumber);
+WYRD_EXPORT(Demo_GetInput, -1);
+WYRD_EXPORT(Demo_StartRecording);
+WYRD_EXPORT(Demo_StartPlaying);
+WYRD_EXPORT(Demo_PauseRecording);
+WYRD_EXPORT(Demo_ResumeRecording);
+WYRD_EXPORT(Demo_PausePlaying);
+WYRD_EXPORT(Demo_ResumePlaying);
+WYRD_EXPORT(Demo_StopRecording);
+WYRD_EXPORT(Demo_StopPlaying);
+WYRD_EXPORT(Demo_IsRecording);
+WYRD_EXPORT(Demo_IsPlaying);
+WYRD_EXPORT(Demo_IsRecordingPaused);
+WYRD_EXPORT(Demo_IsPlayingPaused);

@@ -173,17 +173,17 @@ double Flag_GetSaveSlot() { return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_SAVE_SLOT,
 bool Flag_SetSaveSlot(double slot) { return Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_SAVE_SLOT, slot); }
 
 // ---- by name ----
-WYRD_SCRIPT(Flag_Init) { return Flag_Init(); }
-WYRD_SCRIPT(Flag_Custom) { return Flag_Custom(); }
-WYRD_SCRIPT(Flag_Dynamic_Custom) { return Flag_Dynamic_Custom(); }
-WYRD_SCRIPT(Flag_Uninit) { return Flag_Uninit(); }
-WYRD_SCRIPT(Flag_Set) { return Flag_Set(a.number(0), a.number(1), a.value(2)); }
-WYRD_SCRIPT(Flag_Get) { return Flag_Get(a.number(0), a.number(1), a.value(2, 0)); }
-WYRD_SCRIPT(Flag_Clear) { return Flag_Clear(a.number(0)); }
-WYRD_SCRIPT(Flag_GetRaw) { return Flag_GetRaw(a.number(0)); }
-WYRD_SCRIPT(Flag_SetRaw) { return Flag_SetRaw(a.number(0), a.text(1)); }
-WYRD_SCRIPT(Flag_Save) { return Flag_Save(a.number(0), a.text(1)); }
-WYRD_SCRIPT(Flag_Load) { return Flag_Load(a.number(0), a.text(1)); }
-WYRD_SCRIPT(Flag_GetSavePath) { return Flag_GetSavePath(a.number(0)); }
-WYRD_SCRIPT(Flag_GetSaveSlot) { return Flag_GetSaveSlot(); }
-WYRD_SCRIPT(Flag_SetSaveSlot) { return Flag_SetSaveSlot(a.number(0)); }
+WYRD_EXPORT(Flag_Init);
+WYRD_EXPORT(Flag_Custom);
+WYRD_EXPORT(Flag_Dynamic_Custom);
+WYRD_EXPORT(Flag_Uninit);
+WYRD_EXPORT(Flag_Set);
+WYRD_EXPORT(Flag_Get, 0, 0, 0);
+WYRD_EXPORT(Flag_Clear);
+WYRD_EXPORT(Flag_GetRaw);
+WYRD_EXPORT(Flag_SetRaw);
+WYRD_EXPORT(Flag_Save);
+WYRD_EXPORT(Flag_Load);
+WYRD_EXPORT(Flag_GetSavePath);
+WYRD_EXPORT(Flag_GetSaveSlot);
+WYRD_EXPORT(Flag_SetSaveSlot);

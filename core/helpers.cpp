@@ -30,11 +30,11 @@ double Game_GetFrameSkip() { return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_FRAME_SKI
 double scr_add(double a, double b) { return a + b; }
 
 // ---- by name ----
-WYRD_SCRIPT(GetColorFromString) { return GetColorFromString(a.text(0)); }
-WYRD_SCRIPT(Object_GetBaseParent) { return Object_GetBaseParent(a.number(0, -1)); }
-WYRD_SCRIPT(Game_SetFrameSkip) { return Game_SetFrameSkip(a.number(0, -1)); }
-WYRD_SCRIPT(Game_GetFrameSkip) { return Game_GetFrameSkip(); }
-WYRD_SCRIPT(scr_add) { return scr_add(a.number(0), a.number(1)); }
+WYRD_EXPORT(GetColorFromString);
+WYRD_EXPORT(Object_GetBaseParent, -1);
+WYRD_EXPORT(Game_SetFrameSkip, -1);
+WYRD_EXPORT(Game_GetFrameSkip);
+WYRD_EXPORT(scr_add);
 // The constants these once declared live beside the parts that use them.
 #define WYRD_EMPTY_MACRO(Name) \
     WYRD_SCRIPT(Name) { return engine::Value(); }

@@ -82,13 +82,13 @@ bool Input_SetStateOverride(double input, double state) {
 bool Input_RemoveStateOverride(double input) { return g_overrides.erase(input) > 0; }
 
 // ---- by name ----
-WYRD_SCRIPT(Input_Init) { return Input_Init(); }
-WYRD_SCRIPT(Input_Uninit) { return Input_Uninit(); }
-WYRD_SCRIPT(Input_Bind) { return Input_Bind(a.number(0), a.number(1, -1), a.number(2), a.number(3)); }
-WYRD_SCRIPT(Input_Unbind) { return Input_Unbind(a.number(0)); }
-WYRD_SCRIPT(Input_GetState) { return Input_GetState(a.number(0)); }
-WYRD_SCRIPT(Input_IsHeld) { return Input_IsHeld(a.number(0)); }
-WYRD_SCRIPT(Input_IsPressed) { return Input_IsPressed(a.number(0)); }
-WYRD_SCRIPT(Input_IsReleased) { return Input_IsReleased(a.number(0)); }
-WYRD_SCRIPT(Input_SetStateOverride) { return Input_SetStateOverride(a.number(0), a.number(1)); }
-WYRD_SCRIPT(Input_RemoveStateOverride) { return Input_RemoveStateOverride(a.number(0)); }
+WYRD_EXPORT(Input_Init);
+WYRD_EXPORT(Input_Uninit);
+WYRD_EXPORT(Input_Bind, 0, -1);
+WYRD_EXPORT(Input_Unbind);
+WYRD_EXPORT(Input_GetState);
+WYRD_EXPORT(Input_IsHeld);
+WYRD_EXPORT(Input_IsPressed);
+WYRD_EXPORT(Input_IsReleased);
+WYRD_EXPORT(Input_SetStateOverride);
+WYRD_EXPORT(Input_RemoveStateOverride);

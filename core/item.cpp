@@ -77,20 +77,20 @@ std::string Item_GetTextEquip(const std::string& name) { return define_item(name
 std::string Item_GetTextEat(const std::string& name) { return define_item(name) + Lang_GetString("item.eat"); }
 
 // ---- by name ----
-WYRD_SCRIPT(Item_IsValid) { return Item_IsValid(a.number(0, -1)); }
-WYRD_SCRIPT(Item_IsSlotValid) { return Item_IsSlotValid(a.number(0, -1)); }
-WYRD_SCRIPT(Item_Get) { return Item_Get(a.number(0, -1)); }
-WYRD_SCRIPT(Item_Set) { return Item_Set(a.number(0, -1), a.number(1, -2)); }
-WYRD_SCRIPT(Item_Update) { return Item_Update(); }
-WYRD_SCRIPT(Item_GetNumber) { return Item_GetNumber(); }
-WYRD_SCRIPT(Item_Add) { return Item_Add(a.number(0, -1)); }
-WYRD_SCRIPT(Item_Remove) { return Item_Remove(a.number(0, -1)); }
-WYRD_SCRIPT(Item_GetName) { return Item_GetName(a.number(0, -1)); }
-WYRD_SCRIPT(Item_CallEvent) { return Item_CallEvent(a.number(0, -1), a.number(1), a.number(2, -1)); }
-WYRD_SCRIPT(Item_SetWeapon) { return Item_SetWeapon(a.number(0, -1)); }
-WYRD_SCRIPT(Item_SetArmor) { return Item_SetArmor(a.number(0, -1)); }
-WYRD_SCRIPT(Item_GetWeapon) { return Item_GetWeapon(); }
-WYRD_SCRIPT(Item_GetArmor) { return Item_GetArmor(); }
-WYRD_SCRIPT(Item_GetTextHeal) { return Item_GetTextHeal(a.number(0), a.number(1, 1) > 0.5); }
-WYRD_SCRIPT(Item_GetTextEquip) { return Item_GetTextEquip(a.text(0)); }
-WYRD_SCRIPT(Item_GetTextEat) { return Item_GetTextEat(a.text(0)); }
+WYRD_EXPORT(Item_IsValid, -1);
+WYRD_EXPORT(Item_IsSlotValid, -1);
+WYRD_EXPORT(Item_Get, -1);
+WYRD_EXPORT(Item_Set, -1, -2);
+WYRD_EXPORT(Item_Update);
+WYRD_EXPORT(Item_GetNumber);
+WYRD_EXPORT(Item_Add, -1);
+WYRD_EXPORT(Item_Remove, -1);
+WYRD_EXPORT(Item_GetName, -1);
+WYRD_EXPORT(Item_CallEvent, -1, 0, -1);
+WYRD_EXPORT(Item_SetWeapon, -1);
+WYRD_EXPORT(Item_SetArmor, -1);
+WYRD_EXPORT(Item_GetWeapon);
+WYRD_EXPORT(Item_GetArmor);
+WYRD_EXPORT(Item_GetTextHeal, 0, 1);
+WYRD_EXPORT(Item_GetTextEquip);
+WYRD_EXPORT(Item_GetTextEat);

@@ -335,26 +335,26 @@ bool Lang_ClearFont() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Lang_Init) { return Lang_Init(); }
-WYRD_SCRIPT(Lang_Custom) { return Lang_Custom(); }
-WYRD_SCRIPT(Lang_Uninit) { return Lang_Uninit(); }
-WYRD_SCRIPT(Lang_LoadFileToString) { return Lang_LoadFileToString(a.text(0)); }
-WYRD_SCRIPT(Lang_LoadList) { return Lang_LoadList(); }
-WYRD_SCRIPT(Lang_LoadString) { return Lang_LoadString(a.value(0)); }
-WYRD_SCRIPT(Lang_LoadSprite) { return Lang_LoadSprite(a.value(0)); }
-WYRD_SCRIPT(Lang_LoadFont) { return Lang_LoadFont(a.value(0)); }
-WYRD_SCRIPT(Lang_GetString) { return Lang_GetString(a.text(0), a.text(1)); }
-WYRD_SCRIPT(Lang_GetSprite) { return Lang_GetSprite(a.text(0), a.number(1, -1)); }
-WYRD_SCRIPT(Lang_GetFont) { return Lang_GetFont(a.text(0), a.number(1, -1)); }
-WYRD_SCRIPT(Lang_IsStringExists) { return Lang_IsStringExists(a.text(0)); }
-WYRD_SCRIPT(Lang_IsSpriteExists) { return Lang_IsSpriteExists(a.text(0)); }
-WYRD_SCRIPT(Lang_IsFontExists) { return Lang_IsFontExists(a.text(0)); }
-WYRD_SCRIPT(Lang_IsExists) { return Lang_IsExists(a.value(0)); }
-WYRD_SCRIPT(Lang_GetName) { return Lang_GetName(a.number(0, -1), a.text(1)); }
-WYRD_SCRIPT(Lang_GetID) { return Lang_GetID(a.text(0)); }
-WYRD_SCRIPT(Lang_GetNumber) { return Lang_GetNumber(); }
-WYRD_SCRIPT(Lang_GetInfo) { return Lang_GetInfo(a.value(0), a.text(1), a.text(2)); }
-WYRD_SCRIPT(Lang_ClearList) { return Lang_ClearList(); }
-WYRD_SCRIPT(Lang_ClearString) { return Lang_ClearString(); }
-WYRD_SCRIPT(Lang_ClearSprite) { return Lang_ClearSprite(); }
-WYRD_SCRIPT(Lang_ClearFont) { return Lang_ClearFont(); }
+WYRD_EXPORT(Lang_Init);
+WYRD_EXPORT(Lang_Custom);
+WYRD_EXPORT(Lang_Uninit);
+WYRD_EXPORT(Lang_LoadFileToString);
+WYRD_EXPORT(Lang_LoadList);
+WYRD_EXPORT(Lang_LoadString);
+WYRD_EXPORT(Lang_LoadSprite);
+WYRD_EXPORT(Lang_LoadFont);
+WYRD_EXPORT(Lang_GetString);
+WYRD_EXPORT(Lang_GetSprite, "", -1);
+WYRD_EXPORT(Lang_GetFont, "", -1);
+WYRD_EXPORT(Lang_IsStringExists);
+WYRD_EXPORT(Lang_IsSpriteExists);
+WYRD_EXPORT(Lang_IsFontExists);
+WYRD_EXPORT(Lang_IsExists);
+WYRD_EXPORT(Lang_GetName, -1);
+WYRD_EXPORT(Lang_GetID);
+WYRD_EXPORT(Lang_GetNumber);
+WYRD_EXPORT(Lang_GetInfo);
+WYRD_EXPORT(Lang_ClearList);
+WYRD_EXPORT(Lang_ClearString);
+WYRD_EXPORT(Lang_ClearSprite);
+WYRD_EXPORT(Lang_ClearFont);

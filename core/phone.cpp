@@ -79,21 +79,21 @@ bool Box_Add(double box, double item) { return Box_IsBoxSlotValid(box) && box_li
 bool Box_Remove(double box, double slot) { return Box_IsBoxSlotValid(box) && box_list(box).remove(slot); }
 
 // ---- by name ----
-WYRD_SCRIPT(Phone_IsValid) { return Phone_IsValid(a.number(0, -1)); }
-WYRD_SCRIPT(Phone_IsSlotValid) { return Phone_IsSlotValid(a.number(0, -1)); }
-WYRD_SCRIPT(Phone_Get) { return Phone_Get(a.number(0, -1)); }
-WYRD_SCRIPT(Phone_Set) { return Phone_Set(a.number(0, -1), a.number(1, -2)); }
-WYRD_SCRIPT(Phone_Update) { return Phone_Update(); }
-WYRD_SCRIPT(Phone_GetNumber) { return Phone_GetNumber(); }
-WYRD_SCRIPT(Phone_GetName) { return Phone_GetName(a.number(0, -1)); }
-WYRD_SCRIPT(Phone_Add) { return Phone_Add(a.number(0, -1)); }
-WYRD_SCRIPT(Phone_Remove) { return Phone_Remove(a.number(0, -1)); }
-WYRD_SCRIPT(Phone_CallEvent) { return Phone_CallEvent(a.number(0, -1), a.number(1), a.number(2, -1)); }
-WYRD_SCRIPT(Box_IsBoxSlotValid) { return Box_IsBoxSlotValid(a.number(0, -1)); }
-WYRD_SCRIPT(Box_IsSlotValid) { return Box_IsSlotValid(a.number(0, -1)); }
-WYRD_SCRIPT(Box_Get) { return Box_Get(a.number(0, -1), a.number(1, -1)); }
-WYRD_SCRIPT(Box_Set) { return Box_Set(a.number(0, -1), a.number(1, -1), a.number(2, -2)); }
-WYRD_SCRIPT(Box_Update) { return Box_Update(); }
-WYRD_SCRIPT(Box_GetNumber) { return Box_GetNumber(a.number(0, -1)); }
-WYRD_SCRIPT(Box_Add) { return Box_Add(a.number(0, -1), a.number(1, -1)); }
-WYRD_SCRIPT(Box_Remove) { return Box_Remove(a.number(0, -1), a.number(1, -1)); }
+WYRD_EXPORT(Phone_IsValid, -1);
+WYRD_EXPORT(Phone_IsSlotValid, -1);
+WYRD_EXPORT(Phone_Get, -1);
+WYRD_EXPORT(Phone_Set, -1, -2);
+WYRD_EXPORT(Phone_Update);
+WYRD_EXPORT(Phone_GetNumber);
+WYRD_EXPORT(Phone_GetName, -1);
+WYRD_EXPORT(Phone_Add, -1);
+WYRD_EXPORT(Phone_Remove, -1);
+WYRD_EXPORT(Phone_CallEvent, -1, 0, -1);
+WYRD_EXPORT(Box_IsBoxSlotValid, -1);
+WYRD_EXPORT(Box_IsSlotValid, -1);
+WYRD_EXPORT(Box_Get, -1, -1);
+WYRD_EXPORT(Box_Set, -1, -1, -2);
+WYRD_EXPORT(Box_Update);
+WYRD_EXPORT(Box_GetNumber, -1);
+WYRD_EXPORT(Box_Add, -1, -1);
+WYRD_EXPORT(Box_Remove, -1, -1);

@@ -135,8 +135,8 @@ bool Player_Load(double slot) {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Player_GetName) { return Player_GetName(); }
-WYRD_SCRIPT(Player_SetName) { return Player_SetName(a.value(0)); }
+WYRD_EXPORT(Player_GetName);
+WYRD_EXPORT(Player_SetName);
 #define WYRD_PLAYER_STAT(Name)                                          \
     WYRD_SCRIPT(Player_Get##Name) { return Player_Get##Name(); }        \
     WYRD_SCRIPT(Player_Set##Name) { return Player_Set##Name(a.number(0)); }
@@ -155,21 +155,21 @@ WYRD_PLAYER_STAT(Exp)
 WYRD_PLAYER_STAT(Gold)
 WYRD_PLAYER_STAT(Plot)
 WYRD_PLAYER_STAT(Kills)
-WYRD_SCRIPT(Player_GetAtkTotal) { return Player_GetAtkTotal(); }
-WYRD_SCRIPT(Player_GetDefTotal) { return Player_GetDefTotal(); }
-WYRD_SCRIPT(Player_GetSpdTotal) { return Player_GetSpdTotal(); }
-WYRD_SCRIPT(Player_GetInvTotal) { return Player_GetInvTotal(); }
-WYRD_SCRIPT(Player_IsInBattle) { return Player_IsInBattle(); }
-WYRD_SCRIPT(Player_Hurt) { return Player_Hurt(a.number(0)); }
-WYRD_SCRIPT(Player_Heal) { return Player_Heal(a.number(0)); }
-WYRD_SCRIPT(Player_CalculateDamage) { return Player_CalculateDamage(a.number(0)); }
-WYRD_SCRIPT(Player_GetLvHpMax) { return Player_GetLvHpMax(a.number(0)); }
-WYRD_SCRIPT(Player_GetLvAtk) { return Player_GetLvAtk(a.number(0)); }
-WYRD_SCRIPT(Player_GetLvDef) { return Player_GetLvDef(a.number(0)); }
-WYRD_SCRIPT(Player_GetLvExp) { return Player_GetLvExp(a.number(0)); }
-WYRD_SCRIPT(Player_LvUp) { return Player_LvUp(a.number(0)); }
-WYRD_SCRIPT(Player_UpdateLv) { return Player_UpdateLv(); }
-WYRD_SCRIPT(Player_GetTextTyperChoice) { return Player_GetTextTyperChoice(); }
-WYRD_SCRIPT(Player_GetRoomName) { return Player_GetRoomName(a.number(0)); }
-WYRD_SCRIPT(Player_Save) { return Player_Save(a.number(0)); }
-WYRD_SCRIPT(Player_Load) { return Player_Load(a.number(0)); }
+WYRD_EXPORT(Player_GetAtkTotal);
+WYRD_EXPORT(Player_GetDefTotal);
+WYRD_EXPORT(Player_GetSpdTotal);
+WYRD_EXPORT(Player_GetInvTotal);
+WYRD_EXPORT(Player_IsInBattle);
+WYRD_EXPORT(Player_Hurt);
+WYRD_EXPORT(Player_Heal);
+WYRD_EXPORT(Player_CalculateDamage);
+WYRD_EXPORT(Player_GetLvHpMax);
+WYRD_EXPORT(Player_GetLvAtk);
+WYRD_EXPORT(Player_GetLvDef);
+WYRD_EXPORT(Player_GetLvExp);
+WYRD_EXPORT(Player_LvUp);
+WYRD_EXPORT(Player_UpdateLv);
+WYRD_EXPORT(Player_GetTextTyperChoice);
+WYRD_EXPORT(Player_GetRoomName);
+WYRD_EXPORT(Player_Save);
+WYRD_EXPORT(Player_Load);

@@ -203,4 +203,4 @@ bool CC_Add(const std::string& text, double time) {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(CC_Add) { return CC_Add(a.text(0), a.number(1, 60)); }
+WYRD_EXPORT(CC_Add, "", 60);

@@ -48,10 +48,10 @@ bool Dialog_Start() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Dialog_Init) { return Dialog_Init(); }
-WYRD_SCRIPT(Dialog_Uninit) { return Dialog_Uninit(); }
-WYRD_SCRIPT(Dialog_Add) { return Dialog_Add(a.text(0)); }
-WYRD_SCRIPT(Dialog_Get) { return Dialog_Get(); }
-WYRD_SCRIPT(Dialog_IsEmpty) { return Dialog_IsEmpty(); }
-WYRD_SCRIPT(Dialog_Clear) { return Dialog_Clear(); }
-WYRD_SCRIPT(Dialog_Start) { return Dialog_Start(); }
+WYRD_EXPORT(Dialog_Init);
+WYRD_EXPORT(Dialog_Uninit);
+WYRD_EXPORT(Dialog_Add);
+WYRD_EXPORT(Dialog_Get);
+WYRD_EXPORT(Dialog_IsEmpty);
+WYRD_EXPORT(Dialog_Clear);
+WYRD_EXPORT(Dialog_Start);

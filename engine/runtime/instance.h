@@ -79,6 +79,8 @@ public:
     virtual void on_alarm(int n) {}
     virtual void on_key_press(int key) {}
     virtual void on_step() {}
+    // Run in the step pass in place of on_step while the instance is frozen.
+    virtual void on_frozen_step() {}
     virtual void on_end_step() {}
     virtual void on_pre_draw() {}
     virtual void on_draw();  // the sprite at the instance's place, as a plain object looks
@@ -116,6 +118,10 @@ public:
     double image_alpha = 1;
     double depth = 0;
     bool visible = true;
+    // A frozen instance stands outside time: no begin, normal or end step (on_frozen_step runs
+    // instead of the step), its alarms and tweens wait, it neither moves nor animates. It is
+    // still drawn, collides, and answers user events.
+    bool frozen = false;
     bool persistent = false;
     int mask_index = -1;
     std::array<double, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -31,7 +31,9 @@ bool has_runtime() { return g_current != nullptr; }
 Runtime::Runtime(const Options& options) : options_(options), fps_(options.room_speed) {
     g_current = this;
     by_type_.resize(ObjectRegistry::get().count());
-    first_seen_.resize(by_type_.size());
+    int largest = 0;
+    for (const ObjectType* t : ObjectRegistry::get().all()) largest = std::max(largest, t->number);
+    first_seen_.resize(static_cast<size_t>(largest) + 1);
     rng().set_seed(options.seed);
 }
 
@@ -112,8 +114,7 @@ int Runtime::count(int object) const {
     return n;
 }
 
-Instance* Runtime::nth(int object, int n) const {
-    if (n == 0) return first(object);
+Instance* Runtime::nth_walking(int object, int n) const {
     Instance* found = nullptr;
     int i = 0;
     const_cast<Runtime*>(this)->for_each(object, [&](Instance& inst) {
@@ -122,7 +123,7 @@ Instance* Runtime::nth(int object, int n) const {
     return found;
 }
 
-Instance* Runtime::first(int object) const {
+Instance* Runtime::find_first(int object) const {
     if (object >= kFirstInstanceId) return find(object);
     if (object == kAll) {
         for (const auto& inst : instances_)
@@ -131,8 +132,6 @@ Instance* Runtime::first(int object) const {
     }
     const ObjectType* type = ObjectRegistry::get().find(object);
     if (!type) return nullptr;
-    FirstSeen& seen = first_seen_[static_cast<size_t>(type->index)];
-    if (seen.generation == roster_generation_) return seen.inst;
     // Each type's list is in creation order, so the family's oldest is the oldest of the fronts.
     Instance* oldest = nullptr;
     for (int t : type->subtree_index)
@@ -141,7 +140,8 @@ Instance* Runtime::first(int object) const {
                 if (!oldest || inst->id_ < oldest->id_) oldest = inst;
                 break;
             }
-    seen = {roster_generation_, oldest};
+    if (static_cast<size_t>(object) < first_seen_.size())
+        first_seen_[static_cast<size_t>(object)] = {roster_generation_, oldest};
     return oldest;
 }
 
@@ -192,6 +192,19 @@ void Runtime::pass(Event e, unsigned only) {
     }
 }
 
+void Runtime::timed_pass(Event e, unsigned only, Event when_frozen) {
+    size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (!inst->alive_) continue;
+        if (inst->frozen) {
+            if (when_frozen) dispatch(*inst, when_frozen);
+        } else if (answers(*inst, only)) {
+            dispatch(*inst, e);
+        }
+    }
+}
+
 // All of an instance's alarms count down first, then the ones that reached 0 fire in order,
 // so an alarm armed by another's event counts from the next frame, whatever its number.
 void Runtime::run_alarms() {
@@ -200,7 +213,7 @@ void Runtime::run_alarms() {
         Instance* inst = instances_[i].get();
         bool armed = false;  // most instances have none: one branch-free look at all twelve
         for (double left : inst->alarm) armed |= left > 0;
-        if (!armed || !inst->alive_) continue;
+        if (!armed || !inst->alive_ || inst->frozen) continue;
         bool due[kAlarmCount] = {};
         for (int a = 0; a < kAlarmCount; ++a) {
             double& left = inst->alarm[a];
@@ -237,7 +250,7 @@ void Runtime::run_key_presses() {
 
 void Runtime::run_motion() {
     for (auto& inst : instances_)
-        if (inst->alive_) inst->apply_motion();
+        if (inst->alive_ && !inst->frozen) inst->apply_motion();
 }
 
 void Runtime::run_outside_tests() {
@@ -283,7 +296,7 @@ void Runtime::run_animation() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (!inst->alive_) continue;
+        if (!inst->alive_ || inst->frozen) continue;
         int frames = inst->image_number();
         if (frames <= 0) continue;
         inst->image_index += inst->image_speed;
@@ -360,13 +373,13 @@ void Runtime::step() {
     input::begin_frame();
     for (auto& inst : instances_)
         if (inst->alive_) inst->xprevious = inst->x, inst->yprevious = inst->y;
-    pass(&Instance::on_begin_step, kHandlesBeginStep);
+    timed_pass(&Instance::on_begin_step, kHandlesBeginStep, nullptr);
     run_alarms();
     run_key_presses();
-    pass(&Instance::on_step, kHandlesStep);
+    timed_pass(&Instance::on_step, kHandlesStep, &Instance::on_frozen_step);
     run_motion();
     run_outside_tests();
-    pass(&Instance::on_end_step, kHandlesEndStep);
+    timed_pass(&Instance::on_end_step, kHandlesEndStep, nullptr);
     physics::step_frame();
     run_audio_events();
     run_animation();

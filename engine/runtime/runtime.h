@@ -70,10 +70,17 @@ public:
     Instance* find_id(double id) const;
     bool exists(double id_or_object) const;  // an instance id, or an object type with instances
     int count(int object) const;             // descendants included; kAll counts everything
-    Instance* nth(int object, int n) const;  // creation order, descendants included
+    // Creation order, descendants included.
+    Instance* nth(int object, int n) const { return n == 0 ? first(object) : nth_walking(object, n); }
     // The oldest live instance of a type or its descendants. Remembered until an instance is
     // made or removed, so looking up a one-off object (the soul, the board) every frame is cheap.
-    Instance* first(int object) const;
+    Instance* first(int object) const {
+        if (object >= 0 && static_cast<size_t>(object) < first_seen_.size()) {
+            const FirstSeen& seen = first_seen_[static_cast<size_t>(object)];
+            if (seen.generation == roster_generation_) return seen.inst;
+        }
+        return find_first(object);
+    }
     size_t live_count() const;
 
     // Visits every live instance of a type (descendants included), of one id, or kAll, in
@@ -123,6 +130,8 @@ private:
 
     Instance* spawn(int object, double x, double y, const double* depth, const RoomDef::Placement* placement);
     void pass(Event e, unsigned only = kHandlesEverything);
+    // A pass of the frame's time: frozen instances skip it, or run when_frozen instead.
+    void timed_pass(Event e, unsigned only, Event when_frozen);
     void run_alarms();
     void run_key_presses();
     void run_motion();
@@ -142,12 +151,14 @@ private:
     std::vector<std::vector<Instance*>> by_type_;  // by dense type index
     std::vector<Instance*>& type_list(int object);
     void roster_changed() { ++roster_generation_; }
+    Instance* nth_walking(int object, int n) const;
+    Instance* find_first(int object) const;
     struct FirstSeen {
         std::uint64_t generation = 0;
         Instance* inst = nullptr;
     };
     std::uint64_t roster_generation_ = 1;  // grows whenever an instance joins or leaves the lists
-    mutable std::vector<FirstSeen> first_seen_;  // by dense type index
+    mutable std::vector<FirstSeen> first_seen_;  // by object number
     std::unordered_map<InstanceId, Instance*> by_id_;
     std::unordered_map<int, std::vector<std::unique_ptr<Instance>>> stored_rooms_;
     std::unordered_map<int, bool> room_persistence_;

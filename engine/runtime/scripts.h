@@ -2,13 +2,24 @@
 // Every script of the game, callable by name with up to 15 values. The text
 // command `script` and the scenario runner's `call` go through this table.
 //
-//     WYRD_SCRIPT(Flag_Get) { return Flag_Get(a.number(0), a.number(1), a.value(2, 0)); }
+// A function is exported as it is, its arguments read from the script's values by their types,
+// with the value each argument takes when the script leaves it out (or, for a number or a switch,
+// gives a text) named in order; arguments past the named ones read as 0, off or empty:
+//
+//     WYRD_EXPORT(Battle_SetMenuChoiceButton, -1, 1);  // bool (double choice, bool call = true)
+//
+// A script that does more than call one function is written out:
+//
+//     WYRD_SCRIPT(Battle_End) { Battle_End(); return engine::Value(); }
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/value.h"
@@ -22,7 +33,9 @@ public:
     explicit ScriptArgs(std::span<const Value> values) : values_(values) {}
     size_t size() const { return values_.size(); }
     bool has(size_t i) const { return i < values_.size(); }
-    Value value(size_t i, const Value& fallback = Value()) const { return has(i) ? values_[i] : fallback; }
+    Value value(size_t i, const Value& fallback = Value()) const {
+        return has(i) ? values_[i] : fallback;
+    }
     double number(size_t i, double fallback = 0) const {
         return has(i) && values_[i].is_number() ? values_[i].number() : fallback;
     }
@@ -59,9 +72,77 @@ struct ScriptRegistration {
     ScriptRegistration(const char* name, ScriptFunction fn) { ScriptRegistry::get().add(name, fn); }
 };
 
+// ---- exporting a function by its signature ----
+
+// How a script value becomes an argument of type T; `fallback` is null when none was named.
+template <class T>
+struct ScriptArg;
+template <>
+struct ScriptArg<double> {
+    static double read(const ScriptArgs& a, size_t i, const Value* fallback) {
+        return a.number(i, fallback ? fallback->number() : 0);
+    }
+};
+// A switch is on above one half.
+template <>
+struct ScriptArg<bool> {
+    static bool read(const ScriptArgs& a, size_t i, const Value* fallback) {
+        return ScriptArg<double>::read(a, i, fallback) > 0.5;
+    }
+};
+template <>
+struct ScriptArg<std::string> {
+    static std::string read(const ScriptArgs& a, size_t i, const Value* fallback) {
+        return a.text(i, fallback ? fallback->to_text() : "");
+    }
+};
+template <>
+struct ScriptArg<Value> {
+    static Value read(const ScriptArgs& a, size_t i, const Value* fallback) {
+        return a.value(i, fallback ? *fallback : Value());
+    }
+};
+
+template <class... Fallbacks>
+std::array<Value, sizeof...(Fallbacks)> script_fallbacks(const Fallbacks&... fallbacks) {
+    return {Value(fallbacks)...};
+}
+
+template <size_t I, size_t N>
+const Value* script_fallback(const std::array<Value, N>& fallbacks) {
+    if constexpr (I < N)
+        return &fallbacks[I];
+    else
+        return nullptr;
+}
+
+// Calls fn with the script's values as its arguments; a function without a result answers 0.
+template <class R, class... P, size_t N>
+Value call_exported(R (*fn)(P...), const ScriptArgs& a, const std::array<Value, N>& fallbacks) {
+    static_assert(N <= sizeof...(P), "more fallbacks named than the function has arguments");
+    return [&]<size_t... I>(std::index_sequence<I...>) -> Value {
+        if constexpr (std::is_void_v<R>) {
+            fn(ScriptArg<std::decay_t<P>>::read(a, I, script_fallback<I>(fallbacks))...);
+            return Value();
+        } else {
+            return Value(
+                fn(ScriptArg<std::decay_t<P>>::read(a, I, script_fallback<I>(fallbacks))...));
+        }
+    }(std::index_sequence_for<P...>{});
+}
+
 }  // namespace engine
+
+// clang-format off
+#define WYRD_EXPORT(Name, ...)                                                                  \
+    static ::engine::Value wyrd_script_##Name(const ::engine::ScriptArgs& a) {                  \
+        static const auto fallbacks = ::engine::script_fallbacks(__VA_ARGS__);                  \
+        return ::engine::call_exported(&Name, a, fallbacks);                                    \
+    }                                                                                           \
+    static const ::engine::ScriptRegistration wyrd_script_reg_##Name##_{#Name, &wyrd_script_##Name}
 
 #define WYRD_SCRIPT(Name)                                                                       \
     static ::engine::Value wyrd_script_##Name(const ::engine::ScriptArgs& a);                   \
     static const ::engine::ScriptRegistration wyrd_script_reg_##Name##_{#Name, &wyrd_script_##Name}; \
     static ::engine::Value wyrd_script_##Name([[maybe_unused]] const ::engine::ScriptArgs& a)
+// clang-format on

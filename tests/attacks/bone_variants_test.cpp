@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "attacks/after_images.h"
 #include "attacks/bullet_bone_variants.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_util.h"
@@ -159,6 +160,25 @@ TEST_F(BoneVariantTest, RingAndRayBonesKeepTheirPaths) {
     EXPECT_TRUE(alive(ring->id()));
     game.frames(30);
     EXPECT_NEAR(ray->x, 320 + 15, 1e-9);
+}
+
+// Near the soul's sensor the bone slides 30 to 40 px along its own axis, once; the sweep goes on.
+TEST_F(BoneVariantTest, AShyBoneSlidesAwayOnceAndKeepsSweeping) {
+    soul().stinv = 1;
+    soul().x = 320, soul().y = 320;
+    engine::rt().create<zy_fatsoul>(320, 320);
+    auto* bone = make<bullet_bone_Maelis>(340, 320, 16);
+    bone->xs = 340, bone->ys = 320, bone->_speed = 1;
+    bone->image_angle = 0;  // lying upright, so it slides down its axis
+    game.frames(12);
+    EXPECT_EQ(bone->triggered, 1);
+    EXPECT_GE(bone->ys - 320, 30);
+    EXPECT_LE(bone->ys - 320, 40);
+    EXPECT_NEAR(bone->xs, 340, 1e-9);
+    double ys = bone->ys, x = bone->x;
+    game.frames(10);
+    EXPECT_EQ(bone->ys, ys);
+    EXPECT_NEAR(bone->x, x - 10, 1e-9);
 }
 
 // The order lives in the field `process` of the turn that makes these bones; until that turn is

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "battle/battle_soul_red.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_dialog_enemy.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_turn_kit.h"
 #include "core/globals.h"
 #include "tests/battle/battle_fixture.h"
@@ -59,11 +61,13 @@ const TimedRow kTimedRows[] = {
 kit_timed_turn::kit_timed_turn() : battle_turn_kit(kTimedSetUp, kTimedRows) {}
 
 // No time limit, counted from 1: one row makes a bullet that the next row of the frame finds, and a
-// row that ends the turn is the frame's last.
+// row that ends the turn is the frame's last. Its counter is also known as `time`.
 class kit_open_turn : public battle_turn_kit {
     WYRD_OBJECT(kit_open_turn, battle_turn_kit)
 public:
     kit_open_turn();
+    static inline const engine::FieldRegistration<Self> wyrd_field_time_{
+        "time", static_cast<double Self::*>(&Self::tl1)};
 };
 WYRD_REGISTER_OBJECT(kit_open_turn, 9541);
 
@@ -85,6 +89,33 @@ const OpenRow kOpenRows[] = {
 }  // namespace
 
 kit_open_turn::kit_open_turn() : battle_turn_kit(kOpenSetUp, kOpenRows) {}
+
+// Two lines, the skeleton's and then the king's, before a short turn.
+class kit_speaking_turn : public battle_turn_kit {
+    WYRD_OBJECT(kit_speaking_turn, battle_turn_kit)
+public:
+    kit_speaking_turn();
+    void on_user(int event) override;
+};
+WYRD_REGISTER_OBJECT(kit_speaking_turn, 9543);
+
+namespace {
+const TurnSetUp kSpeakingSetUp{.time = 5};
+const TurnRow<kit_speaking_turn> kNoRows[] = {
+    TurnRow<kit_speaking_turn>::at(0, [](kit_speaking_turn& t) { note(t, "started"); }),
+};
+const TurnLine kSpeech[] = {
+    {kTurnSkeleton, {"{qface 3}第一句", "{qface 3}first"}},
+    {kTurnKing, {"第二句", "second"}},
+};
+}  // namespace
+
+kit_speaking_turn::kit_speaking_turn() : battle_turn_kit(kSpeakingSetUp, kNoRows) {}
+
+void kit_speaking_turn::on_user(int event) {
+    battle_turn_kit::on_user(event);
+    if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kSpeech);
+}
 
 namespace {
 
@@ -119,7 +150,7 @@ protected:
 };
 
 TEST_F(TurnKitTest, TheSetUpRowWritesTheTurnInfoSetsTheSoulAndTheNarrationAtTheStart) {
-    global().language = LANGUAGE_ENGLISH;
+    choose_language(LANGUAGE_ENGLISH);
     battle_turn_kit& turn = prepare(kit_timed_turn::type_number());
     const std::pair<int, double> keys[] = {
         {BATTLE_TURN_INFO_TIME, 600},     {BATTLE_TURN_INFO_UP, 100},
@@ -170,11 +201,55 @@ TEST_F(TurnKitTest, ARowSeesWhatAnEarlierRowMadeAndNothingRunsAfterTheTurnEnds) 
     battle_turn_kit& turn = prepare(kit_open_turn::type_number());
     until_turn_starts();
     EXPECT_EQ(turn.tl1, 1);  // counted from one: raised before the rows of the first step
+    engine::Value by_name;
+    ASSERT_TRUE(turn.get_field("time", by_name));
+    EXPECT_EQ(by_name, engine::Value(1));
     for (int i = 0; i < 10 && Battle_GetState() == BATTLE_STATE_TURN; ++i) game.frames(1);
     EXPECT_NE(Battle_GetState(), BATTLE_STATE_TURN);
     EXPECT_EQ(rows_run(), (std::vector<std::string>{"first@1", "sees-bullet@3", "before-end@4",
                                                     "before-end@5"}));
     EXPECT_EQ(engine::rt().count(kit_open_turn::type_number()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<battle_dialog_enemy*> bubbles() {
+    std::vector<battle_dialog_enemy*> out;
+    engine::rt().for_each(battle_dialog_enemy::type_number(), [&](engine::Instance& i) {
+        out.push_back(static_cast<battle_dialog_enemy*>(&i));
+    });
+    return out;
+}
+
+// Each line waits for the bubble before it, in the speaker's place and voice, and the turn starts
+// only when the speech is over.
+TEST_F(TurnKitTest, SpeechChainsOneBubbleAfterTheOther) {
+    global().language = LANGUAGE_ENGLISH;
+    auto& turn = static_cast<kit_speaking_turn&>(prepare(kit_speaking_turn::type_number()));
+    ASSERT_EQ(bubbles().size(), 1u);
+    battle_dialog_enemy* first = bubbles()[0];
+    EXPECT_EQ(first->x, 320);
+    EXPECT_EQ(first->y, 140);
+    EXPECT_EQ(first->bubble_template, BUBBLE_TEMPLATE_LEFT);
+    EXPECT_EQ(first->text, "{voice 4}{font 5}{speed 2}{qface 3}first");
+
+    game.frames(3);
+    EXPECT_EQ(bubbles().size(), 1u);  // the second waits
+    engine::rt().destroy(first);
+    game.frames(1);
+    ASSERT_EQ(bubbles().size(), 1u);
+    battle_dialog_enemy* second = bubbles()[0];
+    EXPECT_EQ(second->x, 420);
+    EXPECT_EQ(second->text, "{voice 3}{font 2}{speed 4}second");
+    EXPECT_TRUE(turn.speaking());
+    EXPECT_TRUE(rows_run().empty());
+
+    engine::rt().destroy(second);
+    for (int i = 0; i < 60 && rows_run().empty(); ++i) game.frames(1);
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_EQ(rows_run(), (std::vector<std::string>{"started@0"}));
 }
 
 }  // namespace

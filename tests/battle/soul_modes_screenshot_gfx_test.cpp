@@ -1,0 +1,129 @@
+// Each soul mode in a turn as the player sees it, drawn by the real GL renderer: the gravity heart
+// on its platform, the dash with its trail, the shooter's aim mark and shot, the ghost's twin, the
+// time stop's inverted circle and grey world, and the posture bar.
+#include <cstdlib>
+
+#include "battle/battle_soul_blue.h"
+#include "battle/battle_soul_cyan.h"
+#include "battle/battle_soul_green.h"
+#include "battle/battle_soul_orange.h"
+#include "battle/battle_soul_purple.h"
+#include "battle/battle_soul_yellow.h"
+#include "battle/bullet_player.h"
+#include "battle/ui_parry.h"
+#include "battle/zy_board.h"
+#include "tests/battle/soul_mode_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+constexpr int kBlack = 0, kWhite = 0xFFFFFF;
+
+int red(int c) { return c & 255; }
+int green(int c) { return (c >> 8) & 255; }
+int blue(int c) { return (c >> 16) & 255; }
+bool grey(int c) { return std::abs(red(c) - green(c)) < 8 && std::abs(green(c) - blue(c)) < 8; }
+
+}  // namespace
+
+class SoulModesScreenshotTest : public SoulModeTest {
+protected:
+    SoulModesScreenshotTest() : SoulModeTest(offscreen_platform()) {}
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        SoulModeTest::SetUp();
+    }
+    Screenshot shoot() {
+        Screenshot shot;
+        EXPECT_TRUE(take_screenshot(shot));
+        return shot;
+    }
+};
+
+TEST_F(SoulModesScreenshotTest, GravityHeartStandsOnItsPlatform) {
+    auto* platform = engine::rt().create_at_depth<zy_board>(320, 360, -601);
+    auto& soul = become<battle_soul_blue>(320, 320);
+    game.frames(60);
+    Screenshot shot = shoot();
+    const int sx = static_cast<int>(soul.x), sy = static_cast<int>(soul.y);
+    EXPECT_EQ(shot.color(sx, sy), 0xFF4200) << "the blue heart";
+    const int deck = static_cast<int>(platform->y) - 3;
+    EXPECT_GT(shot.count(270, deck, 370, deck, 0x40FF40), 90) << "the platform's bright deck";
+    EXPECT_EQ(shot.count(200, deck, 260, deck, 0x40FF40), 0) << "and no wider than 100 px";
+    EXPECT_GT(sy, deck - 16) << "the heart stands right on it";
+}
+
+TEST_F(SoulModesScreenshotTest, ADashLeavesAFadingTrail) {
+    auto& soul = become<battle_soul_orange>(250, 320);
+    game.tap('C');
+    game.frames(5);
+    Screenshot shot = shoot();
+    const int sx = static_cast<int>(soul.x), sy = static_cast<int>(soul.y);
+    EXPECT_EQ(shot.color(sx, sy), 0x008CFF) << "the orange heart";
+    // Behind it, fainter copies of the heart: orange-ish, dimmer than the heart itself.
+    int faint = 0;
+    for (int x = 252; x < sx - 10; ++x) {
+        const int c = shot.color(x, sy);
+        if (c != kBlack && red(c) > green(c) && red(c) < 255) ++faint;
+    }
+    EXPECT_GT(faint, 5);
+}
+
+TEST_F(SoulModesScreenshotTest, TheShooterShowsItsAimMarkAndShot) {
+    auto& soul = become<battle_soul_yellow>(320, 340);
+    engine::input::queue_mouse_move(320, 260);
+    game.frames(2);
+    engine::input::queue_mouse_button(engine::input::kMouseLeft, true);
+    game.frames(1);
+    engine::input::queue_mouse_button(engine::input::kMouseLeft, false);
+    game.frames(2);
+    Screenshot shot = shoot();
+    EXPECT_GT(shot.count(314, 254, 326, 266, 0x00FFFF), 16) << "the yellow aim ring at the mouse";
+    auto* bolt = static_cast<bullet_player*>(engine::rt().nth(bullet_player::type_number(), 0));
+    ASSERT_NE(bolt, nullptr);
+    const int bx = static_cast<int>(bolt->x), by = static_cast<int>(bolt->y);
+    EXPECT_LT(by, soul.y - 20) << "the shot flies up at the mark";
+    EXPECT_GT(shot.count(bx - 3, by - 8, bx + 3, by + 8, kWhite), 3) << "its white core";
+}
+
+TEST_F(SoulModesScreenshotTest, TheGhostRunsAheadHalfSeen) {
+    auto& soul = become<battle_soul_purple>(260, 320);
+    soul.xx = soul.x, soul.yy = soul.y;
+    hold(engine::input::kRight, true);
+    game.frames(10);
+    Screenshot shot = shoot();
+    const int purple = 0xD935D5;
+    EXPECT_EQ(shot.color(static_cast<int>(soul.x), 320), purple);
+    const int twin = shot.color(static_cast<int>(soul.xx), 320);
+    EXPECT_NEAR(red(twin), 0xD5 * 3 / 4, 3) << "the twin at three quarters";
+    EXPECT_NEAR(blue(twin), 0xD9 * 3 / 4, 3);
+}
+
+TEST_F(SoulModesScreenshotTest, TimeStopInvertsACircleThenGreysTheWorld) {
+    auto& soul = become<battle_soul_cyan>(320, 320);
+    game.frames(2);
+    game.tap(kKeyConfirm);
+    game.frames(40);
+    Screenshot early = shoot();
+    EXPECT_EQ(early.color(320 - 40, 320 + 30), kWhite) << "the black box inverted near the heart";
+    EXPECT_EQ(early.color(10, 10), kBlack) << "the room beyond the circle untouched";
+    EXPECT_EQ(early.color(320, 320), 0x0000FF) << "the cyan heart turned red";
+    game.frames(140);  // the circle has gone, the world stays grey
+    Screenshot late = shoot();
+    const int heart = late.color(static_cast<int>(soul.x), static_cast<int>(soul.y));
+    EXPECT_TRUE(grey(heart) && heart != kBlack) << "the heart grey: " << std::hex << heart;
+    EXPECT_EQ(late.color(320 - 40, 320 + 30), kBlack);
+}
+
+TEST_F(SoulModesScreenshotTest, ThePostureBarShowsEnergyOverItsLength) {
+    become<battle_soul_green>();
+    auto* bar = engine::rt().create<ui_parry>(80, 100);
+    bar->energy = 40;
+    game.frames(20);  // the shown energy drains from 100 toward 40
+    Screenshot shot = shoot();
+    EXPECT_EQ(shot.color(85, 110), 0x00FF00) << "energy in bright green";
+    EXPECT_EQ(shot.color(80 + 50, 110), 0x008000) << "the draining part in dark green";
+    EXPECT_EQ(shot.color(80 + 95, 110), 0x0000C0) << "the rest of the length in dark red";
+    EXPECT_EQ(shot.color(80 + 100, 110), kBlack);
+    EXPECT_EQ(shot.count(85, 100, 85, 120, 0x00FF00), 21) << "21 px high";
+}
