@@ -1,0 +1,68 @@
+// The hard king's fight as the player sees it once the window has grown and the intro has
+// ended, drawn by the real GL renderer: the red glow of the visualiser over the whole 880×660
+// picture, its flame bars hanging from the top, the trident wheel low down, the box at (440, 470).
+#include "battle/battle.h"
+#include "battle/encounter.h"
+#include "core/globals.h"
+#include "encounters/hg_borvak/effect_gborvak.h"
+#include "encounters/hg_borvak/enemy_hg_borvak.h"
+#include "engine/gfx/draw.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+namespace gfx = engine::gfx;
+
+int red(int color) {
+    return color & 0xFF;
+}
+bool pure_red(int color) {
+    return (color & 0xFFFF00) == 0;
+}
+
+}  // namespace
+
+class HardKingScreenshotTest : public BattleTest {
+protected:
+    HardKingScreenshotTest() : BattleTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        BattleTest::SetUp();
+        global().language = LANGUAGE_ENGLISH;
+        Encounter_Start(ENCOUNTER_KING_HARD, false);
+        game.frames(1 + HGB_INTRO_END + 2);
+    }
+    effect_Gborvak& visualiser() {
+        return *static_cast<effect_Gborvak*>(engine::rt().nth(effect_Gborvak::type_number(), 0));
+    }
+};
+
+TEST_F(HardKingScreenshotTest, TheBarsHangFromTheTopOfTheGrownWindowOverTheRedGlow) {
+    effect_Gborvak& v = visualiser();
+    // Bar heights the music might give; the draw below is what the player sees of them.
+    v.is_playing = 0;  // hold the bars still: once the frames queued are heard, nothing changes them
+    game.frames(5);
+    for (int i = 0; i < GBORVAK_BARS; ++i) v.bargraph[i] = i % 2 ? 0.9 : 0.0;
+    game.frames(1);
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    ASSERT_EQ(shot.width, 880);
+    ASSERT_EQ(shot.height, 660);
+    // An odd bar i stands (0.9 · 300 − 230 + 12 i) / 10 units of 12 px below y 10: dark red
+    // flames over the bright glow, the last one inside the picture.
+    for (int i : {1, 9, 19}) {
+        SCOPED_TRACE(i);
+        const int units = static_cast<int>((0.9 * 300 - 230 + 12 * i) / 10);
+        const int x = 44 * i + 22, bottom = 12 * units + 10;
+        const int flame = shot.color(x, bottom - 6), glow = shot.color(x, bottom + 12);
+        EXPECT_TRUE(pure_red(flame) && pure_red(glow)) << std::hex << flame << " " << glow;
+        EXPECT_LT(red(flame) + 60, red(glow));
+    }
+    // Between two bars, and under an even bar, only the glow.
+    EXPECT_GT(red(shot.color(44 * 2 + 22, 40)), 120);
+    EXPECT_GT(red(shot.color(44 * 19 + 22 - 22, 40)), 120);
+    // The wheel's dark disc fills the bottom corners below the box.
+    EXPECT_LT(red(shot.color(440, 655)), 90);
+}
