@@ -29,7 +29,8 @@ xvfb_pid=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd "$work" && ALSOFT_DRIVERS=null exec "$game") >"$work/game.log" 2>&1 &
+# The tests around it draw offscreen; this one wants the real X window.
+(cd "$work" && unset SDL_VIDEODRIVER && ALSOFT_DRIVERS=null exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 window=""
 for _ in $(seq 300); do  # a sanitized build on a busy machine takes a while to open it
