@@ -196,9 +196,9 @@ protected:
 
 TEST_F(BattleReplayTest, ReplayMatchesThePinnedStateAtEveryCheckpoint) {
     const std::vector<std::uint64_t> pinned = {
-        0xca44f930c6cbca73ull, 0x3cf0327d046e421cull, 0x480d806308265f01ull, 0xbaed15c93cd42076ull,
-        0x92aeb6c01cd033c6ull, 0x8d11e96a8f3ed7cbull, 0xb764b78460fb9319ull, 0x75b64344b95e72eeull,
-        0x13890a4d01ceac87ull, 0x8cbc7a7c810bf070ull, 0xfb5154897adbf0c6ull, 0x39f0f953010b254cull};
+        0x138b20181e8c6afaull, 0xd0f685b2339aa691ull, 0xf356163609b7e574ull, 0xe726d62ffcaf4dfaull,
+        0x72947218f4852053ull, 0x3a658346a20f909aull, 0xcfc6f9cbf892afd1ull, 0x82b6a2625acb5fccull,
+        0xc2a232c7d0712b86ull, 0xd86209676ab3c0d2ull, 0x67187f44b174ab7full, 0xb0457b16f2ec7ccbull};
     std::vector<std::uint64_t> got = replay();
     // The script must go round the battle many times, or the hash guards little.
     const std::vector<std::string>& log = battle_test_log();

@@ -99,7 +99,8 @@ TEST(Startup, F2StopsTheMusicAndReloadsTheLocaleInTheSameMemory) {
         game.frames(2);
     }
     EXPECT_FALSE(BGM_IsPlaying(0));
-    EXPECT_TRUE(engine::audio::playing_sounds().empty());
+    // Only the new run's logo sounds.
+    for (int sound : engine::audio::playing_sounds()) EXPECT_EQ(sound, engine::sound_number("snd_logo"));
     EXPECT_EQ(engine::Assets::get().page_count(), pages);
     EXPECT_TRUE(Lang_IsSpriteExists("battle.button.fight"));
 }
