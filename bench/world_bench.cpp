@@ -1,6 +1,6 @@
 // The overworld: one frame of the long hall with the human walking (its background,
 // walls and markers, characters sorted by depth) on offscreen GL with the GPU's work
-// waited for, and the work of a warp between two rooms beyond its fade: the room
+// waited for (beside an empty room's frame, the presentation's own share), and the work of a warp between two rooms beyond its fade: the room
 // change, the arrival room built from its map and the human placed on its landmark.
 #include <benchmark/benchmark.h>
 
@@ -44,6 +44,24 @@ void BM_OverworldRoomFrame(benchmark::State& state) {
     report_frame_rate(state);
 }
 BENCHMARK(BM_OverworldRoomFrame)->ArgName("gl")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frame cost of a room that draws nothing (the ending before its logo shows),
+// the presentation's own share, to set the hall's frame against.
+void BM_EmptyRoomFrame(benchmark::State& state) {
+    InTheHall scene(true);
+    if (!scene.ready(state, true)) return;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 90 == 0) {
+            scene.runtime->goto_room(room("room_theend"));
+            scene.runtime->step();
+        }
+        scene.runtime->step();
+        engine::gfx::finish_gpu_work();
+    }
+    report_frame_rate(state);
+}
+BENCHMARK(BM_EmptyRoomFrame)->Unit(benchmark::kMicrosecond);
 
 // The frame in which a warp's room change happens: the hall left, the antechamber built.
 void BM_WarpRoomChange(benchmark::State& state) {
