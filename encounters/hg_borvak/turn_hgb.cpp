@@ -1,5 +1,6 @@
 #include "encounters/hg_borvak/turn_hgb.h"
 
+#include "battle/battle_soul_red.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
 #include "engine/runtime/runtime.h"
