@@ -1,6 +1,5 @@
 #pragma once
-// Plane geometry the homing bullets need beside attack_util's: degrees counter-clockwise,
-// y growing downward.
+// Plane geometry in the game's terms: degrees counter-clockwise, y growing downward.
 
 #include <cmath>
 #include <numbers>
@@ -9,6 +8,18 @@ namespace attack_math {
 
 inline double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
+}
+// The offset of a point `length` px away toward `degrees`.
+inline double along_x(double length, double degrees) {
+    return std::cos(radians(degrees)) * length;
+}
+inline double along_y(double length, double degrees) {
+    return -std::sin(radians(degrees)) * length;
+}
+// The direction from one point to another, 0 to 360.
+inline double direction_to(double x1, double y1, double x2, double y2) {
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / std::numbers::pi;
+    return d < 0 ? d + 360 : d;
 }
 inline double distance(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);

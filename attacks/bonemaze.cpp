@@ -1,6 +1,6 @@
 #include "attacks/bonemaze.h"
 
-#include "attacks/attack_util.h"
+#include "attacks/attack_math.h"
 #include "attacks/bullet_bone.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
@@ -79,8 +79,8 @@ void bonemaze_gen::raise_walls() {
             if (wall.des) continue;
             const double toward = 90.0 * wall.dir;
             auto* bone = engine::rt().create_at_depth<bullet_bone>(
-                cx + attack::along_x(BONEMAZE_CELL_PX / 2, toward),
-                cy + attack::along_y(BONEMAZE_CELL_PX / 2, toward), DEPTH_BULLET);
+                cx + attack_math::along_x(BONEMAZE_CELL_PX / 2, toward),
+                cy + attack_math::along_y(BONEMAZE_CELL_PX / 2, toward), DEPTH_BULLET);
             bone->image_angle = toward;
             bone->image_yscale = 0;
             // The walls rise in a wave from the top-left cell to the bottom-right one.

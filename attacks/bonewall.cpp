@@ -1,5 +1,6 @@
 #include "attacks/bonewall.h"
 
+#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/bullet_bone.h"
 #include "battle/battle_board.h"
@@ -29,7 +30,7 @@ void make_bone(const BoneWall& wall, int i) {
     const double row = wall.angle - 90;
     const double along = BONEWALL_SPACING_PX * i;
     auto* bone = engine::rt().create_at_depth<bullet_bone>(
-        wall.x + attack::along_x(along, row), wall.y + attack::along_y(along, row), DEPTH_BULLET);
+        wall.x + attack_math::along_x(along, row), wall.y + attack_math::along_y(along, row), DEPTH_BULLET);
     bone->image_angle = row;
     bone->image_yscale = 0;
     bone->protectOut = 1;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "attacks/attack_math.h"
-#include "attacks/attack_util.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
 #include "core/anim.h"
@@ -54,7 +53,7 @@ void bullet_bone_arrow::on_outside_room() {
 // ---- spawner ----
 void bullet_bone_arrow_gen::shed_arrow(double at) {
     auto* arrow = engine::rt().create_at_depth<bullet_bone_arrow>(
-        x + attack::along_x(len, at), y + attack::along_y(len, at), DEPTH_TOP);
+        x + attack_math::along_x(len, at), y + attack_math::along_y(len, at), DEPTH_TOP);
     arrow->set_direction(at);
     arrow->image_angle = at - 90;
     arrow->_speed = -speed();
@@ -99,7 +98,7 @@ void bullet_bone_arrow_kessra::on_step() {
 void bullet_bone_arrow_kessra::lunge() {
     const double s = step;
     if (battle_soul* soul = Battle_GetSoulInstance()) {
-        const double turn = attack_math::wrap_turn(attack::direction_to(x, y, soul->x, soul->y) - direction());
+        const double turn = attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
         tween(*this, "direction", ANIM_EASE_OUT, direction(), turn, s / 3);
     }
     // The thrust weakens as the cycles lengthen; once it is spent the arrow stands, turning and

@@ -5,7 +5,6 @@
 
 #include "attacks/after_images.h"
 #include "attacks/attack_math.h"
-#include "attacks/attack_util.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_util.h"
@@ -93,7 +92,7 @@ void bullet_bone_trace::on_step() {
     if (!soul) return;
     const double d = attack_math::distance(x, y, soul->x, soul->y);
     const double pull = d <= 25 ? 1 : 25 / d;
-    const double turn = attack_math::wrap_turn(attack::direction_to(x, y, soul->x, soul->y) - direction());
+    const double turn = attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
     set_direction(direction() + turn * pull);
 }
 
@@ -122,8 +121,8 @@ void bullet_bone_Maelis::on_step() {
     touch_by_colour();
     if (triggered == 0 && engine::place_meeting(*this, x, y, zy_fatsoul::type_number())) {
         const double r1 = engine::rng().random_range(30, 40), r2 = engine::rng().random_range(30, 40);
-        tween_sine_out(*this, "xs", xs, attack::along_x(r1, image_angle - 90), 10);
-        tween_sine_out(*this, "ys", ys, attack::along_y(r2, image_angle - 90), 10);
+        tween_sine_out(*this, "xs", xs, attack_math::along_x(r1, image_angle - 90), 10);
+        tween_sine_out(*this, "ys", ys, attack_math::along_y(r2, image_angle - 90), 10);
         triggered = 1;
     }
     x = drift_ + xs;
@@ -172,8 +171,8 @@ void bullet_bone_3d::on_draw() {
 void bullet_bone_circle::on_step() {
     touch_by_colour();
     image_angle = dir + 90;
-    x = xs + attack::along_x(len, dir);
-    y = ys + attack::along_y(len, dir);
+    x = xs + attack_math::along_x(len, dir);
+    y = ys + attack_math::along_y(len, dir);
     dir += 2;
 }
 
@@ -187,8 +186,8 @@ void bullet_bone_circle::on_draw() {
 void bullet_bone_diamond::on_step() {
     bullet_bone::on_step();
     const double reach = 80 * std::cos(time * std::numbers::pi / 120) + 95;
-    x = xs + attack::along_x(reach, dir);
-    y = ys + attack::along_y(reach, dir);
+    x = xs + attack_math::along_x(reach, dir);
+    y = ys + attack_math::along_y(reach, dir);
     time += 1;
 }
 
