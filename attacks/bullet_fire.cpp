@@ -1,3 +1,4 @@
+#include "attacks/attack_math.h"
 #include "attacks/bullet_fire.h"
 
 #include <cmath>
@@ -83,15 +84,15 @@ void bullet_fire_g::on_step() {
 
 void bullet_fire_hand::on_alarm(int n) {
     if (n != 0) return;
-    if (battle_soul* soul = Battle_GetSoulInstance()) set_direction(attack::direction_to(x, y, soul->x, soul->y));
+    if (battle_soul* soul = Battle_GetSoulInstance()) set_direction(attack_math::direction_to(x, y, soul->x, soul->y));
     set_speed(sped);
 }
 
 // ---------------------------------------------------------------- spirals
 
 void bullet_fire_circle::spiral() {
-    x = xs + attack::along_x(len, dir);
-    y = ys + attack::along_y(len, dir);
+    x = xs + attack_math::along_x(len, dir);
+    y = ys + attack_math::along_y(len, dir);
     len += vi;
     dir += vr;
     if (len < 10) image_xscale -= 0.1, image_yscale -= 0.1;
@@ -153,8 +154,8 @@ void bullet_fire_touhou::on_step() {
     double theta = t - sigma, k = a / b - 1;
     x = ((a - b) * std::cos(theta) + b * center * std::cos(k * theta)) * am + xs;
     y = ((a - b) * std::sin(theta) + b * center * std::sin(k * theta)) * am + ys;
-    xs += attack::along_x(_speed, _angle);
-    ys += attack::along_y(_speed, _angle);
+    xs += attack_math::along_x(_speed, _angle);
+    ys += attack_math::along_y(_speed, _angle);
     fire_base::on_step();
     t += omega;
 }
@@ -171,8 +172,8 @@ void bullet_fire_around::on_create() {
 void bullet_fire_around::on_step() {
     fire_base::on_step();
     double radius = len + 10 * std::sin(_clock / 20);
-    x = xs + attack::along_x(radius, dir);
-    y = ys + attack::along_y(radius, dir);
+    x = xs + attack_math::along_x(radius, dir);
+    y = ys + attack_math::along_y(radius, dir);
     dir += 3;
     _clock += 1;
 }
