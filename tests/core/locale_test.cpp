@@ -100,7 +100,7 @@ TEST_F(LocaleTest, AFontFileBesideItsIniIsTheFontTheTextDrawsWith) {
 }
 
 // A game started from the wrong folder says why its texts, buttons and fonts are gone.
-TEST_F(LocaleTest, EachMissingPieceIsNamedOnTheConsole) {
+TEST_F(LocaleTest, EachMissingFileOrFolderIsNamedOnTheConsole) {
     struct Case {
         std::function<void()> make;
         const char* named;

@@ -32,5 +32,6 @@ for target in typer save_map locale demo; do
     # shellcheck disable=SC2086
     "$out/${target}_fuzz" "$out/new/$target" "$PWD/tests/fuzz/corpus/$target" ${extra[$target]:-} \
         -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$out/${target}-" -print_final_stats=1
+        -artifact_prefix="$out/${target}-" -print_final_stats=1 2>&1 |
+        { grep -v '^console: ' || true; }  # the game's lines about each broken input; pipefail keeps the status
 done

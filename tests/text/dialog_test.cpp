@@ -122,6 +122,23 @@ TEST_F(DialogTest, HoldsThePlayerAndChoosesItsSideByWhereThePlayerStands) {
     }
 }
 
+// The side follows the camera: one that keeps its target centred at scale 2 holds the player
+// 120 pixels below the view's top, so the box opens at the bottom even at the room's lower edge.
+TEST_F(DialogTest, WithTheCameraFollowingThePlayerTheBoxOpensAtTheBottom) {
+    engine::Instance* player = TextStandIns_Create("char_player", 100, engine::rt().room_height() - 10);
+    camera* cam = the_camera();
+    cam->scale_x = cam->scale_y = 2;
+    cam->target = static_cast<double>(player->id());
+    game.frames(1);
+    EXPECT_EQ(player->y - cam->y, 120);
+    Dialog_Add("Low");
+    Dialog_Start();
+    EXPECT_FALSE(box()->_top);
+    read_and_close();
+    game.frames(1);
+    engine::rt().destroy(player);
+}
+
 TEST_F(DialogTest, ARoomChangeTakesTheBoxAndGivesThePlayerBack) {
     engine::Instance* player = TextStandIns_Create("char_player");
     player->persistent = true;
