@@ -160,8 +160,10 @@ TEST_F(KingFightTest, TheFightSetsThePlayerAndTheSwitchesUpFromTheShop) {
         EXPECT_EQ(king().isheal, c.heal);
         EXPECT_EQ(king().bgm, c.music);
         EXPECT_EQ(Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, 0).number(), 190);
-        EXPECT_EQ(Battle_GetEnemyName(1), "{font 0}Borvak Helvick");
-        EXPECT_EQ(Battle_GetEnemyName(2), "{font 0}rell");
+        // Named in the language in force when the battle began.
+        const bool en = global().language == LANGUAGE_ENGLISH;
+        EXPECT_EQ(Battle_GetEnemyName(1), en ? "{font 0}Borvak Helvick" : "{font 4}柏瓦克·赫维");
+        EXPECT_EQ(Battle_GetEnemyName(2), en ? "{font 0}rell" : "{font 4}瑞尔");
         EXPECT_EQ(count(effect_borvak::type_number()), 1);
         EXPECT_EQ(backdrop().depth, king().depth + 2);
         std::vector<std::string> labels;
