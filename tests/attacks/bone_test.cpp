@@ -18,12 +18,7 @@ class BoneTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        battle_test_setup().time = -1;
-        battle_test_setup().bullets = 0;
-        enter_battle();
-        start_turn();
-        game.frames(40);
-        ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
+        enter_endless_turn();
         engine::audio::stop_all();
     }
 

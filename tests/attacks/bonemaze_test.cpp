@@ -65,12 +65,7 @@ class BonemazeTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        battle_test_setup().time = -1;
-        battle_test_setup().bullets = 0;
-        enter_battle();
-        start_turn();
-        game.frames(40);
-        ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
+        enter_endless_turn();
     }
 
     // Inside the box by default, where the soul can walk onto the buttons.

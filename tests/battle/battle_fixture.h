@@ -38,6 +38,17 @@ protected:
         ASSERT_NE(the_battle(), nullptr);
     }
 
+    // Into a turn that lasts until the test ends it, with no bullets of the test enemy's own;
+    // 40 frames on, the box has its shape and the turn runs.
+    void enter_endless_turn() {
+        battle_test_setup().time = -1;
+        battle_test_setup().bullets = 0;
+        enter_battle();
+        start_turn();
+        game.frames(40);
+        ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
+    }
+
     // From the menu straight into the turn's preparation, as a command nobody answers does.
     void start_turn() {
         Battle_EndMenu();
