@@ -52,8 +52,8 @@ constexpr double kDemoHp = 92;
 #define HGB_WORD(colour, word) "{color_text " #colour " " #colour " " #colour " " #colour "}" word
 const TurnSpeaker kHardKing{520, 200, BUBBLE_TEMPLATE_RIGHT, TYPER_VOICE_GROUP_KING_HARD, 6, 2, 4, 4};
 const TurnLine kColours[] = {{kHardKing,
-                              {"{effect 0}灵魂有七种颜色：" HGB_WORD(255, "红") "、" HGB_WORD(33023, "橙") "、"
-                               HGB_WORD(65535, "黄") "、" HGB_WORD(65280, "绿") "、" HGB_WORD(16776960, "青") "、"
+                              {"{effect 0}灵魂有七种颜色：&" HGB_WORD(255, "红") "、" HGB_WORD(33023, "橙") "、"
+                               HGB_WORD(65535, "黄") "、" HGB_WORD(65280, "绿") "、&" HGB_WORD(16776960, "青") "、"
                                HGB_WORD(16711680, "蓝") "、" HGB_WORD(8388736, "紫") "。",
                                "{effect 0}A soul comes in&seven colours: " HGB_WORD(255, "red") ", "
                                HGB_WORD(33023, "orange") ",&" HGB_WORD(65535, "yellow") ", "
