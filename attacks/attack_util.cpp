@@ -1,5 +1,8 @@
 #include "attacks/attack_util.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
 #include "core/anim.h"
@@ -7,6 +10,23 @@
 #include "engine/runtime/runtime.h"
 
 namespace attack {
+
+namespace {
+constexpr double kRadians = std::numbers::pi / 180;
+}
+
+double along_x(double len, double dir) {
+    return len * std::cos(dir * kRadians);
+}
+
+double along_y(double len, double dir) {
+    return -len * std::sin(dir * kRadians);
+}
+
+double direction_to(double x1, double y1, double x2, double y2) {
+    double d = std::atan2(-(y2 - y1), x2 - x1) / kRadians;
+    return d < 0 ? d + 360 : d;
+}
 
 bool outside_room(const engine::Instance& inst) {
     engine::Box b = inst.bbox();

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers the attack families share: the leave-the-room test made every step,
-// bullets placed at their creator's depth, sounds played once, the heavy hit, and tweens
-// of an instance's own fields.
+// Small helpers the attack families share: directions in degrees with y pointing
+// down the screen, the leave-the-room test made every step, sounds played once, and
+// tweens of an instance's own fields.
 
 #include <string>
 
@@ -9,6 +9,12 @@
 #include "engine/runtime/runtime.h"
 
 namespace attack {
+
+// The step of len px toward dir degrees (0 right, 90 up).
+double along_x(double len, double dir);
+double along_y(double len, double dir);
+// The direction from one point to another, 0 .. 360.
+double direction_to(double x1, double y1, double x2, double y2);
 
 // Whether the instance's box lies wholly outside the room, asked afresh (the room's own
 // outside event fires only once, when an instance crosses the edge).

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/beam_type.h"
 #include "attacks/bullet_zk.h"
@@ -106,8 +105,8 @@ void bullet_exterminator::on_step() {
     if (leaving_) {
         _exit_speed += 0.8;
         if (_exit_speed > 0) {
-            x -= attack_math::along_x(_exit_speed, _angle);
-            y -= attack_math::along_y(_exit_speed, _angle);
+            x -= attack::along_x(_exit_speed, _angle);
+            y -= attack::along_y(_exit_speed, _angle);
         }
     }
     if (pulsing_) {
@@ -118,8 +117,8 @@ void bullet_exterminator::on_step() {
 
 void bullet_exterminator::on_end_step() {
     if (auto* beam = static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(_inst)))) {
-        beam->x = x + attack_math::along_x(yScale, _angle);
-        beam->y = y + attack_math::along_y(yScale, _angle);
+        beam->x = x + attack::along_x(yScale, _angle);
+        beam->y = y + attack::along_y(yScale, _angle);
         beam->image_angle = _angle;
         bool solid = _beam_scale > kHurtScale && _beam_alpha > kHurtAlpha;
         double across = solid ? yScale * beamCollisionScale : 0;
@@ -143,11 +142,11 @@ void bullet_exterminator::draw_main_beam(int color) {
     int beam = beam_sprite();
     double across = yScale * _beam_scale * 1.5;
     double at = 9 * xScale;
-    gfx::draw_sprite_ext(beam, 0, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle), xScale, across,
+    gfx::draw_sprite_ext(beam, 0, x + attack::along_x(at, _angle), y + attack::along_y(at, _angle), xScale, across,
                          _angle, color, _beam_alpha);
     at += beam_piece_width() * xScale;
-    double ux = attack_math::along_x(1, _angle), uy = attack_math::along_y(1, _angle);
-    double nx = attack_math::along_x(1, _angle + 90), ny = attack_math::along_y(1, _angle + 90);
+    double ux = attack::along_x(1, _angle), uy = attack::along_y(1, _angle);
+    double nx = attack::along_x(1, _angle + 90), ny = attack::along_y(1, _angle + 90);
     std::array<gfx::Vertex, kStripPairs * 2> strip;
     double t = edge_sign_;
     for (int i = 0; i < kStripPairs; ++i) {
@@ -170,11 +169,11 @@ void bullet_exterminator::draw_side_beams(int color) const {
     double across = yScale * _beam_scale * 0.8;
     for (double side : {1.0, -1.0}) {
         double dir = _angle + 30 * side;
-        double sx = x + attack_math::along_x(len, dir) + attack_math::along_x(2 * len, _angle + 90 * side);
-        double sy = y + attack_math::along_y(len, dir) + attack_math::along_y(2 * len, _angle + 90 * side);
+        double sx = x + attack::along_x(len, dir) + attack::along_x(2 * len, _angle + 90 * side);
+        double sy = y + attack::along_y(len, dir) + attack::along_y(2 * len, _angle + 90 * side);
         gfx::draw_sprite_ext(beam, 0, sx, sy, xScale, across, dir, color, _beam_alpha);
         double body = beam_piece_width() * xScale;
-        gfx::draw_sprite_ext(beam, 1, sx + attack_math::along_x(body, dir), sy + attack_math::along_y(body, dir), 60, across,
+        gfx::draw_sprite_ext(beam, 1, sx + attack::along_x(body, dir), sy + attack::along_y(body, dir), 60, across,
                              dir, color, _beam_alpha);
     }
 }

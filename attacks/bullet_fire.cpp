@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
@@ -84,15 +83,15 @@ void bullet_fire_g::on_step() {
 
 void bullet_fire_hand::on_alarm(int n) {
     if (n != 0) return;
-    if (battle_soul* soul = Battle_GetSoulInstance()) set_direction(attack_math::direction_to(x, y, soul->x, soul->y));
+    if (battle_soul* soul = Battle_GetSoulInstance()) set_direction(attack::direction_to(x, y, soul->x, soul->y));
     set_speed(sped);
 }
 
 // ---------------------------------------------------------------- spirals
 
 void bullet_fire_circle::spiral() {
-    x = xs + attack_math::along_x(len, dir);
-    y = ys + attack_math::along_y(len, dir);
+    x = xs + attack::along_x(len, dir);
+    y = ys + attack::along_y(len, dir);
     len += vi;
     dir += vr;
     if (len < 10) image_xscale -= 0.1, image_yscale -= 0.1;
@@ -154,8 +153,8 @@ void bullet_fire_touhou::on_step() {
     double theta = t - sigma, k = a / b - 1;
     x = ((a - b) * std::cos(theta) + b * center * std::cos(k * theta)) * am + xs;
     y = ((a - b) * std::sin(theta) + b * center * std::sin(k * theta)) * am + ys;
-    xs += attack_math::along_x(_speed, _angle);
-    ys += attack_math::along_y(_speed, _angle);
+    xs += attack::along_x(_speed, _angle);
+    ys += attack::along_y(_speed, _angle);
     fire_base::on_step();
     t += omega;
 }
@@ -172,8 +171,8 @@ void bullet_fire_around::on_create() {
 void bullet_fire_around::on_step() {
     fire_base::on_step();
     double radius = len + 10 * std::sin(_clock / 20);
-    x = xs + attack_math::along_x(radius, dir);
-    y = ys + attack_math::along_y(radius, dir);
+    x = xs + attack::along_x(radius, dir);
+    y = ys + attack::along_y(radius, dir);
     dir += 3;
     _clock += 1;
 }

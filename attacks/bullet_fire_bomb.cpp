@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/beam_type.h"
 #include "battle/battle_defs.h"
@@ -76,8 +75,8 @@ void bullet_fire_bigbomb::hold_satellites() {
     for (int i = 0; i < n; ++i)
         if (engine::Instance* s = engine::rt().find(satellites_[static_cast<size_t>(i)])) {
             double angle = _clock * 4 + i * 360.0 / n + _offset;
-            s->x = x + attack_math::along_x(_radius, angle);
-            s->y = y + attack_math::along_y(_radius, angle);
+            s->x = x + attack::along_x(_radius, angle);
+            s->y = y + attack::along_y(_radius, angle);
         }
 }
 
@@ -236,7 +235,7 @@ void bullet_fire_mother1::on_alarm(int n) {
         f.image_blend = code == 1 ? kOrange : kAqua;
     };
     auto flip = [this] { type = type == 1 ? 2 : 1; };
-    double sx = x + attack_math::along_x(8, dir), sy = y + attack_math::along_y(8, dir);
+    double sx = x + attack::along_x(8, dir), sy = y + attack::along_y(8, dir);
     bullet_fire_0* shot = nullptr;
     for (int k = 0; k < 4; ++k) {
         shot = fire<bullet_fire_0>(sx, sy, DEPTH_BULLET, dir + 90 * k, 1.2);

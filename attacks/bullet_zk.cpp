@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/beam_type.h"
 #include "battle/battle_defs.h"
@@ -69,8 +68,8 @@ void bullet_zk::glide_in() {
 }
 
 void bullet_zk::back_away() {
-    x -= attack_math::along_x(_exit_speed, _angle);
-    y -= attack_math::along_y(_exit_speed, _angle);
+    x -= attack::along_x(_exit_speed, _angle);
+    y -= attack::along_y(_exit_speed, _angle);
 }
 
 bool bullet_zk::additive_beam() const {
@@ -145,8 +144,8 @@ void bullet_zk::on_step() {
 void bullet_zk::place_collider() const {
     auto* beam = static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(_inst)));
     if (!beam) return;
-    beam->x = x + attack_math::along_x(8 * scale_y, _angle);
-    beam->y = y + attack_math::along_y(8 * scale_y, _angle);
+    beam->x = x + attack::along_x(8 * scale_y, _angle);
+    beam->y = y + attack::along_y(8 * scale_y, _angle);
     beam->image_angle = _angle;
     bool solid = _beam_scale > kHurtScale && _beam_alpha > kHurtAlpha;
     double across = solid ? scale_y * _beam_collision_scale : 0;
@@ -175,10 +174,10 @@ void bullet_zk::on_draw() {
     if (add) gfx::set_blend_mode(gfx::BlendMode::Add);
     double across = scale_y * _beam_scale;
     double at = 25 * scale_x;
-    gfx::draw_sprite_ext(beam, 0, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle), scale_x,
+    gfx::draw_sprite_ext(beam, 0, x + attack::along_x(at, _angle), y + attack::along_y(at, _angle), scale_x,
                          across, _angle, color, _beam_alpha);
     at += start_width * scale_x;
-    gfx::draw_sprite_ext(beam, 1, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle), kBeamLength,
+    gfx::draw_sprite_ext(beam, 1, x + attack::along_x(at, _angle), y + attack::along_y(at, _angle), kBeamLength,
                          across, _angle, color, _beam_alpha);
     if (add) gfx::set_blend_mode(gfx::BlendMode::Normal);
 }
@@ -192,8 +191,8 @@ void bullet_zk::on_cleanup() {
 void bullet_zk_rotate::on_step() {
     battle_bullet::on_step();
     step_cycle();
-    x = centerx + attack_math::along_x(len, dir);
-    y = centery + attack_math::along_y(len, dir);
+    x = centerx + attack::along_x(len, dir);
+    y = centery + attack::along_y(len, dir);
     _angle = dir + _angle_offset;
     dir += rot_speed;
 }

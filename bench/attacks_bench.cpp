@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "attacks/after_images.h"
-#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/bullet_fire.h"
 #include "attacks/bullet_zk.h"
@@ -60,7 +59,7 @@ struct Mix : BenchGame {
         for (int i = 0; i < kCannons; ++i) {
             // Round the box, each facing its centre.
             double angle = i * 360.0 / kCannons;
-            double cx = 320 + attack_math::along_x(220, angle), cy = 320 + attack_math::along_y(220, angle);
+            double cx = 320 + attack::along_x(220, angle), cy = 320 + attack::along_y(220, angle);
             bullet_zk* zk = crzk(cx, cy, cx, cy, 1.6, 0.6, angle + 180, angle + 180, 5.0, 1e9,
                                  static_cast<double>(i % 3));
             zk->time_release_stay = 1e9;  // they hold their place and their beams

@@ -61,17 +61,20 @@ BENCHMARK(BM_SoulModeStep)
     ->Args({86})
     ->Unit(benchmark::kMicrosecond);
 
-// A whole frame drawn on offscreen GL with the time-stop heart, its passes at rest (0) or at their
-// strongest, warped, inverted and grey (1).
+// A whole frame drawn on offscreen GL with the time-stop heart: its passes at rest (0), both at
+// their strongest, warped, inverted and grey (1), or the grey inversion alone (2), as in most of
+// the stop.
 void BM_TimeStopFrame(benchmark::State& state) {
     const bool stopped = state.range(0) != 0;
+    const bool warped = state.range(0) == 1;
     Turn turn(true);
     if (!turn.ready(state, true)) return;
     Battle_SetSoul(battle_soul_cyan::type_number());
     auto& cyan = static_cast<battle_soul_cyan&>(turn.soul());
     for (int i = 0; i < 5; ++i) turn.runtime->step();
     for (auto _ : state) {
-        cyan.offset = cyan._indensity = stopped ? 3 : 0;
+        cyan.offset = warped ? 3 : 0;
+        cyan._indensity = stopped ? 3 : 0;
         cyan._offset = stopped ? 60 : 0;
         cyan.gray = stopped ? 1 : 0;
         turn.runtime->step();
@@ -79,7 +82,7 @@ void BM_TimeStopFrame(benchmark::State& state) {
     }
     report_frame_rate(state);
 }
-BENCHMARK(BM_TimeStopFrame)->ArgName("stopped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeStopFrame)->ArgName("passes")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -29,7 +29,8 @@ void logo::on_create() {
     _hint = 0;
     ye = 1;
     enen = 0;
-    global().language = LANGUAGE_CHINESE;
+    // The language is Chinese until a choice is confirmed: every run, restarts too, begins
+    // with the globals at their start values, so the logo need not write it.
     engine::audio::play_sound(snd_logo, 0, false);
 }
 
@@ -41,7 +42,8 @@ void logo::on_step() {
         Dialog_Start();
         alarm[2] = kQuestionFrames;
     }
-    global().language = Player_GetTextTyperChoice();
+    // Until the question is asked nothing has been chosen and the language stays as created.
+    if (ye == 0) global().language = Player_GetTextTyperChoice();
 }
 
 void logo::on_alarm(int n) {

@@ -7,6 +7,7 @@
 #include "core/flag.h"
 #include "core/input.h"
 #include "core/item.h"
+#include "core/list_cursor.h"
 #include "core/lang.h"
 #include "core/phone.h"
 #include "core/player.h"
@@ -27,9 +28,10 @@ namespace gfx = engine::gfx;
 
 constexpr double kPlayerLowInView = 130;
 constexpr double kTopShift = 270;
-constexpr double kOperateCursorX[3] = {217, 313, 427};
-
-void play(int sound) { engine::audio::play_sound(sound, 0, false); }
+constexpr double kOperateCursorX[3] = {217, 313, 427};  // under USE, INFO and DROP, which stand unevenly
+const ListCursor kMainCursor{.keys = ListCursor::UpDown, .x = 65, .y = 205, .row_gap = 36};
+const ListCursor kListCursor{.keys = ListCursor::UpDown, .x = 217, .y = 97, .row_gap = 32};
+const ListCursor kOperateCursor{.keys = ListCursor::LeftRight, .columns = 3};
 
 std::string stat(int slot) { return Flag_Get(FLAG_TYPE_STATIC, slot, 0).to_text(); }
 
@@ -57,7 +59,7 @@ void ui_menu::on_create() {
     std::string commands = prefix + "{space_y 2}" + item + "&" + Lang_GetString("ui.menu.stat");
     if (Phone_GetNumber() > 0) commands += "&" + Lang_GetString("ui.menu.phone");
     _inst_menu = UI_Text(84, 188, commands);
-    play(snd_menu_switch);
+    engine::audio::play_sound(snd_menu_switch, 0, false);
 }
 
 void ui_menu::on_cleanup() {
@@ -118,66 +120,47 @@ void ui_menu::build_stats() {
     _inst_stat_1 = UI_Text(384, 240, right);
 }
 
+bool ui_menu::steer(const ListCursor& cursor, double& choice, double count) {
+    if (!cursor.pressed()) return false;
+    cursor.move(choice, count, [&](double to) { choice = to; });
+    return true;
+}
+
 void ui_menu::main_page() {
-    double last = Phone_GetNumber() > 0 ? 2 : 1;
-    if (Input_IsPressed(INPUT_UP)) {
-        if (_choice > 0) _choice -= 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_DOWN)) {
-        if (_choice < last) _choice += 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_CONFIRM)) {
+    if (steer(kMainCursor, _choice, Phone_GetNumber() > 0 ? 3 : 2)) return;
+    if (Input_IsPressed(INPUT_CONFIRM)) {
         if (_choice == 0 && Item_GetNumber() == 0) return;
-        play(snd_menu_confirm);
+        kMainCursor.confirmed();
         go_to(_choice == 0 ? UI_MENU_ITEM : _choice == 1 ? UI_MENU_STAT : UI_MENU_PHONE);
-    } else if (Input_IsPressed(INPUT_MENU) || Input_IsPressed(INPUT_CANCEL)) {
+    } else if (Input_IsPressed(INPUT_MENU) || ListCursor::cancelled()) {
         engine::rt().destroy(this);
     }
 }
 
 void ui_menu::item_page() {
-    if (Input_IsPressed(INPUT_UP)) {
-        if (_choice_item > 0) _choice_item -= 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_DOWN)) {
-        if (_choice_item < Item_GetNumber() - 1) _choice_item += 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_CONFIRM)) {
-        play(snd_menu_confirm);
-        go_to(UI_MENU_ITEM_OPERATE);
-    } else if (Input_IsPressed(INPUT_CANCEL)) {
-        go_to(UI_MENU_MAIN);
-    }
+    if (steer(kListCursor, _choice_item, Item_GetNumber())) return;
+    if (kListCursor.confirmed()) go_to(UI_MENU_ITEM_OPERATE);
+    else if (ListCursor::cancelled()) go_to(UI_MENU_MAIN);
 }
 
 void ui_menu::operate_page() {
-    if (Input_IsPressed(INPUT_LEFT)) {
-        if (_choice_item_operate > 0) _choice_item_operate -= 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_RIGHT)) {
-        if (_choice_item_operate < 2) _choice_item_operate += 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_CONFIRM)) {
+    if (steer(kOperateCursor, _choice_item_operate, 3)) return;
+    if (Input_IsPressed(INPUT_CONFIRM)) {
         go_to(UI_MENU_CLOSING);
         Item_CallEvent(Item_Get(_choice_item), _choice_item_operate, _choice_item);
-        play(snd_menu_confirm);
-    } else if (Input_IsPressed(INPUT_CANCEL)) {
+        kOperateCursor.confirmed();
+    } else if (ListCursor::cancelled()) {
         go_to(UI_MENU_ITEM);
     }
 }
 
 void ui_menu::phone_page() {
-    if (Input_IsPressed(INPUT_UP)) {
-        if (_choice_phone > 0) _choice_phone -= 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_DOWN)) {
-        if (_choice_phone < Phone_GetNumber() - 1) _choice_phone += 1;
-        play(snd_menu_switch);
-    } else if (Input_IsPressed(INPUT_CONFIRM)) {
+    if (steer(kListCursor, _choice_phone, Phone_GetNumber())) return;
+    if (Input_IsPressed(INPUT_CONFIRM)) {
         Phone_CallEvent(Phone_Get(_choice_phone), 0, _choice_phone);
         go_to(UI_MENU_CLOSING);
-        play(snd_menu_confirm);
-    } else if (Input_IsPressed(INPUT_CANCEL)) {
+        kListCursor.confirmed();
+    } else if (ListCursor::cancelled()) {
         go_to(UI_MENU_MAIN);
     }
 }
@@ -213,17 +196,21 @@ void ui_menu::on_draw_gui() {
     gfx::draw_text_ext_transformed_color(46, 100 + shift, lines, 9, -1, 2, 2, 0, gfx::kWhite, gfx::kWhite, gfx::kWhite,
                                          gfx::kWhite, 1);
     switch (static_cast<int>(_menu)) {
-        case UI_MENU_MAIN: UI_DrawCursor(65, 205 + 36 * _choice); break;
+        case UI_MENU_MAIN: {
+            ListCursor::Point p = kMainCursor.place(_choice);
+            UI_DrawCursor(p.x, p.y);
+            break;
+        }
         case UI_MENU_ITEM:
         case UI_MENU_ITEM_OPERATE:
             UI_DrawPanel(188, 52, 346, 362);
-            if (_menu == UI_MENU_ITEM) UI_DrawCursor(217, 97 + 32 * _choice_item);
+            if (_menu == UI_MENU_ITEM) UI_DrawCursor(kListCursor.place(_choice_item).x, kListCursor.place(_choice_item).y);
             else UI_DrawCursor(kOperateCursorX[static_cast<int>(_choice_item_operate)], 377);
             break;
         case UI_MENU_STAT: UI_DrawPanel(188, 52, 346, 418); break;
         case UI_MENU_PHONE:
             UI_DrawPanel(188, 52, 346, 270);
-            UI_DrawCursor(217, 97 + 32 * _choice_phone);
+            UI_DrawCursor(kListCursor.place(_choice_phone).x, kListCursor.place(_choice_phone).y);
             break;
         default: break;
     }

@@ -2,6 +2,7 @@
 // The in-game menu the menu key opens: the name, LV, HP and gold, and the
 // commands ITEM (use, info, drop), STAT and, with a contact held, PHONE.
 
+#include "core/list_cursor.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
 
@@ -47,6 +48,8 @@ public:
 
 private:
     void go_to(int page);
+    // Moves the choice when a key of the list is pressed; true when one was.
+    bool steer(const ListCursor& cursor, double& choice, double count);
     void main_page();
     void item_page();
     void operate_page();

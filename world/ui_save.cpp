@@ -3,6 +3,7 @@
 #include "assets/asset_ids.h"
 #include "core/flag.h"
 #include "core/input.h"
+#include "core/list_cursor.h"
 #include "core/lang.h"
 #include "core/player.h"
 #include "engine/audio/audio.h"
@@ -15,8 +16,8 @@ WYRD_REGISTER_OBJECT(ui_save, 1330);
 
 namespace {
 constexpr double kPanelX = 108, kPanelY = 118, kPanelW = 424, kPanelH = 174;
-constexpr double kCursorY = 255;
-constexpr double kCursorX[2] = {151, 331};
+// Save and Return, side by side; confirming makes no sound of its own (saving has one).
+const ListCursor kChoices{.keys = ListCursor::LeftRight, .columns = 2, .x = 151, .y = 255, .column_gap = 180};
 }  // namespace
 
 void ui_save::set_lock(double value) {
@@ -74,12 +75,8 @@ void ui_save::on_step() {
         if (Input_IsPressed(INPUT_CONFIRM) || Input_IsPressed(INPUT_CANCEL)) engine::rt().destroy(this);
         return;
     }
-    if (Input_IsPressed(INPUT_LEFT) && _choice == 1) {
-        _choice = 0;
-        engine::audio::play_sound(snd_menu_switch, 0, false);
-    } else if (Input_IsPressed(INPUT_RIGHT) && _choice == 0) {
-        _choice = 1;
-        engine::audio::play_sound(snd_menu_switch, 0, false);
+    if (kChoices.pressed()) {
+        kChoices.move(_choice, 2, [&](double to) { _choice = to; });
     } else if (Input_IsPressed(INPUT_CONFIRM)) {
         if (_choice == 1) {
             engine::rt().destroy(this);
@@ -95,5 +92,5 @@ void ui_save::on_step() {
 void ui_save::on_draw_gui() {
     if (_state == -1) return;
     UI_DrawPanel(kPanelX, kPanelY, kPanelW, kPanelH);
-    if (_state == 0) UI_DrawCursor(kCursorX[static_cast<int>(_choice)], kCursorY);
+    if (_state == 0) UI_DrawCursor(kChoices.place(_choice).x, kChoices.place(_choice).y);
 }

@@ -3,7 +3,6 @@
 // the emitters' volleys and the hand's window.
 #include <cmath>
 
-#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/bullet_fire.h"
 #include "attacks/bullet_fire_bomb.h"
@@ -209,7 +208,7 @@ TEST_F(FireTest, TheHandsFireballsAllFlyAtTheSoulOneFrameAfterTheWindow) {
     for (auto* f : fire) EXPECT_EQ(f->speed(), 0);
     EXPECT_GT(fire[2]->x, fire[0]->x) << "a trail along the hand's path";
     std::vector<double> aims;
-    for (auto* f : fire) aims.push_back(attack_math::direction_to(f->x, f->y, soul().x, soul().y));
+    for (auto* f : fire) aims.push_back(attack::direction_to(f->x, f->y, soul().x, soul().y));
     game.frames(1);  // clock 101
     for (size_t i = 0; i < fire.size(); ++i) {
         EXPECT_EQ(fire[i]->speed(), 4);

@@ -7,8 +7,6 @@
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
 #include "battle/encounter.h"
-#include "core/flag.h"
-#include "core/globals.h"
 #include "core/player.h"
 #include "engine/input/input.h"
 #include "tests/support/battle_test_objects.h"
@@ -59,12 +57,6 @@ protected:
         game.key(a, false);
         game.key(b, false);
         game.frames(1);
-    }
-
-    // As the player's pick at the logo: while the logo stands it keeps reading the last choice.
-    void choose_language(double language) {
-        global().language = language;
-        Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_TYPER_CHOICE, language);
     }
 
     battle_soul& soul() { return *Battle_GetSoulInstance(); }

@@ -150,7 +150,7 @@ protected:
 };
 
 TEST_F(TurnKitTest, TheSetUpRowWritesTheTurnInfoSetsTheSoulAndTheNarrationAtTheStart) {
-    choose_language(LANGUAGE_ENGLISH);
+    global().language = LANGUAGE_ENGLISH;
     battle_turn_kit& turn = prepare(kit_timed_turn::type_number());
     const std::pair<int, double> keys[] = {
         {BATTLE_TURN_INFO_TIME, 600},     {BATTLE_TURN_INFO_UP, 100},

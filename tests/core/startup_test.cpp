@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/bgm.h"
 #include "core/flag.h"
 #include "core/lang.h"
@@ -101,9 +99,8 @@ TEST(Startup, F2StopsTheMusicAndReloadsTheLocaleInTheSameMemory) {
         game.frames(2);
     }
     EXPECT_FALSE(BGM_IsPlaying(0));
-    // The new run's logo may sound its own chime; the old run's music must be gone.
-    std::vector<int> playing = engine::audio::playing_sounds();
-    EXPECT_EQ(std::count(playing.begin(), playing.end(), engine::sound_number("MUSIC_KING")), 0);
+    // Only the new run's logo sounds.
+    for (int sound : engine::audio::playing_sounds()) EXPECT_EQ(sound, engine::sound_number("snd_logo"));
     EXPECT_EQ(engine::Assets::get().page_count(), pages);
     EXPECT_TRUE(Lang_IsSpriteExists("battle.button.fight"));
 }

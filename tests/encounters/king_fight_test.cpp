@@ -77,7 +77,7 @@ class KingFightTest : private NumberedTurns, public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        choose_language(LANGUAGE_ENGLISH);
+        global().language = LANGUAGE_ENGLISH;
     }
 
     void enter_king_fight(double equipped = 0) {

@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "engine/data/image.h"
 
 #if !defined(WYRDFOLD_ASSETGEN) || !defined(WYRDFOLD_ASSET_SOURCES) || !defined(WYRDFOLD_ASSET_DIR)
 #error "the build passes the generator's path, the asset sources and the generated asset folder"
@@ -158,6 +162,86 @@ TEST(GeneratorOutput, IsReproducible) {
     }
     EXPECT_GT(compared, 50);
     fs::remove_all(again);
+}
+
+// Tiles: mirrored and turned sprites, and a room's background drawn from its tile map.
+class TileGenerator : public Generator {
+protected:
+    void SetUp() override {
+        Generator::SetUp();
+        // A 2x2 tile lit only at its top left, and a plain one.
+        write("art/t.txt", "palette . 000000\npalette # ffffff\npicture corner\n#.\n..\npicture dark\n..\n..\n");
+        fs::create_directories(root_ / "maps");
+    }
+    void map(const std::string& text) { std::ofstream(root_ / "maps" / "m.map") << text; }
+    // Whether the pixel (x, y) of sprite `name`'s first frame is white.
+    bool lit(const std::string& name, int x, int y) {
+        std::ifstream table(root_ / "out" / "assets.tsv");
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream row(line);
+            std::vector<std::string> f;
+            for (std::string cell; std::getline(row, cell, '\t');) f.push_back(cell);
+            if (f.size() < 10 || f[2] != name) continue;
+            int page = 0, fx = 0, fy = 0;
+            std::sscanf(f[9].c_str(), "%d:%d:%d", &page, &fx, &fy);
+            int w = 0, h = 0;
+            std::vector<std::uint8_t> rgba;
+            if (!engine::load_png((root_ / "out" / ("page_" + std::to_string(page) + ".png")).string(), w, h, rgba))
+                return false;
+            return rgba[(static_cast<size_t>(fy + y) * w + fx + x) * 4] == 255;
+        }
+        ADD_FAILURE() << "no sprite " << name;
+        return false;
+    }
+};
+
+TEST_F(TileGenerator, SpritesAreMirroredAndTurnedAsTheirOptionsSay) {
+    ASSERT_EQ(run("sprite 1 spr_plain art:t#corner\n"
+                  "sprite 2 spr_flip_x art:t#corner flip=x\n"
+                  "sprite 3 spr_flip_y art:t#corner flip=y\n"
+                  "sprite 4 spr_turn art:t#corner rotate=90\n"
+                  "sprite 5 spr_half art:t#corner rotate=180\n"),
+              0)
+        << messages_;
+    const struct {
+        const char* name;
+        int x, y;  // where the lit pixel went
+    } cases[] = {{"spr_plain", 0, 0}, {"spr_flip_x", 1, 0}, {"spr_flip_y", 0, 1}, {"spr_turn", 1, 0}, {"spr_half", 1, 1}};
+    for (const auto& c : cases)
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) EXPECT_EQ(lit(c.name, x, y), x == c.x && y == c.y) << c.name << " " << x << "," << y;
+}
+
+TEST_F(TileGenerator, ARoomBackgroundIsItsMapDrawnTileByTile) {
+    map("R\"map(\n# a comment\ntiles t\ncell 2\ntile . dark\ntile a corner\ntile b corner rotate=180\n"
+        "tile   dark\nunder S a\nsolid a space\ngrid\n.ab\nS  \n)map\"\n");
+    ASSERT_EQ(run("sprite 1 spr_room gen:tilemap map=maps/m.map\n"), 0) << messages_;
+    std::ifstream table(root_ / "out" / "assets.tsv");
+    std::string text(std::istreambuf_iterator<char>(table), {});
+    EXPECT_NE(text.find("spr_room\t6\t4\t"), std::string::npos) << text;  // three cells by two
+    EXPECT_FALSE(lit("spr_room", 0, 0));
+    EXPECT_TRUE(lit("spr_room", 2, 0));  // a
+    EXPECT_TRUE(lit("spr_room", 5, 1));  // b, turned half round
+    EXPECT_TRUE(lit("spr_room", 0, 2));  // the marker S shows a
+    EXPECT_FALSE(lit("spr_room", 3, 3));
+}
+
+TEST_F(TileGenerator, MapFaultsNameTheMapLine) {
+    const struct {
+        const char* what;
+        const char* map;
+        const char* message;
+    } cases[] = {
+        {"unknown line", "tiles t\ncell 2\nfloor everywhere\ngrid\n.\n", "m.map:3: a map line is"},
+        {"wrong size", "tiles t\ncell 3\ntile . dark\ngrid\n.\n", "m.map:3: dark is not a 3 px square tile"},
+        {"bad turn", "tiles t\ncell 2\ntile . dark rotate=45\ngrid\n.\n", "rotate=45 should be a multiple of 90"},
+        {"no tile", "tiles t\ncell 2\ntile . dark\ngrid\n.x\n", "no tile for 'x' in row 1"},
+    };
+    for (const auto& c : cases) {
+        map(c.map);
+        EXPECT_EQ(run("sprite 1 spr_room gen:tilemap map=maps/m.map\n"), 1) << c.what;
+        EXPECT_NE(messages_.find(c.message), std::string::npos) << c.what << ": " << messages_;
+    }
 }
 
 }  // namespace

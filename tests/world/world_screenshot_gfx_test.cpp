@@ -17,6 +17,7 @@
 #include "tests/support/screenshot.h"
 #include "world/char.h"
 #include "world/menu.h"
+#include "world/ui_save.h"
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(WorldScreenshotTest, TheTitleShowsInstructionsAndHighlightsBeginGame) {
     EXPECT_GT(lit(s, 170, 40, 600, 330), 1000);           // the instructions
 }
 
+TEST_F(WorldScreenshotTest, WithASaveTheTitleShowsItsSummaryOverTheHall) {
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_NAME, "Kiri");
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_LV, 19);
+    Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_TIME, 75);
+    Flag_Save(FLAG_TYPE_INFO);
+    enter("room_title");
+    Screenshot s = shot("title_saved");
+    EXPECT_GT(s.count(140, 124, 230, 150, kWhite), 60);   // the name
+    EXPECT_GT(s.count(452, 124, 530, 150, kWhite), 60);   // 1:15
+    EXPECT_GT(s.count(170, 210, 330, 236, kYellow), 60);  // Continue, chosen
+    EXPECT_GT(s.count(0, 300, 639, 479, kFloor), 5000);   // the hall behind
+}
+
 TEST_F(WorldScreenshotTest, TheNamingPageShowsTheGridWithTheCursorLetterInYellow) {
     enter("room_title");
     engine::Instance* title = engine::rt().nth(menu::type_number(), 0);
@@ -116,6 +130,19 @@ TEST_F(WorldScreenshotTest, TheInGameMenuAndTheSaveScreenFrameTheirTexts) {
     EXPECT_EQ(m.color(40, 60), kBlack);                     // its inside
     EXPECT_GT(m.count(84, 188, 160, 260, kWhite), 100);     // ITEM, STAT
     EXPECT_GT(m.count(58, 198, 72, 212, kRed), 30);         // the soul by the first command
+}
+
+TEST_F(WorldScreenshotTest, TheSaveScreenShowsTheSummaryAndItsTwoChoices) {
+    enter("room_area_0");
+    game.frames(2);
+    engine::rt().create<ui_save>(0, 0);
+    game.frames(2);
+    Screenshot s = shot("save_screen");
+    EXPECT_EQ(s.color(110, 120), kWhite);                  // the panel's frame
+    EXPECT_EQ(s.color(120, 130), kBlack);
+    EXPECT_GT(s.count(170, 240, 240, 266, kWhite), 60);    // Save
+    EXPECT_GT(s.count(350, 240, 440, 266, kWhite), 60);    // Return
+    EXPECT_GT(s.count(144, 248, 158, 262, kRed), 30);      // the soul on Save
 }
 
 TEST_F(WorldScreenshotTest, TheEndingShowsTheLogoThenTheCreditsAndTheRestartHint) {
