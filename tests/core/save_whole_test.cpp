@@ -129,17 +129,21 @@ TEST_F(SaveWhole, ASaveKilledAtAnyMomentLoadsAsOneWholeSave) {
         while (::read(report[0], &g, sizeof g) == sizeof g) finished = g;
         ::close(report[0]);
 
+        // A kill inside a save leaves the new folder or the old one beside the slot's.
+        std::string slot = std::string(FLAG_SAVE_FOLDER) + "0";
+        bool inside = std::filesystem::exists(slot + ".new") || std::filesystem::exists(slot + ".old");
         Loaded l = load_save();
         double floor = finished > 0 ? base + finished : on_disk;
         double next = finished > 0 ? base + finished + 1 : base + 1;
         if (!l.found) {
             EXPECT_EQ(floor, 0) << "run " << run << ": a finished save is gone";
+            killed_mid_save += inside;
             continue;
         }
         EXPECT_EQ(l.summary_lv, l.lv) << "run " << run;
         EXPECT_EQ(l.coins, l.lv) << "run " << run;
         EXPECT_TRUE(l.lv == floor || l.lv == next) << "run " << run << ": loaded " << l.lv << ", finished " << floor;
-        killed_mid_save += l.lv == next;
+        killed_mid_save += inside || l.lv == next;
         on_disk = l.lv;
     }
     // The kills must land inside saves, not only between them, or the test shows nothing.
