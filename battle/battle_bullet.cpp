@@ -107,6 +107,4 @@ bool Battle_IsBulletValid(double value) {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_IsBulletValid) {
-    return Battle_IsBulletValid(a.number(0, -1));
-}
+WYRD_EXPORT(Battle_IsBulletValid, -1);

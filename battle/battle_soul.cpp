@@ -249,18 +249,8 @@ bool Battle_CallSoulEventHurt() {
 }
 
 // ---- by name ----
-WYRD_SCRIPT(Battle_IsSoulValid) {
-    return Battle_IsSoulValid(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_SetSoul) {
-    return Battle_SetSoul(a.number(0, -1));
-}
-WYRD_SCRIPT(Battle_CallSoulEventBulletCollision) {
-    return Battle_CallSoulEventBulletCollision();
-}
-WYRD_SCRIPT(Battle_CallBulletEventSoulCollision) {
-    return Battle_CallBulletEventSoulCollision();
-}
-WYRD_SCRIPT(Battle_CallSoulEventHurt) {
-    return Battle_CallSoulEventHurt();
-}
+WYRD_EXPORT(Battle_IsSoulValid, -1);
+WYRD_EXPORT(Battle_SetSoul, -1);
+WYRD_EXPORT(Battle_CallSoulEventBulletCollision);
+WYRD_EXPORT(Battle_CallBulletEventSoulCollision);
+WYRD_EXPORT(Battle_CallSoulEventHurt);
