@@ -1,5 +1,6 @@
 // The attacks as a player sees them, drawn by the real GL renderer over a turn in progress:
-// beams at full width, the backgrounds behind the box, and the fire family.
+// beams at full width, the backgrounds behind the box, the fire family, and the king's spear
+// and swipe.
 #include <cstdlib>
 
 #include "attacks/beam_type.h"
@@ -7,6 +8,8 @@
 #include "attacks/btbg_scenery.h"
 #include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_hand.h"
+#include "attacks/bullet_spear.h"
+#include "attacks/bullet_swipe.h"
 #include "attacks/btbg_warnings.h"
 #include "attacks/bullet_exterminator.h"
 #include "attacks/bullet_zk.h"
@@ -28,6 +31,15 @@ int green(int c) {
 }
 int blue(int c) {
     return (c >> 16) & 255;
+}
+
+// Pixels in the rectangle for which the test holds.
+template <class Test>
+int count_where(const Screenshot& s, int x1, int y1, int x2, int y2, Test test) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) n += test(s.color(x, y)) ? 1 : 0;
+    return n;
 }
 
 }  // namespace
@@ -168,4 +180,20 @@ TEST_F(AttackScreenshotTest, ABigBombBurstsAndAHandLeavesItsTrailOfFire) {
     EXPECT_GT(s.count(hx - 14, hy - 16, hx + 14, hy + 16, kWhite), 100);
     EXPECT_GT(s.count(hx - 120, hy - 16, hx - 40, hy + 16, kWhite), 150);
     EXPECT_EQ(s.color(hx, hy + 60), kBlack) << "nothing under the trail";
+}
+
+TEST_F(AttackScreenshotTest, ARedSpearCrossesTheBoxUnderAnAquaSwipe) {
+    auto* spear = engine::rt().create<bullet_spear>(420, 320);
+    spear->image_xscale = spear->image_yscale = 1.5;
+    spear->_type = BULLET_TYPE_NORMAL;
+    auto* swipe = engine::rt().create_at_depth<bullet_swipe>(320, 160, -601);
+    swipe->attack = {BEAM_TYPE_BLUE};
+    swipe->sped = 20;  // slow, so the shot catches the full crescent
+    game.frames(62);
+    Screenshot s = shot("spear_swipe");
+    const auto reddish = [](int c) { return red(c) > 90 && green(c) < 40 && blue(c) < 40; };
+    const auto aqua = [](int c) { return red(c) < 60 && green(c) > 150 && blue(c) > 150; };
+    EXPECT_GT(count_where(s, 255, 255, 385, 385, reddish), 300) << "the spear, red, inside the box";
+    EXPECT_EQ(count_where(s, 0, 0, 640, 240, reddish), 0) << "clipped to the box";
+    EXPECT_GT(count_where(s, 160, 40, 480, 280, aqua), 600) << "the swipe's crescent in its colour";
 }
