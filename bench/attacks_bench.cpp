@@ -86,15 +86,7 @@ void BM_TurnWith50Cannons1000FireballsAnd200AfterImages(benchmark::State& state)
     bool gl = state.range(0) != 0;
     Mix mix(gl);
     if (!mix.ready(state, gl)) return;
-    for (auto _ : state) {
-        mix.runtime->step();
-        if (gl) engine::gfx::finish_gpu_work();
-        Player_SetHp(92);
-    }
-    std::uint64_t calls = engine::gfx::draw_call_count();
-    mix.runtime->step();
-    state.counters["draw_calls"] = static_cast<double>(engine::gfx::draw_call_count() - calls);
-    report_frame_rate(state);
+    time_battle_frames(state, mix, gl);
 }
 BENCHMARK(BM_TurnWith50Cannons1000FireballsAnd200AfterImages)
     ->ArgName("gl")

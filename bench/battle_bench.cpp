@@ -73,15 +73,7 @@ void BM_BattleTurnWith2000Bullets(benchmark::State& state) {
     bool gl = state.range(0) != 0;
     Battle battle(gl);
     if (!battle.ready(state, gl)) return;
-    for (auto _ : state) {
-        battle.runtime->step();
-        if (gl) engine::gfx::finish_gpu_work();
-        Player_SetHp(92);
-    }
-    std::uint64_t calls = engine::gfx::draw_call_count();
-    battle.runtime->step();
-    state.counters["draw_calls"] = static_cast<double>(engine::gfx::draw_call_count() - calls);
-    report_frame_rate(state);
+    time_battle_frames(state, battle, gl);
 }
 BENCHMARK(BM_BattleTurnWith2000Bullets)
     ->ArgName("gl")

@@ -4,8 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
+#include "core/player.h"
+#include "engine/gfx/frame.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
 
@@ -31,4 +34,18 @@ struct BenchGame {
 inline void report_frame_rate(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Times one battle frame an iteration (waiting for GL to finish it), with the HP put back after
+// each so the hits go on, then counts the draw calls of one more frame.
+inline void time_battle_frames(benchmark::State& state, BenchGame& game, bool gl) {
+    for (auto _ : state) {
+        game.runtime->step();
+        if (gl) engine::gfx::finish_gpu_work();
+        Player_SetHp(92);
+    }
+    std::uint64_t calls = engine::gfx::draw_call_count();
+    game.runtime->step();
+    state.counters["draw_calls"] = static_cast<double>(engine::gfx::draw_call_count() - calls);
+    report_frame_rate(state);
 }

@@ -56,15 +56,7 @@ void BM_FiveThousandBones(benchmark::State& state) {
     BoneBattle battle(gl);
     if (!battle.ready(state, gl)) return;
     battle.fill_with_bones();
-    for (auto _ : state) {
-        battle.runtime->step();
-        if (gl) engine::gfx::finish_gpu_work();
-        Player_SetHp(92);
-    }
-    std::uint64_t calls = engine::gfx::draw_call_count();
-    battle.runtime->step();
-    state.counters["draw_calls"] = static_cast<double>(engine::gfx::draw_call_count() - calls);
-    report_frame_rate(state);
+    time_battle_frames(state, battle, gl);
 }
 BENCHMARK(BM_FiveThousandBones)->ArgName("gl")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
