@@ -8,7 +8,7 @@
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "engine/gfx/draw.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/encounters/king_fight_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -27,16 +27,14 @@ bool band_red(int color) {
 
 }  // namespace
 
-class KingFightScreenshotTest : public BattleTest {
+class KingFightScreenshotTest : public KingFightTest {
 protected:
-    KingFightScreenshotTest() : BattleTest(offscreen_platform()) {}
+    KingFightScreenshotTest() : KingFightTest(offscreen_platform()) {}
 
     void SetUp() override {
         if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
-        BattleTest::SetUp();
-        global().language = LANGUAGE_ENGLISH;
-        Encounter_Start(ENCOUNTER_KING_AND_SKELETON, false);
-        game.frames(1);
+        KingFightTest::SetUp();
+        enter_king_fight();
         while (Battle_GetState() != BATTLE_STATE_MENU) game.frames(1);
         // The fight's look once the opening has ended.
         king().state = KING_POSE_NORMAL;
@@ -46,14 +44,6 @@ protected:
         skeleton().heads = 2;
         backdrop().rtx = BACKDROP_MODE_EMBERS;
     }
-
-    template <class T>
-    T& only() {
-        return *static_cast<T*>(engine::rt().nth(T::type_number(), 0));
-    }
-    enemy_Borvak& king() { return only<enemy_Borvak>(); }
-    enemy_Rell& skeleton() { return only<enemy_Rell>(); }
-    effect_borvak& backdrop() { return only<effect_borvak>(); }
 };
 
 TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {

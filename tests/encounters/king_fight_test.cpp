@@ -33,7 +33,7 @@
 #include "encounters/king/turn_non.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/encounters/king_fight_fixture.h"
 #include "text/dialog.h"
 
 namespace {
@@ -67,59 +67,9 @@ struct NumberedTurns {
     }
 };
 
-int object_named(const char* name) {
-    return engine::ObjectRegistry::get().find(name)->number;
-}
-
 constexpr int kKeyQ = 'Q';
 
-class KingFightTest : private NumberedTurns, public BattleTest {
-protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        global().language = LANGUAGE_ENGLISH;
-    }
-
-    void enter_king_fight(double equipped = 0) {
-        Flag_Set(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_SHOP_EQUIPPED, equipped);
-        Encounter_Start(ENCOUNTER_KING_AND_SKELETON, false);
-        game.frames(1);
-        ASSERT_NE(the_battle(), nullptr);
-    }
-    // From any state to the button menu.
-    void reach_menu() {
-        for (int i = 0; i < 200 && !(Battle_GetState() == BATTLE_STATE_MENU &&
-                                     Battle_GetMenu() == BATTLE_MENU_BUTTON);
-             ++i)
-            game.frames(1);
-        ASSERT_EQ(Battle_GetMenu(), BATTLE_MENU_BUTTON);
-    }
-    // A command confirmed on the button menu, as the menus end it.
-    void command(double button) {
-        Battle_SetMenuChoiceButton(button, false);
-        Battle_EndMenu();
-        game.frames(1);
-    }
-
-    template <class T>
-    T& only() {
-        return *static_cast<T*>(engine::rt().nth(T::type_number(), 0));
-    }
-    enemy_Borvak& king() { return only<enemy_Borvak>(); }
-    enemy_Rell& skeleton() { return only<enemy_Rell>(); }
-    effect_borvak& backdrop() { return only<effect_borvak>(); }
-    int count(int object) { return engine::rt().count(object); }
-
-    // What one frame drew.
-    std::vector<gfx::DrawRecord> drawn_in_a_frame() {
-        gfx::draw_log_enable(true);
-        gfx::draw_log_clear();
-        game.frames(1);
-        std::vector<gfx::DrawRecord> log = gfx::draw_log();
-        gfx::draw_log_enable(false);
-        return log;
-    }
-};
+class KingFightWithStandIns : private NumberedTurns, public KingFightTest {};
 
 bool drew(const std::vector<gfx::DrawRecord>& log, int sprite, double frame = -1) {
     for (const auto& r : log)
@@ -133,7 +83,7 @@ bool drew(const std::vector<gfx::DrawRecord>& log, int sprite, double frame = -1
 
 // The fight opens in the turn state with the king's first turn, then the player's HP, LV and the
 // battle-wide switches are the fight's own; the skeleton, made after the king, keeps them.
-TEST_F(KingFightTest, TheFightSetsThePlayerAndTheSwitchesUpFromTheShop) {
+TEST_F(KingFightWithStandIns, TheFightSetsThePlayerAndTheSwitchesUpFromTheShop) {
     const struct {
         double equipped;
         double furry, karma, heal, music;
@@ -175,7 +125,7 @@ TEST_F(KingFightTest, TheFightSetsThePlayerAndTheSwitchesUpFromTheShop) {
     }
 }
 
-TEST_F(KingFightTest, KarmaDrainsOnePointEveryThirtyFrames) {
+TEST_F(KingFightWithStandIns, KarmaDrainsOnePointEveryThirtyFrames) {
     enter_king_fight();
     global().kr = 3;
     int frames = 0;
@@ -192,7 +142,7 @@ TEST_F(KingFightTest, KarmaDrainsOnePointEveryThirtyFrames) {
 }
 
 // Q heals 99, capped by karma, five times a battle, and only with the adrenaline upgrade.
-TEST_F(KingFightTest, QHealsFiveTimesWithTheAdrenalineUpgrade) {
+TEST_F(KingFightWithStandIns, QHealsFiveTimesWithTheAdrenalineUpgrade) {
     enter_king_fight();
     Player_SetHp(10);
     press(kKeyQ);
@@ -220,7 +170,7 @@ TEST_F(KingFightTest, QHealsFiveTimesWithTheAdrenalineUpgrade) {
 // The king plays the turn his counter names first of all and after each FIGHT, and advances the
 // counter with it; any other command, and a number with no turn in the game, gives the empty
 // turn, keeps the counter and comes back to the menu.
-TEST_F(KingFightTest, TheTurnCounterAdvancesOnlyAfterFight) {
+TEST_F(KingFightWithStandIns, TheTurnCounterAdvancesOnlyAfterFight) {
     enter_king_fight();
     reach_menu();
     EXPECT_EQ(Battle_GetTurnNumber(), 1);  // the opening turn has played
@@ -254,7 +204,7 @@ TEST_F(KingFightTest, TheTurnCounterAdvancesOnlyAfterFight) {
 }
 
 // The first turn is made whatever the last command was, with the counter at 0.
-TEST_F(KingFightTest, TheFirstTurnNeedsNoFight) {
+TEST_F(KingFightWithStandIns, TheFirstTurnNeedsNoFight) {
     enter_king_fight();
     reach_menu();
     Battle_SetTurnNumber(0);
@@ -269,7 +219,7 @@ TEST_F(KingFightTest, TheFirstTurnNeedsNoFight) {
 // A FIGHT aimed at the king or the skeleton, with the knife stopped in the middle or left to run
 // out: a confirmed aim at the king splits him into two jittering images that part and rejoin,
 // one at the skeleton makes him step aside and back; either shows MISS; a run-out aim neither.
-TEST_F(KingFightTest, FightOnTheKingIsDodgedAndOnTheSkeletonSidestepped) {
+TEST_F(KingFightWithStandIns, FightOnTheKingIsDodgedAndOnTheSkeletonSidestepped) {
     const struct {
         double target;  // the menu's enemy row
         bool confirmed;
@@ -327,7 +277,7 @@ TEST_F(KingFightTest, FightOnTheKingIsDodgedAndOnTheSkeletonSidestepped) {
 
 // Each pose value draws its own sprites, and only while it is set; the mirror image repeats the
 // pose at its own anchor.
-TEST_F(KingFightTest, TheKingsPoseIsDrawnFromHisStateField) {
+TEST_F(KingFightWithStandIns, TheKingsPoseIsDrawnFromHisStateField) {
     enter_king_fight();
     reach_menu();
     const struct {
@@ -376,7 +326,7 @@ TEST_F(KingFightTest, TheKingsPoseIsDrawnFromHisStateField) {
     EXPECT_EQ(arms, 4);
 }
 
-TEST_F(KingFightTest, TheBrandishRunsTwelveFramesFiveStepsApartAndHolds) {
+TEST_F(KingFightWithStandIns, TheBrandishRunsTwelveFramesFiveStepsApartAndHolds) {
     enter_king_fight();
     king().state = KING_POSE_BRANDISH_START;
     game.frames(1);
@@ -388,7 +338,7 @@ TEST_F(KingFightTest, TheBrandishRunsTwelveFramesFiveStepsApartAndHolds) {
 }
 
 // The parts of the normal pose bob only while `moving`, the head furthest.
-TEST_F(KingFightTest, TheKingsPartsBobOnlyWhileMoving) {
+TEST_F(KingFightWithStandIns, TheKingsPartsBobOnlyWhileMoving) {
     enter_king_fight();
     king().state = KING_POSE_NORMAL;
     const auto still = king().party;
@@ -403,7 +353,7 @@ TEST_F(KingFightTest, TheKingsPartsBobOnlyWhileMoving) {
     EXPECT_EQ(king().party[1], still[1]);  // the hem stands
 }
 
-TEST_F(KingFightTest, TheSkeletonsPoseIsDrawnFromHisStatesField) {
+TEST_F(KingFightWithStandIns, TheSkeletonsPoseIsDrawnFromHisStatesField) {
     enter_king_fight();
     enemy_Rell& r = skeleton();
     const struct {
@@ -432,7 +382,7 @@ TEST_F(KingFightTest, TheSkeletonsPoseIsDrawnFromHisStatesField) {
 }
 
 // Which bands each mode draws, where they stand, and what it lets loose.
-TEST_F(KingFightTest, TheBackdropDrawsItsModes) {
+TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
     enter_king_fight();
     effect_borvak& b = backdrop();
     struct Bands {
@@ -501,7 +451,7 @@ TEST_F(KingFightTest, TheBackdropDrawsItsModes) {
 // The {borvak} command brings the king back from the left and has him break the MERCY button:
 // the halves fly off 276 frames later and after 376 the fight's look fades back in without the
 // button, everything fading in from nothing, and the king's last bubble ends the turn.
-TEST_F(KingFightTest, TheMercyBreakSceneRemovesTheButtonForGood) {
+TEST_F(KingFightWithStandIns, TheMercyBreakSceneRemovesTheButtonForGood) {
     enter_king_fight();
     reach_menu();
     king().state = KING_POSE_RETURN;
@@ -533,7 +483,7 @@ TEST_F(KingFightTest, TheMercyBreakSceneRemovesTheButtonForGood) {
 
 // After the break the cursor steps over the button's place: right from ITEM lands on FIGHT,
 // left from FIGHT on ITEM.
-TEST_F(KingFightTest, TheBrokenMercyButtonIsSkipped) {
+TEST_F(KingFightWithStandIns, TheBrokenMercyButtonIsSkipped) {
     enter_king_fight();
     reach_menu();
     Battle_SetMenuChoiceButton(BATTLE_COMMAND_ITEM, false);
@@ -551,7 +501,7 @@ TEST_F(KingFightTest, TheBrokenMercyButtonIsSkipped) {
 }
 
 // The stand-alone spear turns while B is held, and its parry swings it up 15 degrees and back.
-TEST_F(KingFightTest, TheStandAloneSpearTurnsOnBAndSwingsInItsParry) {
+TEST_F(KingFightWithStandIns, TheStandAloneSpearTurnsOnBAndSwingsInItsParry) {
     enter_king_fight();
     auto* spear = engine::rt().create<borvakspear>(300, 200);
     game.frames(1);
