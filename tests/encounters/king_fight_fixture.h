@@ -118,11 +118,23 @@ protected:
         Battle_SetTurnNumber(n);
         command(BATTLE_COMMAND_FIGHT);
     }
-    // The king fight entered straight at turn n, its opening skipped.
+    // The king fight entered straight at turn n, its opening skipped and the figures standing
+    // as the opening leaves them.
     void enter_turn(double n, double equipped = 0) {
         enter_king_fight(equipped);
         skip_opening();
+        stand_as_after_opening();
         fight_into_turn(n);
+    }
+    // The fight's look once the opening has ended: the king at his place in his normal pose, the
+    // skeleton beside him, both moving, and the embers behind them.
+    void stand_as_after_opening() {
+        king().state = KING_POSE_NORMAL;
+        king().xs = 260;
+        king().moving = skeleton().moving = 1;
+        skeleton().xss = 440;
+        skeleton().heads = 2;
+        backdrop().rtx = BACKDROP_MODE_EMBERS;
     }
 
     // Speech of the turn's preparation closed as it comes (cancel types the rest of a page,
@@ -163,6 +175,7 @@ protected:
         engine::rng().set_seed(seed);
         enter_king_fight();
         skip_opening();
+        stand_as_after_opening();
         KingRunHash hash;
         for (int n : turns) {
             fight_into_turn(n);
