@@ -68,7 +68,8 @@ TEST_F(KingTurns13To17Test, EachTurnKeepsItsTableRow) {
             EXPECT_EQ(skeleton().moving, 1);
             EXPECT_EQ(king().moving, 1);
             if (language == LANGUAGE_ENGLISH) {
-                run_to_turn_end(2500);
+                // A timed turn runs its time; a sequence at least eight of the shortest set-ups.
+                EXPECT_GE(run_to_turn_end(2500), row.time > 0 ? row.time - 1 : 8 * 60);
                 reach_menu(300);
                 EXPECT_EQ(soul().object_index(), battle_soul_red::type_number());
                 EXPECT_EQ(board().up, BOARD_UP);
