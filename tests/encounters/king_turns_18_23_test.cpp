@@ -2,7 +2,9 @@
 // and traps, and what each turn leaves behind for the next.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
+#include <set>
+#include <vector>
 
 #include "assets/asset_ids.h"
 #include "attacks/btbg_board_piece.h"
@@ -15,7 +17,16 @@
 #include "battle/battle_soul_red_pixel.h"
 #include "core/globals.h"
 #include "core/player.h"
+#include "attacks/bonewall.h"
+#include "attacks/bullet_bone.h"
+#include "attacks/bullet_fire_bomb.h"
+#include "attacks/bullet_spear.h"
+#include "attacks/bullet_zk.h"
 #include "encounters/king/turn_18.h"
+#include "encounters/king/turn_20.h"
+#include "encounters/king/turn_21.h"
+#include "encounters/king/turn_22.h"
+#include "encounters/king/turn_23.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/room.h"
 #include "tests/encounters/king_fight_fixture.h"
@@ -37,6 +48,13 @@ protected:
         ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
     }
     turn_18& turn18() { return only<turn_18>(); }
+    double turn_field(const char* name) {
+        engine::Value v;
+        EXPECT_TRUE(turn()->get_field(name, v)) << name;
+        return v.number();
+    }
+    // The turn under way, on the kit.
+    battle_turn_kit* turn() { return dynamic_cast<battle_turn_kit*>(engine::rt().first(battle_turn::type_number())); }
     // Frames in which bullets pass through the soul: only the traps and the pickups change its HP.
     void untouchable_frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -59,11 +77,22 @@ protected:
     // Frames until turn 18's step of frame t has run (its phases send the counter back, so
     // only forward).
     void through(double t) {
-        for (int i = 0; i < 5000 && count(turn_18::type_number()) && turn18().tl1 <= t; ++i) untouchable_frames(1);
+        for (int i = 0; i < 5000 && turn() && turn()->tl1 <= t; ++i) untouchable_frames(1);
     }
     void park_soul(double x, double y) {
         soul().x = x;
         soul().y = y;
+    }
+    static std::set<engine::InstanceId> all_ids() {
+        std::set<engine::InstanceId> ids;
+        engine::rt().for_each(engine::kAll, [&](engine::Instance& inst) { ids.insert(inst.id()); });
+        return ids;
+    }
+    static std::vector<const engine::Instance*> made_since(const std::set<engine::InstanceId>& before, int object) {
+        std::vector<const engine::Instance*> made;
+        for (engine::Instance* inst : engine::rt().list(object))
+            if (!before.count(inst->id())) made.push_back(inst);
+        return made;
     }
     battle_soul_red_pixel& heart() { return only<battle_soul_red_pixel>(); }
     void expect_nothing_left_behind() {
@@ -209,6 +238,98 @@ TEST_F(KingLateTurnsTest, Turn18SlamTrapTurnsTheSoulBlueAndEndsTheFight) {
     untouchable_frames(3);
     EXPECT_EQ(engine::rt().room(), engine::RoomRegistry::get().find("room_gameover")->number);
     EXPECT_EQ(gfx::shader_current(), -1);
+}
+
+// Turns 20 and 23: on every period a slam toward a random side with the skeleton's strike the
+// other way, and a polygon of bone walls, 30 bones a side, centred near the box's middle.
+TEST_F(KingLateTurnsTest, SlamTurnsSlamTheBlueSoulAndRaiseAPolygonOnEveryPeriod) {
+    struct Case {
+        int turn;
+        double period, side_distance;
+    } cases[] = {{20, 70, 45}, {23, 50, 38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        into_attack(c.turn);
+        for (double t : {0.0, c.period}) {
+            SCOPED_TRACE(t);
+            // The attack's first frame may have run already: nothing stood before it.
+            const std::set<engine::InstanceId> before = t > 0 ? all_ids() : std::set<engine::InstanceId>{};
+            through(t);
+            ASSERT_EQ(count(battle_soul_blue::type_number()), 1);
+            const auto& soul = only<battle_soul_blue>();
+            EXPECT_TRUE(soul.dir == 0 || soul.dir == 90 || soul.dir == 180 || soul.dir == 270) << soul.dir;
+            ASSERT_GE(count(rell_gragen::type_number()), 1);
+            const auto* strike = static_cast<rell_gragen*>(
+                engine::rt().nth(rell_gragen::type_number(), count(rell_gragen::type_number()) - 1));
+            EXPECT_EQ(strike->level, 4);
+            EXPECT_EQ(std::fmod(strike->dir, 360), std::fmod(soul.dir + 180, 360));
+
+            const double edge = turn_field("edge"), cx = turn_field("centerx"), cy = turn_field("centery");
+            EXPECT_TRUE(edge >= 3 && edge <= 5) << edge;
+            EXPECT_TRUE(cx >= 300 && cx < 340 && cy >= 300 && cy < 340) << cx << ", " << cy;
+            EXPECT_EQ(turn_field("length"), c.side_distance);
+            EXPECT_EQ(made_since(before, btbg_warning_square::type_number()).size(), edge);
+            const auto bones = made_since(before, bullet_bone::type_number());
+            ASSERT_EQ(bones.size(), 30 * edge);
+            // The sides are one side turned about the centre, so their bones balance on it.
+            double sx = 0, sy = 0;
+            for (const auto* bone : bones) sx += bone->x, sy += bone->y;
+            EXPECT_NEAR(sx / bones.size(), cx, 1e-6);
+            EXPECT_NEAR(sy / bones.size(), cy, 1e-6);
+        }
+        Battle_EndTurn();
+        game.frames(1);
+        EXPECT_EQ(count(battle_soul_red::type_number()), 1);
+        EXPECT_EQ(count(rell_gragen::type_number()), 0);
+        EXPECT_EQ(skeleton().states, SKELETON_POSE_NORMAL);
+        EXPECT_EQ(skeleton().headoffsetx, 0);
+        EXPECT_EQ(skeleton().headoffsety, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Turn 21 closes the box by 72 from the sides and from the vertical spear's side, then opens it
+// again, whichever side that spear came from.
+TEST_F(KingLateTurnsTest, Turn21ClosesTheBoxFromTheVerticalSpearsSide) {
+    into_attack(21);
+    through(1);
+    EXPECT_EQ(count(bullet_zk::type_number()), 1) << "a cannon on the first frame";
+    for (double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        const double period_start = side == 1 ? 240 : 360;
+        through(period_start);
+        EXPECT_GE(count(bullet_spear::type_number()), 2);
+        only<turn_21>().cxk2 = side;
+        const double up = board().up, down = board().down, left = board().left;
+        through(period_start + 69);
+        EXPECT_EQ(board().left, left - 72);
+        EXPECT_EQ(board().right, left - 72);
+        EXPECT_EQ(board().up, side == 1 ? up - 72 : up);
+        EXPECT_EQ(board().down, side == -1 ? down - 72 : down);
+        through(period_start + 104);
+        EXPECT_EQ(board().left, left);
+        EXPECT_EQ(board().up, up);
+        EXPECT_EQ(board().down, down);
+    }
+}
+
+// Turn 22 grows its box eight times, by 160 upward and 80 to each side in all, with a star of two
+// more arms each time, and big bombs every 100 frames.
+TEST_F(KingLateTurnsTest, Turn22GrowsItsBoxEightTimesWithEverWiderStars) {
+    into_attack(22);
+    through(0);
+    EXPECT_EQ(count(bullet_fire_bigbomb2::type_number()), 1);
+    through(20);
+    EXPECT_EQ(count(bullet_bone::type_number()), 3 * 2) << "three arms of two bones";
+    EXPECT_EQ(only<turn_22>().edge, 5);
+    through(775);
+    EXPECT_EQ(only<turn_22>().edge, 3 + 2 * 8);
+    EXPECT_DOUBLE_EQ(board().up, 64 + 160);
+    EXPECT_DOUBLE_EQ(board().left, 64 + 80);
+    EXPECT_DOUBLE_EQ(board().right, 64 + 80);
+    EXPECT_DOUBLE_EQ(board().down, 64);
+    EXPECT_EQ(skeleton().sweat, 2);
 }
 
 }  // namespace
