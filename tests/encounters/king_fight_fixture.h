@@ -118,12 +118,10 @@ protected:
         Battle_SetTurnNumber(n);
         command(BATTLE_COMMAND_FIGHT);
     }
-    // The king fight entered straight at turn n, its opening skipped and the figures standing
-    // as the opening leaves them.
+    // The king fight entered straight at turn n, its opening skipped.
     void enter_turn(double n, double equipped = 0) {
         enter_king_fight(equipped);
         skip_opening();
-        stand_as_after_opening();
         fight_into_turn(n);
     }
     // The fight's look once the opening has ended: the king at his place in his normal pose, the
@@ -269,8 +267,12 @@ protected:
 
     // Turn n entered, its speech closed, and `frames` of it played with a standing soul: the
     // frame then drawn. Also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set, to look at.
+    // The figures stand as the opening leaves them.
     Screenshot shot_of_turn(int n, int frames, const char* name) {
-        enter_turn(n);
+        enter_king_fight();
+        skip_opening();
+        stand_as_after_opening();
+        fight_into_turn(n);
         through_preparation();
         game.frames(frames);
         Screenshot s;
