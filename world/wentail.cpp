@@ -28,9 +28,14 @@ constexpr double kBendLimit = 15;
 constexpr double kReach = 30, kPullMax = 200, kRestX = 100, kRestY = 340;
 constexpr int kFloorTop = 0x8A6A9A, kFloor = 0x2A1620;  // pale stone over dark (blue in the high byte)
 
+// The shop's world at 10 px a metre pulls at 400 px/s², so a tail let go drops to the floor in
+// about half a second instead of drifting down like a feather.
 phys::World* world() {
     phys::World* w = phys::current_world();
-    return w ? w : phys::create_world();
+    if (w) return w;
+    phys::WorldDef def;
+    def.gravity_y = 40;
+    return phys::create_world(def);
 }
 
 phys::BodyDef link_body() {
