@@ -178,6 +178,7 @@ public:
         if (cmd == "screenshot") return screenshot(w);
         if (cmd == "goto") return go_to(w);
         if (cmd == "event") return event(w);
+        if (cmd == "repeat") return repeat(w);
         return "unknown command " + cmd;
     }
 
@@ -405,6 +406,17 @@ private:
         const engine::RoomDef* room = engine::RoomRegistry::get().find(w[1].text);
         if (!room) return "unknown room " + w[1].text;
         runtime_->goto_room(room->number);
+        return "";
+    }
+
+    // "repeat N COMMAND ...": the command N times, as N lines of it would run; the first
+    // failure stops it.
+    std::string repeat(const std::vector<Word>& w) {
+        auto n = w.size() > 2 ? as_number(w[1].text) : std::nullopt;
+        if (!n || *n < 1 || *n != static_cast<int>(*n) || w[2].text == "repeat") return "repeat N COMMAND ...";
+        const std::vector<Word> command(w.begin() + 2, w.end());
+        for (int i = 0; i < static_cast<int>(*n) && !runtime_->ended() && !g_stop_signal; ++i)
+            if (std::string why = execute(command); !why.empty()) return why;
         return "";
     }
 
