@@ -6,7 +6,9 @@
 #include "battle/battle_defs.h"
 #include "battle/gameover.h"
 #include "core/globals.h"
+#include "core/bgm.h"
 #include "core/world.h"
+#include "engine/audio/audio.h"
 #include "engine/runtime/room.h"
 #include "world/char.h"
 #include "world/char_borvak.h"
@@ -15,6 +17,7 @@
 #include "world/menu.h"
 #include "world/room_map.h"
 #include "world/settings_room.h"
+#include "world/shop.h"
 #include "world/theend.h"
 #include "world/trigger.h"
 #include "world/trigger_rell.h"
@@ -137,6 +140,17 @@ WYRD_ROOM(room_king, 1, 12) {
     landmark(r, m, 'A', 0);
     stand<char_borvak>(r, m, 'K');
     stand<char_player>(r, m, 'A');
+}
+
+// Mouse-driven: the shopkeeper and his rows; the tail swings in the room's physics world.
+WYRD_ROOM(room_shop, 2, 13) {
+    r.place<hint_bgm>(0, 0, [](hint_bgm& m) {
+        engine::audio::stop_all();  // the practice fight's music too, when it ends here
+        m.bgm = mus_shop;
+        m.bgm_slot = BGM_SLOT_ROOM;
+        m.pitch = 1;
+    });
+    r.place<shop>(0, 0);
 }
 
 WYRD_ROOM(room_theend, 11, 80) { r.place<theend>(0, 0); }
