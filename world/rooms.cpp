@@ -9,6 +9,7 @@
 #include "core/bgm.h"
 #include "core/world.h"
 #include "engine/audio/audio.h"
+#include "encounters/core/char_vixtoron.h"
 #include "engine/runtime/room.h"
 #include "world/char.h"
 #include "world/char_borvak.h"
@@ -102,8 +103,8 @@ WYRD_ROOM(room_area_0, 7, 3) {
     stand<char_player>(r, m, 'A');
 }
 
-// The long hall; also where a game over with no save begins again. The CORE's star
-// stands at V once it is built.
+// The long hall; also where a game over with no save begins again. The CORE's robot star
+// stands at V, and whoever crosses the hall past it is spoken to.
 WYRD_ROOM(Room_Final, 0, 10) {
     const RoomMap& m = final_map();
     m.furnish(r, spr_room_final);
@@ -117,6 +118,11 @@ WYRD_ROOM(Room_Final, 0, 10) {
     RoomMap_PlaceZone<trigger_battlec>(r, m, 'H');
     sign(r, m, 'N', "* SHOP - coins welcome.");
     RoomMap_PlaceZone<trigger_get>(r, m, 'X');
+    stand<char_vixtoron>(r, m, 'V');
+    const engine::Box star = m.area('V');
+    r.place<trigger_vxtneo>(star.left, star.top, [star, cell = m.cell()](trigger_vxtneo& t) {
+        RoomMap_CoverZone(t, {star.left - cell, star.top, star.right + cell, star.top + 7 * cell});
+    });
     sign(r, m, 'M', "* (The path south leads out of the ruin.)&* (There is no coming back.)");
     stand<char_player>(r, m, 'A');
 }
