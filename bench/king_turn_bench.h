@@ -3,8 +3,11 @@
 // entered, the turn's FIGHT given, its speech closed, then every frame of the turn timed until
 // the menu is back (a turn that only ends itself, like the maze, is ended after
 // kUntimedTurnFrames). The soul cannot die, so the hits go on to the end. Reported per turn:
-// `worst_ms`, the slowest frame, and `mean_ms`. Headless the frames are the game's logic; on
-// offscreen GL (software on this machine) each frame is drawn and the GPU's work waited for.
+// `worst_ms`, the slowest frame, `worst_frame`, where in the turn it came, and `mean_ms`. A seed plays the same turn every time, so the
+// turn is played kRuns times and the worst frame is the least of the runs' worst: a frame that
+// only waited for the shared machine in one run does not count. Headless the frames are the
+// game's logic; on offscreen GL (software on this machine) each frame is drawn and the GPU's
+// work waited for.
 //
 // A benchmark file registers a range of turns, headless and drawn, in one line:
 //
@@ -14,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "battle/battle.h"
@@ -27,6 +32,7 @@
 #include "engine/runtime/runtime.h"
 
 inline constexpr int kUntimedTurnFrames = 600;
+inline constexpr int kRuns = 3;
 
 namespace king_turn_bench {
 
@@ -65,7 +71,7 @@ inline bool turn_under_way() {
 
 inline void play_king_turn(benchmark::State& state, int n, bool gl) {
     using clock = std::chrono::steady_clock;
-    double worst = 0, total = 0, frames = 0;
+    double worst = std::numeric_limits<double>::infinity(), worst_at = 0, total = 0, frames = 0;
     for (auto _ : state) {
         BenchGame game(gl);
         if (!game.ready(state, gl)) return;
@@ -73,26 +79,28 @@ inline void play_king_turn(benchmark::State& state, int n, bool gl) {
         king_turn_bench::close_speech(game);
         global().fatelx = 1;
         const bool untimed = Battle_GetTurnInfo(BATTLE_TURN_INFO_TIME, 0) < 0;
-        double turn_time = 0;
+        double turn_time = 0, run_worst = 0, run_worst_at = 0;
         for (int i = 0; king_turn_bench::turn_under_way() && i < 20000; ++i) {
             if (untimed && i == kUntimedTurnFrames) Battle_EndTurn();
             const auto begun = clock::now();
             game.runtime->step();
             if (gl) engine::gfx::finish_gpu_work();
             const double took = std::chrono::duration<double>(clock::now() - begun).count();
-            worst = std::max(worst, took);
+            if (took > run_worst) run_worst = took, run_worst_at = i;
             turn_time += took;
             frames += 1;
         }
+        if (run_worst < worst) worst = run_worst, worst_at = run_worst_at;
         total += turn_time;
         state.SetIterationTime(turn_time);
     }
-    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["worst_ms"] = std::isfinite(worst) ? worst * 1e3 : 0;
+    state.counters["worst_frame"] = worst_at;  // counted from the turn's start
     state.counters["mean_ms"] = frames > 0 ? total / frames * 1e3 : 0;
     state.counters["frames"] = frames / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
-// Turns first..last, each headless ("logic") and on offscreen GL ("drawn"), one run apiece.
+// Turns first..last, each headless ("logic") and on offscreen GL ("drawn").
 inline int register_king_turn_benchmarks(int first, int last) {
     for (int n = first; n <= last; ++n)
         for (bool gl : {false, true})
@@ -100,7 +108,7 @@ inline int register_king_turn_benchmarks(int first, int last) {
                 ("BM_KingTurn/" + std::to_string(n) + (gl ? "/drawn" : "/logic")).c_str(),
                 [n, gl](benchmark::State& state) { play_king_turn(state, n, gl); })
                 ->UseManualTime()
-                ->Iterations(1)
+                ->Iterations(kRuns)
                 ->Unit(benchmark::kMillisecond);
     return last - first + 1;
 }
