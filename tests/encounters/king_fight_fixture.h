@@ -15,6 +15,7 @@
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
+#include "battle/battle_dialog_enemy.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_turn.h"
@@ -101,8 +102,11 @@ protected:
         for (int i = 0; i < most_frames && !at_button_menu(); ++i) game.frames(1);
         ASSERT_TRUE(at_button_menu());
     }
-    // The opening cut short: whatever turn is up ends now, as its own end would end it.
+    // The opening cut short: whatever turn is up ends now, as its own end would end it, with the
+    // bubbles it had up read away.
     void skip_opening() {
+        for (engine::Instance* bubble : engine::rt().list(battle_dialog_enemy::type_number()))
+            engine::rt().destroy(bubble);
         if (Battle_GetState() == BATTLE_STATE_TURN_PREPARATION) Battle_EndTurnPreparation();
         if (Battle_GetState() == BATTLE_STATE_TURN) Battle_EndTurn();
         game.frames(1);
