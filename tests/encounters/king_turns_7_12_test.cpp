@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attacks/bonemaze.h"
@@ -14,7 +14,6 @@
 #include "attacks/bullet_bone_variants.h"
 #include "attacks/bullet_hand.h"
 #include "attacks/bullet_spear.h"
-#include "attacks/bullet_zk.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_button.h"
@@ -25,9 +24,7 @@
 #include "encounters/king/turn_10.h"
 #include "encounters/king/turn_11.h"
 #include "encounters/king/turn_7.h"
-#include "encounters/king/turn_12.h"
 #include "encounters/king/turn_9.h"
-#include "engine/audio/audio.h"
 #include "tests/encounters/king_fight_fixture.h"
 
 namespace {
@@ -214,10 +211,8 @@ TEST_F(KingTurns7To12, TurnElevensPushesKeepTheBoxOnItsGrid) {
         run_to(t);
         EXPECT_EQ(board().x, 320 + 60 * t11.xindex) << t;
         EXPECT_EQ(board().y, 260 - 60 * t11.yindex) << t;
-        EXPECT_GE(t11.yindex, -1);
-        EXPECT_LE(t11.yindex, 1);
-        EXPECT_GE(std::abs(t11.xindex), 0);
         EXPECT_LE(std::abs(t11.xindex), 1);
+        EXPECT_LE(std::abs(t11.yindex), 1);
     }
     run_to(1020);
     const int hands = count(bullet_hand::type_number());
