@@ -2,9 +2,8 @@
 
 #include "attacks/attack_math.h"
 #include "attacks/rell_gragen.h"
-#include "battle/battle_util.h"
-#include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -27,23 +26,8 @@ void destroy_every(int object) {
 
 }  // namespace
 
-void begin() {
-    engine::rt().with<enemy_Borvak>([](enemy_Borvak& king) { king.moving = 1; });
-    engine::rt().with<enemy_Rell>([](enemy_Rell& rell) {
-        rell.moving = 1;
-        rell.heads = 2;
-    });
-}
-
 void cut() {
-    // Looked up by name like the set-ups: the cut is made by the fight's own object for it.
-    const int cutscene = battle_util::object_named("zy_cutscene");
-    if (cutscene >= 0) engine::rt().create_at_depth(cutscene, 0, 0, 0);
-}
-
-void clear_set_ups() {
-    // The random set-ups are looked up by name: a fight without them has nothing to clear.
-    destroy_every(battle_util::object_named("rand_0"));
+    engine::rt().create_at_depth<zy_cutscene>(0, 0, 0);
 }
 
 void end_gestures() {

@@ -11,6 +11,7 @@
 #include "core/player.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/value.h"
 #include "tests/encounters/king_fight_fixture.h"
 #include "tests/support/screenshot.h"
@@ -44,17 +45,18 @@ protected:
     // in $WYRDFOLD_SHOT_DIR when that is set.
     Screenshot shot_of_turn(int n, double t, const std::string& name, double soul_x = -1, double soul_y = -1) {
         enter_turn(n);
-        // Where the fight's opening leaves the two.
-        king().xs = 260;
-        skeleton().xss = 440;
         for (int i = 0; i < 4000 && Battle_GetState() == BATTLE_STATE_TURN_PREPARATION; ++i)
             press(i % 2 ? kKeyConfirm : kKeyCancel);
+        // Only the last few frames are drawn: the picture is the same, and the software renderer
+        // is slow.
         for (int i = 0; i < 3000 && turn() && turn()->tl1 < t; ++i) {
+            engine::rt().set_draw_enabled(turn()->tl1 >= t - 3);
             if (soul_x >= 0) soul().x = soul_x, soul().y = soul_y;
             Player_SetHp(Player_GetHpMax());
             global().kr = 0;
             game.frames(1);
         }
+        engine::rt().set_draw_enabled(true);
         Screenshot s;
         EXPECT_TRUE(take_screenshot(s));
         if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))

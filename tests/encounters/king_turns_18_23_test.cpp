@@ -22,11 +22,13 @@
 #include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_spear.h"
 #include "attacks/bullet_zk.h"
+#include "encounters/king/rand_0.h"
 #include "encounters/king/turn_18.h"
 #include "encounters/king/turn_20.h"
 #include "encounters/king/turn_21.h"
 #include "encounters/king/turn_22.h"
 #include "encounters/king/turn_23.h"
+#include "encounters/king/zy_cutscene.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/room.h"
 #include "tests/encounters/king_fight_fixture.h"
@@ -35,16 +37,42 @@ namespace {
 
 namespace gfx = engine::gfx;
 
+constexpr KingTurnFacts::Box kMenuBox{BOARD_UP, BOARD_DOWN, BOARD_LEFT, BOARD_RIGHT};
+constexpr KingTurnFacts::Box kSmallBox{64, 64, 64, 64};
+
+const KingTurnFacts kTurns[] = {
+    {.turn = 18, .time = -1, .box = kSmallBox, .soul = "battle_soul_red",
+     .narration = {{"{font 4}* 我很好奇你会&  怎么修好它。", "{font 0}* I am curious about&  how you fix it."}},
+     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+    {.turn = 19, .time = -1, .box = kSmallBox, .soul = "battle_soul_red",
+     .narration = {{"{font 4}* Rell看起来真的累了。", "{font 0}* rell looks really tired."}},
+     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+    {.turn = 20, .time = 800, .box = kSmallBox, .soul = "battle_soul_blue",
+     .narration = {{"{font 4}* 他是不是……{sleep 30}在对我们&  手下留情？", "{font 0}* Is he...{sleep 30}going easy&  on us?"}},
+     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+    {.turn = 21, .time = 700, .box = {180, 64, 120, 120}, .soul = "battle_soul_red",
+     .narration = {{"{font 4}* 感觉像是一个转折点。", "{font 0}* Felt like a turning point."}},
+     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+    {.turn = 22, .time = 790, .box = kSmallBox, .soul = "battle_soul_red",
+     .narration = {{"{font 4}* Borvak正在准备着什么。", "{font 0}* Borvak is preparing something."}},
+     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+    {.turn = 23, .time = 1200, .box = kSmallBox, .soul = "battle_soul_blue",
+     .narration = {{"{font 4}* Borvak要使出……{sleep 30}那一招了。", "{font 0}* Borvak is going to use...{sleep 30}that."}},
+     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+};
+
 class KingLateTurnsTest : public KingFightTest {
 protected:
     void TearDown() override {
         gfx::shader_reset();
         KingFightTest::TearDown();
     }
-    // Into turn n with its speech read: the frame its attack starts.
+    // Into turn n with its speech read: the frame its attack starts. The fight's usual rule for
+    // HP 0 holds, as the slam trap needs.
     void into_attack(double n) {
         enter_turn(n);
-        for (int i = 0; i < 2000 && Battle_GetState() != BATTLE_STATE_TURN; ++i) press(kKeyConfirm);
+        through_preparation();
+        global().fatelx = 0;
         ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
     }
     turn_18& turn18() { return only<turn_18>(); }
@@ -109,6 +137,16 @@ protected:
     }
 };
 
+TEST_F(KingLateTurnsTest, EachTurnSetsUpAndLeavesWhatItsRowSays) {
+    for (const KingTurnFacts& row : kTurns) check_turn_facts(row);
+}
+
+TEST_F(KingLateTurnsTest, TheSameSeedPlaysTheSameRun) {
+    const std::uint64_t first = hash_of_run(18, {18, 19, 20, 21, 22, 23});
+    EXPECT_EQ(hash_of_run(18, {18, 19, 20, 21, 22, 23}), first);
+    EXPECT_NE(hash_of_run(19, {18, 19, 20, 21, 22, 23}), first);  // pickups, set-ups, slams and spears by chance
+}
+
 TEST_F(KingLateTurnsTest, Turn18BreaksTheBoxStainsTheWorldAndTurnsTheSoulIntoThePickupHeart) {
     into_attack(18);
     through(55);
@@ -131,8 +169,14 @@ TEST_F(KingLateTurnsTest, Turn18BreaksTheBoxStainsTheWorldAndTurnsTheSoulIntoThe
     EXPECT_EQ(count(battle_soul_red_pixel::type_number()), 1);
     EXPECT_EQ(heart().count, 0);
     EXPECT_EQ(count(bullet_fire_touhou::type_number()), 180);
+    // The heart is made before the cut begins, so the cut holds the heart the player steers.
+    EXPECT_EQ(count(zy_cutscene::type_number()), 1);
+    EXPECT_EQ(heart().moveable, 0);
     // The curve shrinks toward 0.8 of its size over the phase's first 100 frames.
     const double size_at_151 = only<bullet_fire_touhou>().am;
+    through(160);
+    EXPECT_EQ(count(zy_cutscene::type_number()), 0);
+    EXPECT_EQ(heart().moveable, 1);
     through(249);
     EXPECT_LT(only<bullet_fire_touhou>().am, size_at_151);
     EXPECT_NEAR(only<bullet_fire_touhou>().am, 0.8, 0.01);
@@ -238,6 +282,21 @@ TEST_F(KingLateTurnsTest, Turn18SlamTrapTurnsTheSoulBlueAndEndsTheFight) {
     untouchable_frames(3);
     EXPECT_EQ(engine::rt().room(), engine::RoomRegistry::get().find("room_gameover")->number);
     EXPECT_EQ(gfx::shader_current(), -1);
+}
+
+// Turn 19 runs twelve set-ups, then ends by itself, with the skeleton sweating from its start.
+TEST_F(KingLateTurnsTest, Turn19EndsAfterTwelveSetUps) {
+    into_attack(19);
+    EXPECT_EQ(skeleton().sweat, 1);
+    std::set<engine::InstanceId> set_ups;
+    for (int i = 0; i < 5000 && Battle_GetState() == BATTLE_STATE_TURN; ++i) {
+        if (const engine::Instance* set_up = engine::rt().first(rand_0::type_number())) set_ups.insert(set_up->id());
+        untouchable_frames(1);
+    }
+    EXPECT_NE(Battle_GetState(), BATTLE_STATE_TURN);
+    EXPECT_EQ(set_ups.size(), 12u);
+    EXPECT_EQ(count(rand_0::type_number()), 0);
+    EXPECT_EQ(count(battle_soul_red::type_number()), 1);
 }
 
 // Turns 20 and 23: on every period a slam toward a random side with the skeleton's strike the
