@@ -192,6 +192,26 @@ TEST_F(PracticeFightTest, InEnglishTheWelcomeIsEmptyAndTheLessonsKeepTheirChines
     global().language = LANGUAGE_CHINESE;
 }
 
+TEST_F(PracticeFightTest, CheckAndFightLeaveHisReplyAndUrgeDoesNot) {
+    global().language = LANGUAGE_ENGLISH;
+    const struct {
+        double button, action;
+        const char* reply;
+    } kCommands[] = {{BATTLE_COMMAND_ACT, WENDRAKE_ACT_CHECK, "{font 0}It's rude to stare, you know."},
+                     {BATTLE_COMMAND_ACT, WENDRAKE_ACT_URGE, ""},
+                     {BATTLE_COMMAND_FIGHT, 0, "......"}};
+    for (const auto& c : kCommands) {
+        SCOPED_TRACE(c.reply);
+        enter_practice();
+        reach_menu();
+        Battle_SetMenuChoiceEnemy(0, false);
+        Battle_SetMenuChoiceAction(c.action, false);
+        command(c.button);
+        EXPECT_EQ(wendrake().dialog, c.reply);
+    }
+    global().language = LANGUAGE_CHINESE;
+}
+
 TEST_F(PracticeFightTest, HeHasHisNameFourActionsTwoOfThemNamedAndForbidsFlight) {
     global().language = LANGUAGE_ENGLISH;
     enter_practice();
