@@ -1,5 +1,6 @@
 #include "battle/battle_board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_defs.h"
@@ -114,11 +115,17 @@ void battle_board::on_step() {
     if (byhand != 1) store_frame(frame_rects(thickness_frame));
 }
 
+// The surface covers the room, and at least the usual screen: a fight that grows the view
+// grows the room with it, and the box may stand anywhere in it.
 void battle_board::on_pre_draw() {
     int surface = static_cast<int>(_surface);
+    const int width = std::max<int>(BOARD_SURFACE_WIDTH, static_cast<int>(std::ceil(engine::rt().room_width())));
+    const int height = std::max<int>(BOARD_SURFACE_HEIGHT, static_cast<int>(std::ceil(engine::rt().room_height())));
     if (!gfx::surface_exists(surface)) {
-        surface = gfx::surface_create(BOARD_SURFACE_WIDTH, BOARD_SURFACE_HEIGHT);
+        surface = gfx::surface_create(width, height);
         _surface = surface;
+    } else if (gfx::surface_get_width(surface) != width || gfx::surface_get_height(surface) != height) {
+        gfx::surface_resize(surface, width, height);
     }
     if (!gfx::surface_set_target(surface)) return;
     gfx::draw_clear_alpha(gfx::kBlack, 0);
@@ -143,8 +150,8 @@ void battle_board::draw_content() {
         on_user(0);
         strip[i] = {static_cast<float>(_point_x),
                     static_cast<float>(_point_y),
-                    static_cast<float>(_point_x / BOARD_SURFACE_WIDTH),
-                    static_cast<float>(_point_y / BOARD_SURFACE_HEIGHT),
+                    static_cast<float>(_point_x / gfx::surface_get_width(surface)),
+                    static_cast<float>(_point_y / gfx::surface_get_height(surface)),
                     static_cast<int>(color),
                     static_cast<float>(alpha)};
     }

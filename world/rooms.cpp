@@ -9,8 +9,10 @@
 #include "core/bgm.h"
 #include "core/world.h"
 #include "engine/audio/audio.h"
+#include "encounters/core/char_vixtoron.h"
 #include "engine/runtime/room.h"
 #include "world/char.h"
+#include "world/char_borvak.h"
 #include "world/hint.h"
 #include "world/logo.h"
 #include "world/menu.h"
@@ -19,6 +21,7 @@
 #include "world/shop.h"
 #include "world/theend.h"
 #include "world/trigger.h"
+#include "world/trigger_rell.h"
 #include "assets/asset_ids.h"
 
 namespace {
@@ -100,8 +103,8 @@ WYRD_ROOM(room_area_0, 7, 3) {
     stand<char_player>(r, m, 'A');
 }
 
-// The long hall; also where a game over with no save begins again. The CORE's star
-// stands at V once it is built.
+// The long hall; also where a game over with no save begins again. The CORE's robot star
+// stands at V, and whoever crosses the hall past it is spoken to.
 WYRD_ROOM(Room_Final, 0, 10) {
     const RoomMap& m = final_map();
     m.furnish(r, spr_room_final);
@@ -115,6 +118,11 @@ WYRD_ROOM(Room_Final, 0, 10) {
     RoomMap_PlaceZone<trigger_battlec>(r, m, 'H');
     sign(r, m, 'N', "* SHOP - coins welcome.");
     RoomMap_PlaceZone<trigger_get>(r, m, 'X');
+    stand<char_vixtoron>(r, m, 'V');
+    const engine::Box star = m.area('V');
+    r.place<trigger_vxtneo>(star.left, star.top, [star, cell = m.cell()](trigger_vxtneo& t) {
+        RoomMap_CoverZone(t, {star.left - cell, star.top, star.right + cell, star.top + 7 * cell});
+    });
     sign(r, m, 'M', "* (The path south leads out of the ruin.)&* (There is no coming back.)");
     stand<char_player>(r, m, 'A');
 }
@@ -126,16 +134,17 @@ WYRD_ROOM(room_beforeking, 3, 11) {
     warp(r, m, 'E', 1, 0, DIR::UP);
     warp(r, m, 'R', 0, 1, DIR::DOWN);
     RoomMap_PlaceZone<trigger_battle>(r, m, 'Z');  // the hard variant of the king
+    RoomMap_PlaceZone<trigger_rell>(r, m, 'S');
     sign(r, m, 'N', "* (A cold draught blows from the corner.)&* (Something waits there. It is not kind.)");
     stand<char_player>(r, m, 'A');
 }
 
-// The king stands at K once his overworld figure is built; stepping up before him starts the fight.
+// The king waits at K; his figure walks the human up and starts the fight.
 WYRD_ROOM(room_king, 1, 12) {
     const RoomMap& m = king_map();
     m.furnish(r, spr_room_king);
     landmark(r, m, 'A', 0);
-    RoomMap_PlaceZone<trigger_battle>(r, m, 'W', [](trigger_battle& t) { t.battle_id = ENCOUNTER_KING_AND_SKELETON; });
+    stand<char_borvak>(r, m, 'K');
     stand<char_player>(r, m, 'A');
 }
 

@@ -64,6 +64,12 @@ const TurnLine kDemoOver[] = {{kHardKing,
                                {"{voice 5}{font 6}{speed 4}演示结束了，{sleep 30}&感谢观看。",
                                 "{voice 5}{font 2}{speed 4}DEMO is over,{sleep 30}&thanks for watching."}}};
 
+// His bubbles stand behind the box and the command buttons, at the enemies' depth.
+void say(const TurnLine& line) {
+    if (engine::Instance* bubble = engine::rt().find(static_cast<engine::InstanceId>(Turn_Say(line))))
+        bubble->depth = DEPTH_ENEMY;
+}
+
 double random_between(double a, double b) {
     return engine::rng().random_range(a, b);
 }
@@ -157,7 +163,7 @@ const Row kDemoRows[] = {
     Row::at(750, [](turn_HGB_1&) { change_soul(battle_soul_yellow::type_number()); }),
     Row::at(1200, green_soul),
     Row::every(20, 1200, 1680, parry_spear_at_soul),
-    Row::at(1700, [](turn_HGB_1&) { Turn_Say(kDemoOver[0]); }),
+    Row::at(1700, [](turn_HGB_1&) { say(kDemoOver[0]); }),
     Row::at(1800, great_beam),
     Row::at(2060, forced_game_over),
 };
@@ -169,7 +175,7 @@ turn_HGB_1::turn_HGB_1() : battle_turn_kit(kDemoSetUp, kDemoRows) {}
 void turn_HGB_1::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(battle_soul_red::type_number());
     battle_turn_kit::on_user(event);
-    if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kColours);
+    if (event == BATTLE_TURN_EVENT_PREPARATION_START) say(kColours[0]);
 }
 
 void turn_HGB_1::on_step() {

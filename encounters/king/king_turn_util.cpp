@@ -4,7 +4,6 @@
 #include "attacks/attack_util.h"
 #include "attacks/bullet_zk.h"
 #include "battle/battle_soul.h"
-#include "core/anim.h"
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
@@ -28,11 +27,6 @@ enemy_Rell* King_GetSkeleton() {
 }
 effect_borvak* King_GetBackdrop() {
     return first_of<effect_borvak>();
-}
-
-void King_Tween(const engine::Instance& inst, const std::string& field, int curve, int ease, double from,
-                double to, double frames, double delay) {
-    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
 }
 
 bullet_zk* King_CornerCannon(double release_delay, double scale_y) {

@@ -8,6 +8,7 @@
 #include "battle/battle_util.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/king_turn_util.h"
 #include "engine/runtime/runtime.h"
 
@@ -22,7 +23,7 @@ constexpr double kFireSpeed = 2;
 const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 100, .down = 64, .left = 240, .right = 240},
-    .soul = kBlueSoul,
+    .soul = king_turn::kBlueSoul,
     .narration = TurnText{"{font 4}* 继续攻击，{sleep 20}尽管看起来&  根本打不中他。",
                           "{font 0}* Keep attacking,{sleep 20}Though it&  looks no chance of hitting him."},
 };
@@ -80,7 +81,7 @@ const TurnLine kNotDodged[] = {
 turn_1::turn_1() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_1::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(kRedSoul);
+    if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(king_turn::kRedSoul);
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         const enemy_Borvak* king = King_Get();

@@ -9,6 +9,7 @@
 #include "core/anim.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/king_turn_util.h"
 #include "engine/runtime/runtime.h"
 
@@ -24,7 +25,7 @@ constexpr double kSwing = 150, kSwingAbove = 180;
 const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 64, .down = 64, .left = 200, .right = 200},
-    .soul = kRedSoul,
+    .soul = king_turn::kRedSoul,
     .narration = TurnText{"{font 4}* 嘿{speed 8}……{speed 4}我们不是应该&  回去了吗{speed 8}……？{speed 4}我是说{speed 4}………",
                           "{font 0}* Hey{speed 8}...{speed 4}Aren't we supposed to&  go back{speed 8}...?{speed 4}I mean{speed 4}......"},
 };
@@ -82,6 +83,6 @@ void turn_2::on_user(int event) {
         if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2, skeleton->moving = 1;
         if (enemy_Borvak* king = King_Get()) king->moving = 1;
         // The box opens upward, to y 20.
-        King_Tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 80, 300, 10);
+        king_turn::tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 80, 300, 10);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/king_turn_util.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
@@ -23,7 +24,7 @@ constexpr double kMazeSide = 8, kWindow = 64, kDarkFrames = 10;
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 50, .down = 60, .left = 150, .right = 135},
-    .soul = kRedSoul,
+    .soul = king_turn::kRedSoul,
     .narration = TurnText{"{font 4}* 没有什么能永远隐藏。{sleep 20}&  就像那些记录一样……",
                           "{font 0}* Nothing can be hidden forever.{sleep 20}&  Just like those records..."},
     .counts_from_one = true,
@@ -120,7 +121,7 @@ void turn_3::on_user(int event) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
         if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2;
-        King_Tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 50, 210, 20);
+        king_turn::tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 50, 210, 20);
     }
 }
 

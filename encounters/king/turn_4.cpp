@@ -13,6 +13,7 @@
 #include "core/anim.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -29,7 +30,7 @@ constexpr double kImageAlpha = 0.8;
 const TurnSetUp kSetUp{
     .time = 1220,
     .box = {.up = 100, .down = 60, .left = 100, .right = 100},
-    .soul = kRedSoul,
+    .soul = king_turn::kRedSoul,
     .narration = TurnText{"{font 4}* {speed 10}……{sleep 20}{speed 4}继续攻击就好。",
                           "{font 0}* {speed 10}......{sleep 20}{speed 4}Just keep attacking."},
 };
@@ -42,8 +43,8 @@ std::vector<double> as_list(const std::array<double, turn_4::kSlashes>& codes) {
 void split(turn_4&) {
     if (enemy_Rell* skeleton = King_GetSkeleton()) {
         const double x0 = skeleton->xss;
-        King_Tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, x0 - 120, 30);
-        King_Tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 - 120, x0, 40, 1160);
+        king_turn::tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, x0 - 120, 30);
+        king_turn::tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 - 120, x0, 40, 1160);
     }
     enemy_Borvak* king = King_Get();
     if (!king) return;
@@ -52,8 +53,8 @@ void split(turn_4&) {
     king->alpha1 = king->alpha2 = kImageAlpha;
     king->state = KING_POSE_FLASH;
     battle_util::play_sound("snd_waa");
-    King_Tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kLeftImage, 30);
-    King_Tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kRightImage, 30);
+    king_turn::tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kLeftImage, 30);
+    king_turn::tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kRightImage, 30);
 }
 
 void preview_eyes(turn_4& turn) {
@@ -91,8 +92,8 @@ void swipes(turn_4& turn) {
 void rejoin(turn_4&) {
     enemy_Borvak* king = King_Get();
     if (!king) return;
-    King_Tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kLeftImage, kKingHome, 40);
-    King_Tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kRightImage, kKingHome, 40);
+    king_turn::tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kLeftImage, kKingHome, 40);
+    king_turn::tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kRightImage, kKingHome, 40);
 }
 
 void whole_again(turn_4&) {

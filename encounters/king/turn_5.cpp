@@ -13,6 +13,7 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_defs.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -30,7 +31,7 @@ constexpr double kBob = 40, kBoxStart = 240;
 const TurnSetUp kSetUp{
     .time = 820,
     .box = {.up = 120, .down = 40, .left = 80, .right = 80},
-    .soul = kRedSoul,
+    .soul = king_turn::kRedSoul,
     .counts_from_one = true,
 };
 
@@ -119,7 +120,7 @@ turn_5::turn_5() : battle_turn_kit(kSetUp, kRows) {}
 void turn_5::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         if (effect_borvak* backdrop = King_GetBackdrop()) {
-            King_Tween(*backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, 0, 200, 30);
+            king_turn::tween(*backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, 0, 200, 30);
             backdrop->rtx = BACKDROP_MODE_BONES;
         }
     }

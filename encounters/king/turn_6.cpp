@@ -11,6 +11,7 @@
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/king_turn_util.h"
 #include "engine/runtime/runtime.h"
 
@@ -35,7 +36,7 @@ constexpr double kSqueeze = 8, kWiden = 3;
 const TurnSetUp kSetUp{
     .time = 900,
     .box = {.up = 100, .down = 60, .left = 200, .right = 200},
-    .soul = kRedSoul,
+    .soul = king_turn::kRedSoul,
     .narration = TurnText{"{font 4}* 你无视了，拿起了你的刀。{sleep 60}&  什么？{sleep 20}你没有那样做？",
                           "{font 0}* You ignored and took your knive.{sleep 60}&  What?{sleep 20}You didn't do that?"},
 };
@@ -56,7 +57,7 @@ void pulsing_bones(turn_6&) {
 }
 
 void become_blue(turn_6&) {
-    Battle_SetSoul(kBlueSoul);
+    Battle_SetSoul(king_turn::kBlueSoul);
 }
 
 // One spear slides in to the box's edge, thrusts across it, and is pulled back out.
@@ -70,9 +71,9 @@ double spear(const Thrust& t) {
     s->image_xscale = s->image_yscale = kSpearScale;
     s->image_angle = t.angle;
     s->_type = BULLET_TYPE_NORMAL;
-    King_Tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.enter, t.edge, 10);
-    King_Tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.edge, t.reach, 10, 40);
-    King_Tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.pull_from, t.leave, 10, 60);
+    king_turn::tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.enter, t.edge, 10);
+    king_turn::tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.edge, t.reach, 10, 40);
+    king_turn::tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.pull_from, t.leave, 10, 60);
     return static_cast<double>(s->id());
 }
 

@@ -105,6 +105,9 @@ public:
     const RoomDef* room_def() const { return RoomRegistry::get().find(room_); }
     double room_width() const { return room_width_; }
     double room_height() const { return room_height_; }
+    // The current room's size until the next room begins with its own (a view that grows
+    // takes the room with it, so whatever leaves "the room" leaves what is seen).
+    void set_room_size(double width, double height) { room_width_ = width, room_height_ = height; }
     void set_room_persistent(int room, bool on);
     bool room_persistent(int room) const;
     bool room_exists(int room) const { return RoomRegistry::get().find(room) != nullptr; }

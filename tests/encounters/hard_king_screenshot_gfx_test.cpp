@@ -1,5 +1,5 @@
 // The hard king's fight as the player sees it once the window has grown and the intro has
-// ended, drawn by the real GL renderer: the red glow of the visualiser over the whole 880×660
+// ended, drawn by the real GL renderer: the king standing in the red glow of the visualiser over the whole 880×660
 // picture, its flame bars hanging from the top, the trident wheel low down, the box at (440, 470).
 #include "battle/battle.h"
 #include "battle/encounter.h"
@@ -13,6 +13,9 @@
 namespace {
 
 namespace gfx = engine::gfx;
+
+// The white flash of the thrown trident fades out 40 frames after the intro's end.
+constexpr double kWhiteFlashLeft = 40;
 
 int red(int color) {
     return color & 0xFF;
@@ -32,7 +35,7 @@ protected:
         BattleTest::SetUp();
         global().language = LANGUAGE_ENGLISH;
         Encounter_Start(ENCOUNTER_KING_HARD, false);
-        game.frames(1 + HGB_INTRO_END + 2);
+        game.frames(1 + HGB_INTRO_END + 2 + kWhiteFlashLeft);
     }
     effect_Gborvak& visualiser() {
         return *static_cast<effect_Gborvak*>(engine::rt().nth(effect_Gborvak::type_number(), 0));
@@ -52,7 +55,7 @@ TEST_F(HardKingScreenshotTest, TheBarsHangFromTheTopOfTheGrownWindowOverTheRedGl
     ASSERT_EQ(shot.height, 660);
     // An odd bar i stands (0.9 · 300 − 230 + 12 i) / 10 units of 12 px below y 10: dark red
     // flames over the bright glow, the last one inside the picture.
-    for (int i : {1, 9, 19}) {
+    for (int i : {1, 5, 19}) {  // clear of the king standing in the middle
         SCOPED_TRACE(i);
         const int units = static_cast<int>((0.9 * 300 - 230 + 12 * i) / 10);
         const int x = 44 * i + 22, bottom = 12 * units + 10;

@@ -15,6 +15,7 @@
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
+#include "battle/battle_dialog_enemy.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_turn.h"
@@ -98,8 +99,11 @@ protected:
         for (int i = 0; i < most_frames && !at_button_menu(); ++i) game.frames(1);
         ASSERT_TRUE(at_button_menu());
     }
-    // The opening cut short: whatever turn is up ends now, as its own end would end it.
+    // The opening cut short: whatever turn is up ends now, as its own end would end it, with the
+    // bubbles it had up read away.
     void skip_opening() {
+        for (engine::Instance* bubble : engine::rt().list(battle_dialog_enemy::type_number()))
+            engine::rt().destroy(bubble);
         if (Battle_GetState() == BATTLE_STATE_TURN_PREPARATION) Battle_EndTurnPreparation();
         if (Battle_GetState() == BATTLE_STATE_TURN) Battle_EndTurn();
         game.frames(1);
@@ -118,12 +122,10 @@ protected:
         Battle_SetTurnNumber(n);
         command(BATTLE_COMMAND_FIGHT);
     }
-    // The king fight entered straight at turn n, its opening skipped and the figures standing
-    // as the opening leaves them.
+    // The king fight entered straight at turn n, its opening skipped.
     void enter_turn(double n, double equipped = 0) {
         enter_king_fight(equipped);
         skip_opening();
-        stand_as_after_opening();
         fight_into_turn(n);
     }
     // The fight's look once the opening has ended: the king at his place in his normal pose, the
@@ -269,8 +271,12 @@ protected:
 
     // Turn n entered, its speech closed, and `frames` of it played with a standing soul: the
     // frame then drawn. Also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set, to look at.
+    // The figures stand as the opening leaves them.
     Screenshot shot_of_turn(int n, int frames, const char* name) {
-        enter_turn(n);
+        enter_king_fight();
+        skip_opening();
+        stand_as_after_opening();
+        fight_into_turn(n);
         through_preparation();
         game.frames(frames);
         Screenshot s;

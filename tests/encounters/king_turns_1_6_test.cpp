@@ -82,3 +82,70 @@ TEST_F(KingTurns1To6Test, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(hash_of_run(11, {1, 2, 3, 4, 5, 6}), first);
     EXPECT_NE(hash_of_run(12, {1, 2, 3, 4, 5, 6}), first);  // the cannons and the maze are drawn at random
 }
+
+// After a dodged FIGHT three bubbles follow one another (skeleton, king, skeleton); after any
+// other, the skeleton says his two pages in one bubble.
+TEST_F(KingTurns1To6Test, Turn1SpeaksByWhetherTheKingDodged) {
+    for (const auto& [dodge, bubbles] : {std::pair{1.0, 3}, std::pair{0.0, 1}}) {
+        SCOPED_TRACE(dodge);
+        enter_king_fight();
+        skip_opening();
+        king().dodge = dodge;
+        fight_into_turn(1);
+        int said = 0;
+        for (int i = 0; i < 20 && Battle_GetState() == BATTLE_STATE_TURN_PREPARATION; ++i) {
+            if (count(battle_dialog_enemy::type_number()) == 1) {
+                ++said;
+                engine::rt().with<battle_dialog_enemy>([](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
+            }
+            game.frames(1);
+        }
+        EXPECT_EQ(said, bubbles);
+    }
+}
+
+// Whatever the seed, the two sides show different colours at every slash, and the first two
+// are one blue and one orange; thirteen volleys of four cannons come in all.
+TEST_F(KingTurns1To6Test, Turn4SidesNeverMatchAndFiftyTwoCannonsCome) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 99u, 12345u}) {
+        SCOPED_TRACE(seed);
+        engine::rng().set_seed(seed);
+        enter_turn(4);
+        const turn_4& t = turn<turn_4>();
+        EXPECT_EQ(std::set<double>({t.R[0], t.L[0]}), std::set<double>({BEAM_TYPE_BLUE, BEAM_TYPE_ORANGE}));
+        for (size_t i = 0; i < turn_4::kSlashes; ++i) EXPECT_NE(t.R[i], t.L[i]) << "slash " << i;
+    }
+    through_preparation();
+    std::set<engine::InstanceId> cannons;
+    while (Battle_GetState() == BATTLE_STATE_TURN) {
+        engine::rt().with<bullet_zk>([&](bullet_zk& z) { cannons.insert(z.id()); });
+        game.frames(1);
+    }
+    EXPECT_EQ(cannons.size(), 52u);
+}
+
+// Ended while the screen is dark (as the debug key can end it), the turn still brings the light
+// back and lets the soul go.
+TEST_F(KingTurns1To6Test, Turn3EndedInTheDarkLeavesNoDarkness) {
+    start_turn(3);
+    play_until<turn_3>(125);
+    ASSERT_EQ(the_fader()->alpha, 1);
+    Battle_EndTurn();
+    game.frames(1);
+    EXPECT_EQ(the_fader()->alpha, 0);
+    EXPECT_EQ(soul().stinv, 0);
+    EXPECT_EQ(soul().moveable, 1);
+}
+
+// The box sways 15 px about its centre all turn long.
+TEST_F(KingTurns1To6Test, Turn6TheBoxSwaysAboutItsCentre) {
+    start_turn(6);
+    double lowest = BOARD_Y, highest = BOARD_Y;
+    while (Battle_GetState() == BATTLE_STATE_TURN) {
+        game.frames(1);
+        lowest = std::min(lowest, board().y);
+        highest = std::max(highest, board().y);
+    }
+    EXPECT_NEAR(highest, BOARD_Y + 15, 0.1);
+    EXPECT_NEAR(lowest, BOARD_Y - 15, 0.1);
+}

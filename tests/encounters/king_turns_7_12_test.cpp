@@ -64,7 +64,7 @@ protected:
         });
     }
     battle_turn_kit& turn() {
-        return *static_cast<battle_turn_kit*>(engine::rt().nth(battle_turn_kit::type_number(), 0));
+        return *dynamic_cast<battle_turn_kit*>(engine::rt().nth(battle_turn::type_number(), 0));
     }
     // Steps until the turn's counter reads t while its step runs next.
     void run_to(double t) {

@@ -1,0 +1,57 @@
+// The CORE fight as the player sees it, drawn by the real GL renderer: purple heat glowing in
+// from both screen edges over black, the thermometer on its panel at the left with a short red
+// column above its bulb, and the line that tells the player how to get out.
+#include "battle/battle.h"
+#include "battle/encounter.h"
+#include "encounters/core/enemy_vxtneo.h"
+#include "engine/gfx/draw.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+int red(int c) {
+    return c & 0xFF;
+}
+int green(int c) {
+    return (c >> 8) & 0xFF;
+}
+int blue(int c) {
+    return (c >> 16) & 0xFF;
+}
+bool purple(int c) {
+    return red(c) > 40 && blue(c) > 40 && green(c) < 16 && std::abs(red(c) - blue(c)) < 12;
+}
+
+}  // namespace
+
+class CoreScreenshotTest : public BattleTest {
+protected:
+    CoreScreenshotTest() : BattleTest(offscreen_platform()) {}
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        BattleTest::SetUp();
+        Encounter_Start(ENCOUNTER_CORE, false);
+        game.frames(100);  // the heat has settled at its floor
+    }
+};
+
+TEST_F(CoreScreenshotTest, PurpleHeatAtTheEdgesTheThermometerAndTheWayOut) {
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 480);
+    // The walls: black at the screen's edges, purple toward the middle, black between them.
+    for (int x : {110, 600}) EXPECT_TRUE(purple(shot.color(x, 235))) << x << " " << std::hex << shot.color(x, 235);
+    EXPECT_LT(red(shot.color(1, 235)), 12);
+    EXPECT_LT(red(shot.color(638, 235)), 140);
+    EXPECT_GT(red(shot.color(638, 235)), red(shot.color(501, 235)));
+    EXPECT_EQ(shot.color(320, 100), 0);
+    // The thermometer at (50, 200): the red bulb, mercury 1.29 px a degree above it, and the
+    // empty dark tube higher up.
+    EXPECT_EQ(shot.color(47, 206), engine::gfx::make_color(0xe0, 0x28, 0x28));
+    EXPECT_EQ(shot.color(48, 190), engine::gfx::make_color(0xe0, 0x28, 0x28)) << "5 degrees of mercury";
+    EXPECT_EQ(shot.color(48, 150), engine::gfx::make_color(0x1c, 0x24, 0x30));
+    // The way out, in white letters along the top.
+    EXPECT_GT(shot.count(200, 4, 500, 24, engine::gfx::kWhite), 100);
+}

@@ -1,0 +1,96 @@
+// The hard king's two turns in the grown 880×660 window, drawn by the real GL renderer: in the
+// intro he brandishes out of his cloak with the summoned trident floating at his right while
+// the old screen's right edge flies away; in the demo turn the box stands at (440, 440) and
+// what is drawn into it past the old edge at x 640 shows.
+#include "assets/asset_ids.h"
+#include "battle/battle.h"
+#include "battle/battle_bullet.h"
+#include "battle/battle_menu.h"
+#include "battle/encounter.h"
+#include "core/globals.h"
+#include "encounters/hg_borvak/enemy_hg_borvak.h"
+#include "encounters/hg_borvak/turn_hgb.h"
+#include "engine/gfx/draw.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+int red(int c) {
+    return c & 0xFF;
+}
+int green(int c) {
+    return (c >> 8) & 0xFF;
+}
+int blue(int c) {
+    return (c >> 16) & 0xFF;
+}
+int count_where(const Screenshot& s, int x1, int y1, int x2, int y2, bool (*test)(int)) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += test(s.color(x, y));
+    return n;
+}
+bool pale(int c) {
+    return red(c) > 200 && green(c) > 200 && blue(c) > 200;
+}
+bool crimson(int c) {
+    return red(c) > 90 && green(c) < 50 && blue(c) < 70;
+}
+
+}  // namespace
+
+class HardKingTurnsScreenshotTest : public BattleTest {
+protected:
+    HardKingTurnsScreenshotTest() : BattleTest(offscreen_platform()) {}
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        BattleTest::SetUp();
+        global().language = LANGUAGE_ENGLISH;
+        Encounter_Start(ENCOUNTER_KING_HARD, false);
+        game.frames(1);
+    }
+    Screenshot shot() {
+        Screenshot s;
+        EXPECT_TRUE(take_screenshot(s));
+        EXPECT_EQ(s.width, 880);
+        EXPECT_EQ(s.height, 660);
+        return s;
+    }
+};
+
+TEST_F(HardKingTurnsScreenshotTest, TheIntroBrandishesTheSummonedTridentAsTheOldEdgeFliesOff) {
+    game.frames(382 + 1);
+    const Screenshot s = shot();
+    EXPECT_GT(count_where(s, 620, 222, 716, 238, pale), 40) << "the trident floating at (620, 230)";
+    EXPECT_GT(count_where(s, 180, 200, 460, 390, crimson), 800) << "his crimson cape";
+    EXPECT_GT(count_where(s, 296, 86, 344, 112, [](int c) { return red(c) > 150 && green(c) > 120 && blue(c) < 120; }),
+              10)
+        << "his gold crown";
+    EXPECT_GT(count_where(s, 100, 472, 400, 490, pale), 600) << "the old bottom edge, still standing";
+    EXPECT_LT(count_where(s, 640, 100, 646, 200, pale), 20) << "the old right edge has flown";
+}
+
+TEST_F(HardKingTurnsScreenshotTest, TheDemoTurnsBoxShowsWhatIsDrawnPastTheOldEdge) {
+    // Past the growth, then straight on to the intro's end.
+    game.frames(HGB_GROWTH_FRAMES + 2);
+    static_cast<enemy_HG_Borvak*>(engine::rt().nth(enemy_HG_Borvak::type_number(), 0))->tl0 = HGB_INTRO_END;
+    game.frames(20);
+    Battle_SetMenuChoiceButton(BATTLE_COMMAND_MERCY);
+    Battle_EndMenu();
+    for (int guard = 0; guard < 400 && Battle_GetState() != BATTLE_STATE_TURN; ++guard) {
+        if (guard % 10 == 9) press(kKeyConfirm);
+        else game.frames(1);
+    }
+    ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
+    game.frames(30);  // the box has its shape
+    // A white square drawn into the board's surface, inside the box but beyond x 640.
+    auto* b = engine::rt().create_at_depth<battle_bullet>(660, 420, -500);
+    b->sprite_index = spr_HGB_wall;
+    b->image_xscale = b->image_yscale = 10;
+    b->show = 0;
+    game.frames(1);
+    const Screenshot s = shot();
+    EXPECT_GT(count_where(s, 661, 421, 668, 428, pale), 60) << "inside the box at x 660";
+    EXPECT_TRUE(pale(s.color(440 + 240, 440))) << "the box's right wall at x 680";
+}
