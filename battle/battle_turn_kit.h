@@ -150,6 +150,9 @@ protected:
     template <class Turn, size_t N>
     battle_turn_kit(const TurnSetUp& set_up, const TurnRow<Turn> (&rows)[N])
         : set_up_(&set_up), rows_(rows), row_count_(N), run_rows_(&run_rows_of<Turn>) {}
+    // A turn that only talks: its counter runs, nothing else is timed.
+    explicit battle_turn_kit(const TurnSetUp& set_up)
+        : set_up_(&set_up), rows_(nullptr), row_count_(0), run_rows_(&run_rows_of<battle_turn_kit>) {}
 
 private:
     template <class Turn>

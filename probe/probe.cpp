@@ -178,6 +178,8 @@ public:
         if (cmd == "screenshot") return screenshot(w);
         if (cmd == "goto") return go_to(w);
         if (cmd == "event") return event(w);
+        if (cmd == "repeat") return repeat(w);
+        if (cmd == "until") return until(w);
         return "unknown command " + cmd;
     }
 
@@ -406,6 +408,60 @@ private:
         if (!room) return "unknown room " + w[1].text;
         runtime_->goto_room(room->number);
         return "";
+    }
+
+    // "repeat N COMMAND ...": the command N times, as N lines of it would run; the first
+    // failure stops it.
+    std::string repeat(const std::vector<Word>& w) {
+        auto n = w.size() > 2 ? as_number(w[1].text) : std::nullopt;
+        if (!n || *n < 1 || *n != static_cast<int>(*n) || w[2].text == "repeat") return "repeat N COMMAND ...";
+        const std::vector<Word> command(w.begin() + 2, w.end());
+        for (int i = 0; i < static_cast<int>(*n) && !runtime_->ended() && !g_stop_signal; ++i)
+            if (std::string why = execute(command); !why.empty()) return why;
+        return "";
+    }
+
+    // Frames, one at a time, until the first instance of the object has the field at the value
+    // (none of it counts as not yet), or until the room is the one named, at most `most` of them;
+    // a key given is tapped every other frame meanwhile, as a player reads bubbles away. Silent
+    // when the wait ends in time.
+    std::string until(const std::vector<Word>& w) {
+        static const std::string usage = "until OBJECT FIELD VALUE MOST | until room ROOM MOST, then [tapping KEY]";
+        if (auto e = need_started(); !e.empty()) return e;
+        const bool room = w.size() > 1 && w[1].text == "room";
+        const size_t words = room ? 4 : 5;
+        const bool tapping = w.size() == words + 2 && w[words].text == "tapping";
+        if (w.size() != words && !tapping) return usage;
+        std::function<bool()> reached;
+        if (room) {
+            const engine::RoomDef* def = engine::RoomRegistry::get().find(w[2].text);
+            if (!def) return "unknown room " + w[2].text;
+            reached = [this, number = def->number] { return runtime_->room() == number; };
+        } else {
+            auto obj = target(w[1]);
+            if (!obj) return "unknown object " + w[1].text;
+            auto want = argument(w[3]);
+            if (!want) return usage;
+            reached = [this, obj = *obj, field = w[2].text, want = *want] {
+                engine::Instance* i = obj >= engine::kFirstInstanceId ? runtime_->find_id(obj)
+                                                                      : runtime_->nth(static_cast<int>(obj), 0);
+                Value v;
+                return i && i->get_field(field, v) && v == want;
+            };
+        }
+        auto most = as_number(w[words - 1].text);
+        if (!most || *most < 0) return usage;
+        std::optional<int> code;
+        if (tapping && !(code = key_code(w[words + 1].text))) return "unknown key " + w[words + 1].text;
+        for (int n = 0; n < *most && !reached() && !runtime_->ended() && !g_stop_signal; ++n) {
+            if (code) engine::input::queue_key(*code, n % 2 == 0);
+            run_frames(1);
+        }
+        if (code) engine::input::queue_key(*code, false);
+        if (reached()) return "";
+        std::string what;
+        for (size_t i = 1; i + 1 < words; ++i) what += " " + w[i].text;
+        return "until" + what + ": not reached in " + w[words - 1].text + " frames";
     }
 
     std::string event(const std::vector<Word>& w) {

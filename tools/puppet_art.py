@@ -511,7 +511,7 @@ def skull(face):
 
 
 def skeleton_face(S, face):
-    """The nine faces: 0 to 8, as the turns call them with qface."""
+    """The ten faces: 0 to 9, as the turns call them with qface."""
     ly, lx, rx = -2, -6, 4
 
     def socket(x, kind):
@@ -549,7 +549,7 @@ def skeleton_face(S, face):
             for gx in range(-5, 6, 2):
                 S.put(gx, 8, "k")
     # 0 plain, 1 one eye lit, 2 grin, 3 wink, 4 eyes shut, 5 no pupils, 6 look aside,
-    # 7 tired, 8 the calm grin he starts with
+    # 7 tired, 8 the calm grin he starts with, 9 resigned, as he stops the fight
     faces = {
         0: ("dot", "dot", "wide"),
         1: ("dot", "glow", "wide"),
@@ -560,6 +560,7 @@ def skeleton_face(S, face):
         6: ("side", "side", "flat"),
         7: ("half", "half", "flat"),
         8: ("closed", "closed", "smirk"),
+        9: ("closed", "closed", "flat"),
     }
     l, r, g = faces[face]
     if l == "side":
@@ -574,7 +575,7 @@ def skeleton_face(S, face):
     grin(g)
 
 
-SKELETON_FACES = 9
+SKELETON_FACES = 10
 
 
 def jacket_body(frame):
@@ -666,7 +667,7 @@ def write_skeleton():
     bodies = [jacket_body(0), jacket_body(1)]
     art.picture("body", "The jacket: frame 0 at rest, 1 a shrug.", bodies, box_of(*bodies), (0, 0))
     faces = [skull(f) for f in range(SKELETON_FACES)]
-    art.picture("face", "The skull: nine faces, 0 to 8, as qface names them.", faces,
+    art.picture("face", "The skull: ten faces, 0 to 9, as qface names them.", faces,
                 box_of(*faces), (0, 0))
     drops = [sweat_drop(f) for f in range(3)]
     art.picture("sweat", "A drop of sweat sliding down beside the skull.", drops, box_of(*drops),

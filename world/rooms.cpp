@@ -6,17 +6,22 @@
 #include "battle/battle_defs.h"
 #include "battle/gameover.h"
 #include "core/globals.h"
+#include "core/bgm.h"
 #include "core/world.h"
+#include "engine/audio/audio.h"
 #include "encounters/core/char_vixtoron.h"
 #include "engine/runtime/room.h"
 #include "world/char.h"
+#include "world/char_borvak.h"
 #include "world/hint.h"
 #include "world/logo.h"
 #include "world/menu.h"
 #include "world/room_map.h"
 #include "world/settings_room.h"
+#include "world/shop.h"
 #include "world/theend.h"
 #include "world/trigger.h"
+#include "world/trigger_rell.h"
 #include "assets/asset_ids.h"
 
 namespace {
@@ -129,17 +134,29 @@ WYRD_ROOM(room_beforeking, 3, 11) {
     warp(r, m, 'E', 1, 0, DIR::UP);
     warp(r, m, 'R', 0, 1, DIR::DOWN);
     RoomMap_PlaceZone<trigger_battle>(r, m, 'Z');  // the hard variant of the king
+    RoomMap_PlaceZone<trigger_rell>(r, m, 'S');
     sign(r, m, 'N', "* (A cold draught blows from the corner.)&* (Something waits there. It is not kind.)");
     stand<char_player>(r, m, 'A');
 }
 
-// The king stands at K once his overworld figure is built; stepping up before him starts the fight.
+// The king waits at K; his figure walks the human up and starts the fight.
 WYRD_ROOM(room_king, 1, 12) {
     const RoomMap& m = king_map();
     m.furnish(r, spr_room_king);
     landmark(r, m, 'A', 0);
-    RoomMap_PlaceZone<trigger_battle>(r, m, 'W', [](trigger_battle& t) { t.battle_id = ENCOUNTER_KING_AND_SKELETON; });
+    stand<char_borvak>(r, m, 'K');
     stand<char_player>(r, m, 'A');
+}
+
+// Mouse-driven: the shopkeeper and his rows; the tail swings in the room's physics world.
+WYRD_ROOM(room_shop, 2, 13) {
+    r.place<hint_bgm>(0, 0, [](hint_bgm& m) {
+        engine::audio::stop_all();  // the practice fight's music too, when it ends here
+        m.bgm = mus_shop;
+        m.bgm_slot = BGM_SLOT_ROOM;
+        m.pitch = 1;
+    });
+    r.place<shop>(0, 0);
 }
 
 WYRD_ROOM(room_theend, 11, 80) { r.place<theend>(0, 0); }

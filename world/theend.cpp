@@ -34,6 +34,8 @@ void theend::on_create() {
     alarm[0] = 100;
     alarm[3] = 300;
     alarm[1] = 400;
+    // The finale's music is read before the hand-over is cleared, so the credits name it.
+    credit_music = global().tempbgm;
     global().tempbgm = 0;
 }
 
@@ -53,7 +55,7 @@ void theend::on_draw_gui() {
     if (_hint3 == 1) {
         centred_text(60, kCreditLines[0], 2, gfx::kWhite, Font_chinese0);
         centred_text(100, kCreditLines[1], 2, gfx::kWhite, Font_chinese0);
-        centred_text(360, kMusicLines[global().tempbgm == 0 ? 0 : 1], 2, gfx::kWhite, Font_chinese0);
+        centred_text(360, kMusicLines[credit_music == MUSIC_KING_ALT ? 1 : 0], 2, gfx::kWhite, Font_chinese0);
     }
 }
 

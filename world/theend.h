@@ -14,6 +14,8 @@ public:
     WYRD_FIELD(_hint1);
     WYRD_FIELD(_hint2);
     WYRD_FIELD(_hint3);
+    double credit_music = 0;  // the music the finale handed over, which the credits name
+    WYRD_FIELD(credit_music);
 
     void on_create() override;
     void on_alarm(int n) override;

@@ -98,9 +98,9 @@ const char* check_text() {
 const char* mercy_break_line() {
     return KingFight_IsEnglish()
                ? "{skippable 0}{speed 5}{voice 3}{font 6}A platitude&needs no answer.{sleep 20}"
-                 "{clear}Now.{sleep 10} Shall we&go on?{script Battle_EndTurn}"
+                 "{clear}Now.{sleep 10} Shall we&go on?{script `Battle_EndTurn`}"
                : "{skippable 0}{speed 5}{voice 3}{font 6}陈词滥调，&无需回答。{sleep 20}"
-                 "{clear}那么，{sleep 10}我们&继续吧。{script Battle_EndTurn}";
+                 "{clear}那么，{sleep 10}我们&继续吧。{script `Battle_EndTurn`}";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
         KingFightTest::SetUp();
         enter_king_fight();
-        while (Battle_GetState() != BATTLE_STATE_MENU) game.frames(1);
+        skip_opening();
         // The fight's look once the opening has ended.
         king().state = KING_POSE_NORMAL;
         king().xs = 260;

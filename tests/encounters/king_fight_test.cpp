@@ -53,18 +53,10 @@ public:
 class turn_test_90 : public turn_test_numbered {
     WYRD_OBJECT(turn_test_90, turn_test_numbered)
 };
-class turn_test_0 : public turn_test_numbered {
-    WYRD_OBJECT(turn_test_0, turn_test_numbered)
-};
 
-// Object types join the table before a runtime exists; the opening turn stands in only where
-// the game does not have it yet.
+// Object types join the table before a runtime exists.
 struct NumberedTurns {
-    NumberedTurns() {
-        static engine::ObjectRegistration<turn_test_90> ninety(9620, "turn_90");
-        if (engine::ObjectRegistry::get().find("turn_0")) return;
-        static engine::ObjectRegistration<turn_test_0> opening(9621, "turn_0");
-    }
+    NumberedTurns() { static engine::ObjectRegistration<turn_test_90> ninety(9620, "turn_90"); }
 };
 
 constexpr int kKeyQ = 'Q';
@@ -172,8 +164,8 @@ TEST_F(KingFightWithStandIns, QHealsFiveTimesWithTheAdrenalineUpgrade) {
 // turn, keeps the counter and comes back to the menu.
 TEST_F(KingFightWithStandIns, TheTurnCounterAdvancesOnlyAfterFight) {
     enter_king_fight();
-    reach_menu();
-    EXPECT_EQ(Battle_GetTurnNumber(), 1);  // the opening turn has played
+    skip_opening();
+    EXPECT_EQ(Battle_GetTurnNumber(), 1);  // the opening turn has been made
     EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_TURN, -1).number(), 1);
 
     Battle_SetTurnNumber(90);
@@ -206,7 +198,7 @@ TEST_F(KingFightWithStandIns, TheTurnCounterAdvancesOnlyAfterFight) {
 // The first turn is made whatever the last command was, with the counter at 0.
 TEST_F(KingFightWithStandIns, TheFirstTurnNeedsNoFight) {
     enter_king_fight();
-    reach_menu();
+    skip_opening();
     Battle_SetTurnNumber(0);
     king().fight = 0;
     engine::rt().user_event(king(), BATTLE_ENEMY_EVENT_TURN_PREPARATION_START);
@@ -226,7 +218,7 @@ TEST_F(KingFightWithStandIns, FightOnTheKingIsDodgedAndOnTheSkeletonSidestepped)
     } cases[] = {{0, true}, {1, true}, {0, false}, {1, false}};
     for (const auto& c : cases) {
         enter_king_fight();
-        reach_menu();
+        skip_opening();
         const double xs0 = king().xs, xss0 = skeleton().xss;
         press(kKeyConfirm);  // FIGHT
         if (c.target == 1) press(kKeyDown);
@@ -279,7 +271,7 @@ TEST_F(KingFightWithStandIns, FightOnTheKingIsDodgedAndOnTheSkeletonSidestepped)
 // pose at its own anchor.
 TEST_F(KingFightWithStandIns, TheKingsPoseIsDrawnFromHisStateField) {
     enter_king_fight();
-    reach_menu();
+    skip_opening();
     const struct {
         double state;
         int sprite;
@@ -453,7 +445,7 @@ TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
 // button, everything fading in from nothing, and the king's last bubble ends the turn.
 TEST_F(KingFightWithStandIns, TheMercyBreakSceneRemovesTheButtonForGood) {
     enter_king_fight();
-    reach_menu();
+    skip_opening();
     king().state = KING_POSE_RETURN;
     game.frames(1);
     EXPECT_EQ(king().state, KING_POSE_READY);
@@ -485,7 +477,7 @@ TEST_F(KingFightWithStandIns, TheMercyBreakSceneRemovesTheButtonForGood) {
 // left from FIGHT on ITEM.
 TEST_F(KingFightWithStandIns, TheBrokenMercyButtonIsSkipped) {
     enter_king_fight();
-    reach_menu();
+    skip_opening();
     Battle_SetMenuChoiceButton(BATTLE_COMMAND_ITEM, false);
     press(kKeyRight);
     EXPECT_EQ(Battle_GetMenuChoiceButton(), BATTLE_COMMAND_MERCY);  // whole, it can be chosen

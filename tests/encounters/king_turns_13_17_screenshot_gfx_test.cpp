@@ -1,0 +1,104 @@
+// Turns 13 to 17 in the middle of their play, drawn by the real GL renderer. WYRDFOLD_SHOTS names
+// a folder to keep the pictures in.
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/gfx/draw.h"
+#include "tests/encounters/king_turns_13_17_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+namespace gfx = engine::gfx;
+
+int red(int c) { return c & 0xFF; }
+int green(int c) { return (c >> 8) & 0xFF; }
+int blue(int c) { return (c >> 16) & 0xFF; }
+
+// Pixels within x1..x2 by y1..y2 that pass the test.
+template <class Test>
+int count_if(const Screenshot& shot, int x1, int y1, int x2, int y2, Test test) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += test(shot.color(x, y)) ? 1 : 0;
+    return n;
+}
+bool reddish(int c) { return red(c) > 150 && green(c) < 80 && blue(c) < 80; }
+bool bluish(int c) { return blue(c) > 150 && red(c) < 60; }
+bool greenish(int c) { return green(c) > 90 && red(c) < 60 && blue(c) < 60; }
+bool orangish(int c) { return red(c) > 200 && green(c) > 90 && green(c) < 200 && blue(c) < 90; }
+bool white(int c) { return c == gfx::kWhite; }
+
+void keep(const std::string& name) {
+    if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
+}
+
+}  // namespace
+
+class KingTurns13To17ScreenshotTest : public LateTurnTest {
+protected:
+    KingTurns13To17ScreenshotTest() : LateTurnTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        LateTurnTest::SetUp();
+    }
+    // The turn, `frames` into its play, as the player sees it.
+    Screenshot shot_of(double turn_number, int frames, const std::string& name, int setup_type = -1) {
+        play_turn(turn_number, 7);
+        if (setup_type >= 0) setup()->_type = setup_type;
+        game.frames(frames);
+        Screenshot shot;
+        EXPECT_TRUE(take_screenshot(shot));
+        keep(name);
+        return shot;
+    }
+};
+
+// Seed 7 opens turn 13 with set-up 7: three green platforms across the tall box, rows of bones
+// closing in on all but one row, and the blue soul standing on a platform.
+TEST_F(KingTurns13To17ScreenshotTest, TurnThirteenShowsTheRowsOfBonesAndThePlatforms) {
+    const Screenshot shot = shot_of(13, 60, "turn_13_setup_7");
+    EXPECT_GT(count_if(shot, 300, 290, 340, 320, bluish), 60);            // the soul
+    EXPECT_GT(count_if(shot, 258, 230, 345, 325, greenish), 150);         // the platforms
+    EXPECT_GT(count_if(shot, 258, 196, 382, 340, white), 2000);           // the bone rows
+    EXPECT_EQ(count_if(shot, 258, 345, 382, 380, white), 0);              // the free bottom row
+    EXPECT_TRUE(white(shot.color(254, 250)) && white(shot.color(386, 250)));  // the box's sides
+}
+
+// Turn 14 as its second pair thrusts: the box squeezed to some 160 px a side with two red spears
+// inside on different rows, and a cannon's white beam across the screen.
+TEST_F(KingTurns13To17ScreenshotTest, TurnFourteenShowsTheSqueezedBoxAndTheSpears) {
+    const Screenshot shot = shot_of(14, 135, "turn_14_squeeze");
+    EXPECT_TRUE(white(shot.color(154, 300)) && white(shot.color(479, 300)));  // the squeezed sides
+    EXPECT_FALSE(white(shot.color(140, 300)));
+    EXPECT_GT(count_if(shot, 160, 200, 478, 235, reddish), 80);  // the upper spear
+    EXPECT_GT(count_if(shot, 160, 330, 478, 360, reddish), 80);  // the lower spear
+    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 20000);     // the beam
+}
+
+// Turn 15 after its second star: bones around the red soul in a box grown taller and wider.
+TEST_F(KingTurns13To17ScreenshotTest, TurnFifteenShowsTheStarAroundTheSoul) {
+    const Screenshot shot = shot_of(15, 90, "turn_15_star");
+    EXPECT_GT(count_if(shot, 305, 305, 335, 335, reddish), 60);         // the soul
+    EXPECT_GT(count_if(shot, 246, 240, 394, 380, white), 150);          // the arms
+    EXPECT_TRUE(white(shot.color(320, 231)) && white(shot.color(243, 320)));  // the grown box
+}
+
+// Turn 16 with the fan of set-up 0 firing: white beams all through the upper box and one orange.
+TEST_F(KingTurns13To17ScreenshotTest, TurnSixteenShowsTheFanOfBeams) {
+    const Screenshot shot = shot_of(16, 75, "turn_16_beams", 0);
+    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 40000);
+    EXPECT_GT(count_if(shot, 0, 0, 639, 479, orangish), 3000);
+    EXPECT_GT(count_if(shot, 260, 180, 380, 300, white), 5000);  // through the upper box
+}
+
+// Turn 17 as its first fire column rises through the middle of the box, between the passing bones.
+TEST_F(KingTurns13To17ScreenshotTest, TurnSeventeenShowsTheFireColumnAndThePassingBones) {
+    const Screenshot shot = shot_of(17, 110, "turn_17_fire");
+    EXPECT_GT(count_if(shot, 295, 258, 345, 382, white), 300);  // the flames in the middle
+    EXPECT_LT(count_if(shot, 356, 330, 382, 380, white), 40);   // none out by the side
+    EXPECT_GT(count_if(shot, 100, 60, 300, 100, white), 300);   // a bone passing down the left
+    EXPECT_GT(count_if(shot, 340, 110, 540, 140, white), 300);  // one passing up the right
+}

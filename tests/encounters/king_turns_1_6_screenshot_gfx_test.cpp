@@ -1,0 +1,101 @@
+// The king's first six turns in their middle, drawn by the real GL renderer, each checked at
+// what a player would recognise it by.
+#include <functional>
+
+#include "battle/battle_soul.h"
+#include "tests/encounters/king_fight_fixture.h"
+
+namespace {
+
+using Colour = std::function<bool(int)>;
+int red_of(int c) { return c & 0xFF; }
+int green_of(int c) { return (c >> 8) & 0xFF; }
+int blue_of(int c) { return (c >> 16) & 0xFF; }
+
+const Colour kWhite = [](int c) { return red_of(c) > 230 && green_of(c) > 230 && blue_of(c) > 230; };
+const Colour kBlueHeart = [](int c) { return blue_of(c) > 150 && red_of(c) < 80 && green_of(c) < 120; };
+const Colour kRedHeart = [](int c) { return red_of(c) > 200 && green_of(c) < 60 && blue_of(c) < 60; };
+const Colour kOrange = [](int c) { return red_of(c) > 200 && green_of(c) > 100 && green_of(c) < 200 && blue_of(c) < 110; };
+const Colour kAqua = [](int c) { return red_of(c) < 80 && green_of(c) > 200 && blue_of(c) > 200; };
+const Colour kSpearRed = [](int c) { return red_of(c) > 120 && green_of(c) < 60 && blue_of(c) < 60; };
+// The crown's gold, also as the half-transparent mirror images show it.
+const Colour kGold = [](int c) { return red_of(c) > 150 && green_of(c) > 100 && green_of(c) < 190 && blue_of(c) < 90; };
+
+int pixels(const Screenshot& s, int x1, int y1, int x2, int y2, const Colour& is) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += is(s.color(x, y)) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+class KingTurns1To6ShotTest : public KingTurnShotTest {
+protected:
+    // The inside of the box, 6 px in from its frame.
+    int inside(const Screenshot& s, const Colour& is) {
+        const battle_board& b = board();
+        return pixels(s, static_cast<int>(b.x - b.left + 6), static_cast<int>(b.y - b.up + 6),
+                     static_cast<int>(b.x + b.right - 6), static_cast<int>(b.y + b.down - 6), is);
+    }
+};
+
+// The blue heart has fallen to the top of the tall box after the first flip, and fire sources
+// ride along both of its long edges.
+TEST_F(KingTurns1To6ShotTest, Turn1TheBlueHeartAndTheFireOnTheEdges) {
+    Screenshot s = shot_of_turn(1, 260, "turn_1");
+    const battle_board& b = board();
+    EXPECT_GT(inside(s, kBlueHeart), 100);
+    EXPECT_LT(soul().y, b.y - b.up + 20);  // fallen upward
+    const int bottom = static_cast<int>(b.y + b.down), top = static_cast<int>(b.y - b.up);
+    EXPECT_GT(pixels(s, 90, bottom - 12, 550, bottom - 6, kWhite), 20);
+    EXPECT_GT(pixels(s, 90, top + 6, 550, top + 12, kWhite), 20);
+}
+
+// The box reaches up to the top of the screen; the swinging emitter sheds orange and aqua fire.
+TEST_F(KingTurns1To6ShotTest, Turn2TheTallBoxFullOfOrangeAndAquaFire) {
+    Screenshot s = shot_of_turn(2, 130, "turn_2");
+    EXPECT_TRUE(kWhite(s.color(320, 18)));  // the top of the frame, at y 20 less its thickness
+    EXPECT_GT(inside(s, kOrange), 200);
+    EXPECT_GT(inside(s, kAqua), 200);
+    EXPECT_GT(inside(s, kRedHeart), 50);
+}
+
+// After the blackout only a small window around the heart shows the maze; the fight behind it
+// is lit again.
+TEST_F(KingTurns1To6ShotTest, Turn3AWindowOnTheMazeAroundTheHeart) {
+    Screenshot s = shot_of_turn(3, 200, "turn_3");
+    const battle_board& b = board();
+    EXPECT_EQ(b.x, soul().x);
+    EXPECT_EQ(b.up + b.down, 128);
+    EXPECT_TRUE(kWhite(s.color(static_cast<int>(b.x), static_cast<int>(b.y - b.up - 2))));
+    EXPECT_GT(inside(s, kRedHeart), 50);
+    EXPECT_GT(inside(s, kWhite), 80);  // bone walls
+    EXPECT_GT(pixels(s, 0, 0, 639, 380, kGold), 100);  // not dark
+}
+
+// Two kings, one each side of the box, each with his crown.
+TEST_F(KingTurns1To6ShotTest, Turn4TheKingsTwoMirrorImages) {
+    Screenshot s = shot_of_turn(4, 260, "turn_4");
+    EXPECT_GT(pixels(s, 120, 20, 200, 70, kGold), 40);
+    EXPECT_GT(pixels(s, 440, 20, 520, 70, kGold), 40);
+    EXPECT_EQ(pixels(s, 280, 20, 360, 70, kGold), 0);  // no king left in the middle
+}
+
+// A ring of white bones around the heart inside the box, fire falling all over the screen.
+TEST_F(KingTurns1To6ShotTest, Turn5TheRingOfBonesAroundTheHeart) {
+    Screenshot s = shot_of_turn(5, 400, "turn_5");
+    EXPECT_GT(inside(s, kWhite), 400);
+    EXPECT_GT(inside(s, kRedHeart), 50);
+    EXPECT_GT(pixels(s, 0, 0, 639, 479, kWhite), 3000);
+}
+
+// Red spears thrust in from both sides while the box is squeezed narrow around the blue heart.
+TEST_F(KingTurns1To6ShotTest, Turn6SpearsSqueezeTheBox) {
+    Screenshot s = shot_of_turn(6, 153, "turn_6");  // between the squeeze and the widening
+    const battle_board& b = board();
+    EXPECT_LT(b.left, 200);
+    EXPECT_TRUE(kWhite(s.color(static_cast<int>(b.x - b.left - 2), static_cast<int>(b.y))));
+    EXPECT_GT(inside(s, kSpearRed), 200);
+    EXPECT_GT(inside(s, kBlueHeart), 100);
+}

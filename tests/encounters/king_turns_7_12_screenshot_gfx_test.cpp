@@ -1,0 +1,151 @@
+// The king's turns 7 to 12 in the middle of each, drawn by the real GL renderer: what a player
+// would recognise of each turn, checked at the pixels that show it.
+#include <string>
+
+#include "battle/battle.h"
+#include "battle/battle_board.h"
+#include "battle/battle_dialog_enemy.h"
+#include "battle/battle_soul.h"
+#include "battle/battle_turn_kit.h"
+#include "core/globals.h"
+#include "engine/gfx/draw.h"
+#include "tests/encounters/king_fight_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+namespace gfx = engine::gfx;
+
+const int kRedSoul = gfx::make_color(0xff, 0, 0), kBlueSoul = gfx::make_color(0, 0x42, 0xff);
+const int kPlatform = gfx::make_color(0, 0x80, 0);
+constexpr double kRedSoulObject = 187, kBlueSoulObject = 98;
+
+class KingTurnsScreenshotTest : public KingFightTest {
+protected:
+    KingTurnsScreenshotTest() : KingFightTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        KingFightTest::SetUp();
+    }
+
+    // Into turn n with its speech cut short, and on to the step that sees frame t. The soul
+    // stands still and is not hit, so the picture shows the turn, not the soul's flashing.
+    void play_turn_to(double n, double t, double soul_before = kRedSoulObject) {
+        enter_king_fight();
+        skip_opening();
+        Battle_SetSoul(soul_before);
+        fight_into_turn(n);
+        // The fight's look once the opening has ended.
+        king().xs = 260;
+        skeleton().xss = 440;
+        for (int i = 0; i < 200 && Battle_GetState() != BATTLE_STATE_TURN; ++i) {
+            engine::rt().with<battle_dialog_enemy>([](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
+            game.frames(1);
+        }
+        ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
+        auto& turn = *dynamic_cast<battle_turn_kit*>(engine::rt().nth(battle_turn::type_number(), 0));
+        while (turn.tl1 <= t) {
+            if (battle_soul* s = Battle_GetSoulInstance()) s->stinv = 1;
+            game.frames(1);
+        }
+        ASSERT_TRUE(take_screenshot(shot));
+    }
+    // The box's white frame stands just outside its inner edges, on all four sides.
+    void expect_box_frame() {
+        const battle_board& b = board();
+        const int left = static_cast<int>(b.x - b.left), right = static_cast<int>(b.x + b.right);
+        const int top = static_cast<int>(b.y - b.up), bottom = static_cast<int>(b.y + b.down);
+        const int mid_x = static_cast<int>(b.x), mid_y = static_cast<int>(b.y);
+        EXPECT_GT(shot.count(left - 6, mid_y - 10, left, mid_y + 10, gfx::kWhite), 40) << "left";
+        EXPECT_GT(shot.count(right, mid_y - 10, right + 6, mid_y + 10, gfx::kWhite), 40) << "right";
+        EXPECT_GT(shot.count(mid_x - 10, top - 6, mid_x + 10, top, gfx::kWhite), 40) << "top";
+        EXPECT_GT(shot.count(mid_x - 10, bottom, mid_x + 10, bottom + 6, gfx::kWhite), 40) << "bottom";
+    }
+    void expect_soul(int colour) {
+        const battle_soul& s = soul();
+        const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+        EXPECT_GT(shot.count(x - 8, y - 8, x + 8, y + 8, colour), 40);
+    }
+    // Rows of a column that hold no white at all.
+    int clear_rows(int x1, int x2, int y1, int y2) const {
+        int rows = 0;
+        for (int y = y1; y <= y2; ++y) rows += shot.count(x1, y, x2, y, gfx::kWhite) == 0;
+        return rows;
+    }
+
+    Screenshot shot;
+};
+
+}  // namespace
+
+// Two gates of bones meet the heart from both sides, each a white column with one gap.
+TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
+    play_turn_to(7, 75, kBlueSoulObject);
+    expect_box_frame();
+    expect_soul(kBlueSoul);  // the blue soul that turn 6 leaves, set here as it would be
+    for (int x : {300, 340}) {  // 75 frames at 4 px from either side of the room
+        SCOPED_TRACE(x);
+        EXPECT_GT(shot.count(x - 8, 257, x + 8, 383, gfx::kWhite), 150);
+        EXPECT_GE(clear_rows(x - 8, x + 8, 257, 383), 20);  // the 26 px gap, caps aside
+    }
+}
+
+// The heart rides the green platform high in the grown box over the floor of bones.
+TEST_F(KingTurnsScreenshotTest, TurnEightsPlatformRidesOverTheBoneFloor) {
+    play_turn_to(8, 680);
+    expect_box_frame();
+    EXPECT_EQ(board().up, 200);
+    EXPECT_GT(shot.count(170, 100, 470, 384, kPlatform), 60);
+    EXPECT_GT(shot.count(171, 350, 469, 383, gfx::kWhite), 600);  // the floor's 22 bones
+}
+
+// After the strike a wave of floor bones stands on both sides of the blue heart.
+TEST_F(KingTurnsScreenshotTest, TurnNinesWaveRisesBesideTheHeart) {
+    play_turn_to(9, 165);
+    expect_box_frame();
+    expect_soul(kBlueSoul);
+    const int x = static_cast<int>(soul().x);
+    EXPECT_GT(shot.count(x - 60, 330, x - 10, 383, gfx::kWhite), 100);
+    EXPECT_GT(shot.count(x + 10, 330, x + 60, 383, gfx::kWhite), 100);
+    EXPECT_LT(shot.count(x - 6, 330, x + 6, 360, gfx::kWhite), 10);  // none under the heart itself
+}
+
+// In the dark maze only a small window round the heart is left of the box.
+TEST_F(KingTurnsScreenshotTest, TurnTensWindowTravelsWithTheHeart) {
+    play_turn_to(10, 200);
+    EXPECT_EQ(board().up, 48);
+    EXPECT_EQ(board().x, soul().x);
+    expect_box_frame();
+    expect_soul(kRedSoul);
+    EXPECT_GT(shot.count(static_cast<int>(soul().x) - 47, static_cast<int>(soul().y) - 47,
+                         static_cast<int>(soul().x) + 47, static_cast<int>(soul().y) + 47, gfx::kWhite),
+              30);  // the maze's walls inside it
+}
+
+// The pushed box stands off its usual place, the ring's bones poking in at its edges.
+TEST_F(KingTurnsScreenshotTest, TurnElevensBoxIsPushedAroundInItsRing) {
+    play_turn_to(11, 400);
+    expect_box_frame();
+    expect_soul(kRedSoul);
+    EXPECT_NE(board().y, BOARD_Y);  // the first push lifted it
+    const battle_board& b = board();
+    EXPECT_GT(shot.count(static_cast<int>(b.x - b.left) + 2, static_cast<int>(b.y - b.up) + 2,
+                         static_cast<int>(b.x + b.right) - 2, static_cast<int>(b.y + b.down) - 2, gfx::kWhite),
+              20);
+}
+
+// The talk: the king has gone, the skeleton speaks from the left in one wide bubble.
+TEST_F(KingTurnsScreenshotTest, TurnTwelvesTalkShowsTheSkeletonAlone) {
+    enter_turn(12);
+    for (int i = 0; i < 300; ++i) {
+        game.tap(kKeyConfirm);
+        game.frames(1);
+    }
+    ASSERT_TRUE(take_screenshot(shot));
+    const int gold = gfx::make_color(0xd8, 0xa8, 0x38);
+    EXPECT_LT(shot.count(0, 0, 639, 240, gold), 10);  // no crown: the king has left
+    EXPECT_GT(shot.count(430, 95, 570, 180, gfx::kWhite), 8000);
+    const int bone = gfx::make_color(0xf2, 0xf2, 0xf6);
+    EXPECT_GT(shot.count(150, 90, 230, 140, bone), 300);  // the skull, slid left
+}
