@@ -6,17 +6,29 @@ set -uo pipefail
 probe="$1"
 work=$(mktemp -d)
 trap 'exec 3>&-; rm -rf "$work"' EXIT
-echo "frames 100000000" > "$work/endless.probe"
+printf 'frames 1\nprint room\nframes 100000000\n' > "$work/endless.probe"
 mkfifo "$work/lines"
 exec 3<>"$work/lines"  # held open, so the runner waits for a line that never comes
 status=0
+input_count=0
 
 # signal, what the case is, where the runner reads its script from
 stop_and_check() {
     local signal="$1" what="$2" input="$3"
-    if [ "$input" = stdin ]; then "$probe" < "$work/lines" & else "$probe" "$input" & fi
+    local out="$work/out.$signal.$input_count"
+    input_count=$((input_count + 1))
+    if [ "$input" = stdin ]; then
+        "$probe" < "$work/lines" > "$out" &
+        printf 'frames 1\nprint room\n' >&3
+    else
+        "$probe" "$input" > "$out" &
+    fi
     local pid=$!
-    sleep 1
+    # Signalled once it has started and answered its first line, however slow the start is.
+    for _ in $(seq 600); do
+        [ -s "$out" ] && break
+        sleep 0.1
+    done
     kill "-$signal" "$pid"
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break

@@ -15,10 +15,9 @@ namespace {
 namespace gfx = engine::gfx;
 
 constexpr int kGrey = 8421504;
-constexpr const char* kCreditLines[2] = {"wyrdfold - a small game of bones and a king",
-                                         "made with our own engine, art and sound"};
-constexpr const char* kMusicLines[2] = {"music: the king's march, made for this game",
-                                        "music: the king's second march, made for this game"};
+// Short enough to fit the screen at the credits' scale.
+constexpr const char* kCreditLines[2] = {"wyrdfold: bones, a king, a heart", "our own engine, art and sound"};
+constexpr const char* kMusicLines[2] = {"music: the king's march", "music: the king's second march"};
 
 void centred_text(double y, const char* text, double scale, int color, int font) {
     gfx::set_font(font);

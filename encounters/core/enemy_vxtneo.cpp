@@ -195,9 +195,10 @@ void enemy_VXTNEO::on_alarm(int n) {
     if (n == kSwayAlarm) alarm[kSwayAlarm] = kSwayPeriod;
 }
 
-// The player's ATK was the CORE's own for the battle only.
+// The player's ATK and the music were the CORE's own for the battle only.
 void enemy_VXTNEO::on_room_end() {
     Player_SetAtk(atk_before_);
+    BGM_Stop(kMusicSlot);
 }
 
 void enemy_VXTNEO::on_draw() {

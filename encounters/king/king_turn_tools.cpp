@@ -3,7 +3,6 @@
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
-#include "core/anim.h"
 #include "encounters/king/enemy_rell.h"
 #include "engine/runtime/runtime.h"
 
@@ -16,11 +15,6 @@ BoxEdges box_edges() {
     return {b->y - b->up, b->y + b->down, b->x - b->left, b->x + b->right, b->x, b->y};
 }
 
-void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
-           double frames, double delay) {
-    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
-}
-
 bullet_bone* bone(double x, double y, double length, double direction, double speed, double rotation) {
     auto* b = engine::rt().create_at_depth<bullet_bone>(x, y, DEPTH_BULLET);
     b->image_yscale = length;
@@ -31,7 +25,7 @@ bullet_bone* bone(double x, double y, double length, double direction, double sp
 }
 
 void set_skeleton_face(double face) {
-    engine::rt().with<enemy_Rell>([face](enemy_Rell& r) { r.heads = face; });
+    each<enemy_Rell>([face](enemy_Rell& r) { r.heads = face; });
 }
 
 battle_soul* soul() {

@@ -19,12 +19,12 @@
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
-#include "battle/battle_soul_blue.h"
-#include "battle/battle_soul_red.h"
 #include "battle/battle_turn_kit.h"
 #include "battle/zy_board.h"
 #include "core/anim.h"
 #include "core/camera.h"
+#include "encounters/king/king_turn_util.h"
+#include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -51,14 +51,9 @@ double either(double a, double b) {
 struct Point {
     double x, y;
 };
-// The box's extents and centre; x only where the set-up moves the box sideways.
-struct SetUpBox {
-    double up, down, left, right, y;
-    std::optional<double> x = std::nullopt;
-};
 struct SetUp {
-    int soul;  // the soul mode's object
-    SetUpBox box;
+    double soul;  // the soul mode's object
+    TurnBox box;  // x only where the set-up moves the box sideways
     std::optional<Point> soul_at;  // where the soul goes at once, if anywhere
     double time;                   // frames the set-up lasts, when known at its first frame
     std::span<const Row> rows;     // what happens, frame by frame
@@ -70,20 +65,8 @@ battle_board& board() {
 void place_soul(double x, double y) {
     if (battle_soul* soul = Battle_GetSoulInstance()) soul->x = x, soul->y = y;
 }
-void hold_soul(bool held) {
-    if (battle_soul* soul = Battle_GetSoulInstance()) {
-        soul->moveable = held ? 0 : 1;
-        soul->stinv = held ? 1 : 0;
-    }
-}
 
 // ---- bullets as the set-ups make them ----
-
-// A tween of one instance's field, after a delay.
-void tween_after(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
-                 double frames, double delay) {
-    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
-}
 
 bullet_spear* spear(double x, double y, double angle, double scale) {
     auto* s = attack::spawn<bullet_spear>(x, y, DEPTH_BULLET);
@@ -102,7 +85,7 @@ bullet_bone* bone(double x, double y, double angle, double length) {
 // A flat bone that grows from nothing to `length` units, cubic in and out over 10 frames.
 void growing_bone(double x, double y, double length, double delay) {
     const bullet_bone* b = bone(x, y, 90, 1);
-    tween_after(*b, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, length, 10, delay);
+    King_Tween(*b, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, length, 10, delay);
 }
 
 void platform(double x, double y) {
@@ -149,7 +132,7 @@ void shake(double amplitude_x, double amplitude_y) {
 void beams_and_falling_spear(rand_0& s) {
     fan(s.ran1, 90, 1.2, 0.7, 30, 30);
     const bullet_spear* falling = spear(320 + 30 * s.ran1, 0, -90, 1.5);
-    tween_after(*falling, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 600, 20, 40);
+    King_Tween(*falling, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 600, 20, 40);
 }
 const Row kSetUp0[] = {
     Row::at(0, beams_and_falling_spear),
@@ -292,9 +275,9 @@ const Row kSetUp7[] = {
 void feint_and_thrust(rand_0&) {
     const double q = static_cast<double>(dice().irandom(1));
     const bullet_spear* feint = spear(230, 280 + 70 * q, 0, 1.7);
-    tween_after(*feint, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 230, -10, 15, 60);
+    King_Tween(*feint, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 230, -10, 15, 60);
     const bullet_spear* thrust = spear(-10, 350 - 70 * q, 0, 1.7);
-    tween_after(*thrust, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, 240, 15, 70);
+    King_Tween(*thrust, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, 240, 15, 70);
     platform(250, 320);
     platform(350, 320);
     cannon(430, 100, 2, 2, -90, 60);
@@ -314,9 +297,9 @@ const Row kSetUp8[] = {
 // 9: a small maze, the soul in a random cell, and two spears that strike two of its rows.
 void maze_and_spears(rand_0& s) {
     const bullet_spear* down = spear(either(300, 330), -20, -90, 2.3);
-    tween_after(*down, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
+    King_Tween(*down, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
     const bullet_spear* across = spear(-20, either(300, 330), 0, 2.3);
-    tween_after(*across, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
+    King_Tween(*across, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
     const battle_board& b = board();
     auto* gen = engine::rt().create<bonemaze_gen>(0, 0);
     gen->w = 4;
@@ -338,21 +321,20 @@ const Row kSetUp9[] = {
     Row::at(110, strike_and_stop_the_maze),
 };
 
-constexpr int kRed = 187, kBlue = 98;  // battle_soul_red, battle_soul_blue
-constexpr SetUpBox kUpperBox{64, 64, 64, 64, 240};
-constexpr SetUpBox kThinBox{8, 8, 64, 64, 320};
+constexpr TurnBox kUpperBox{.up = 64, .down = 64, .left = 64, .right = 64, .y = 240};
+constexpr TurnBox kThinBox{.up = 8, .down = 8, .left = 64, .right = 64, .y = 320};
 
 const SetUp kSetUps[RAND_SETUP_COUNT] = {
-    {kRed, kUpperBox, Point{320, 240}, 100, kSetUp0},
-    {kRed, kUpperBox, Point{320, 240}, 145, kSetUp1},
-    {kRed, kUpperBox, Point{320, 240}, 75, kSetUp2},
-    {kRed, kThinBox, Point{320, 320}, 60, kSetUp3},
-    {kRed, kThinBox, Point{320, 320}, 60, kSetUp4},
-    {kBlue, {64, 64, 100, 100, 320}, Point{320, 375}, 100, kSetUp5},
-    {kRed, {64, 64, 64, 64, 320}, std::nullopt, 90, kSetUp6},
-    {kBlue, {128, 64, 64, 64, 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
-    {kBlue, {64, 64, 130, 130, 320}, std::nullopt, 130, kSetUp8},
-    {kRed, {75, 75, 75, 75, 320, 320}, std::nullopt, 140, kSetUp9},
+    {kRedSoul, kUpperBox, Point{320, 240}, 100, kSetUp0},
+    {kRedSoul, kUpperBox, Point{320, 240}, 145, kSetUp1},
+    {kRedSoul, kUpperBox, Point{320, 240}, 75, kSetUp2},
+    {kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp3},
+    {kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp4},
+    {kBlueSoul, {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320}, Point{320, 375}, 100, kSetUp5},
+    {kRedSoul, {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, 90, kSetUp6},
+    {kBlueSoul, {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
+    {kBlueSoul, {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320}, std::nullopt, 130, kSetUp8},
+    {kRedSoul, {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320}, std::nullopt, 140, kSetUp9},
 };
 
 const SetUp& set_up_of(double type) {
@@ -367,8 +349,8 @@ void open(rand_0& s, const SetUp& setup) {
     b.down = setup.box.down;
     b.left = setup.box.left;
     b.right = setup.box.right;
-    b.y = setup.box.y;
     if (setup.box.x) b.x = *setup.box.x;
+    if (setup.box.y) b.y = *setup.box.y;
     if (setup.soul_at) place_soul(setup.soul_at->x, setup.soul_at->y);
     s._time = setup.time;
 }
@@ -391,9 +373,9 @@ void rand_0::on_step() {
     if (t == 0) {
         // The box's walls take the new shape now, before they push the soul in this frame.
         board().on_step();
-        hold_soul(true);
+        Cut_HoldSoul(true);
     }
-    if (t == kSoulHeldFrames) hold_soul(false);
+    if (t == kSoulHeldFrames) Cut_HoldSoul(false);
     tl1 += 1;
     _time -= 1;
 }

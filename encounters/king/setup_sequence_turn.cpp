@@ -6,7 +6,8 @@
 #include "battle/zy_board.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_defs.h"
-#include "encounters/king/late_turn.h"
+#include "battle/battle_soul.h"
+#include "encounters/king/king_late_turns.h"
 #include "encounters/king/rand_0.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/runtime.h"
@@ -77,14 +78,14 @@ void setup_sequence_turn::on_alarm(int n) {
 }
 
 void setup_sequence_turn::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn ended in the middle of a cut gives the screen, the music and the soul back.
         if (alarm[kCutAlarm] > 0) {
             alarm[kCutAlarm] = -1;
             BlackCut_End();
         }
-        LateTurn_Finish();
+        Battle_SetSoul(king_turn::kRedSoul);
         clear_stage();
     }
     battle_turn_kit::on_user(event);

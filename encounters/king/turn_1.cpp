@@ -60,13 +60,13 @@ const Row kRows[] = {
 };
 
 // After a FIGHT the king dodged: the skeleton mocks, the king denies, the skeleton shrugs it off.
-const TurnSpeaker kSkeletonSlower{320, 140, BUBBLE_TEMPLATE_LEFT, 4, 3, 5, 3, 2};
 const TurnLine kDodged[] = {
     {kTurnSkeleton,
      {"{qface 3}你以为他会就那样&站着，挨你一刀？",
       "{qface 3}did you really&think he would just&stand there and&take it?"}},
     {kTurnKing, {"……不。", "...no."}},
-    {kSkeletonSlower,
+    // Speed 3 in Chinese, and in English the bubble's own speed 2: the skeleton's usual speeds.
+    {kTurnSkeleton,
      {"{qface 7}哈。{sleep 10}{qface 5}陈词滥调&不需要回答。", "{qface 7}heh.{sleep 10}{qface 5}a platitude&needs no answer."}},
 };
 // Any other FIGHT: two pages of the skeleton alone.

@@ -1,8 +1,6 @@
 #include "encounters/king/turn_10.h"
 
-#include "attacks/attack_math.h"
 #include "attacks/bonemaze.h"
-#include "attacks/bullet_zk.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_util.h"
@@ -10,15 +8,15 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_turn_tools.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/audio/audio.h"
-#include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_10, 2110);
 
 namespace {
 
-using king_turn::tween;
+using king_turn::each;
 
 constexpr double kGrownUp = 270;
 constexpr double kMazeCells = 10, kWindow = 48, kBlackout = 10, kBlackoutAt = 120, kCannonEvery = 80;
@@ -44,11 +42,6 @@ const TurnLine kResets[] = {
       "{speed 2}{qface 3}you found your future&by resetting, didn't&you?{pause}{clear}"
       "{qface 6}so what do you see&this time?"}},
 };
-
-template <class T, class F>
-void each(F&& fn) {
-    engine::rt().with<T>(std::forward<F>(fn));
-}
 
 bonemaze_gen* maze_of(const turn_10& turn) {
     return dynamic_cast<bonemaze_gen*>(engine::rt().find_id(turn.maze));
@@ -109,30 +102,11 @@ void blackout(turn_10& turn) {
     set_fader_alpha(1);
 }
 
-double either(double a, double b) {
-    return engine::rng().irandom(1) == 0 ? a : b;
-}
-
-// A cannon from a corner glides to a spot near another corner and fires at the soul.
-void corner_cannon(turn_10&) {
-    battle_soul* soul = king_turn::soul();
-    if (!soul) return;
-    engine::Random& rng = engine::rng();
-    auto* zk = engine::rt().create_at_depth<bullet_zk>(either(0, 640), either(0, 480), 0);
-    zk->x_target = either(rng.random_range(0, 60), rng.random_range(580, 640));
-    zk->y_target = either(rng.random_range(0, 60), rng.random_range(420, 480));
-    // Turned from the turn's own place, the room's corner, as the king aims them.
-    zk->angle_start = attack_math::direction_to(0, 0, soul->x, soul->y) - 90;
-    zk->angle_target = attack_math::direction_to(zk->x_target, zk->y_target, soul->x, soul->y);
-    zk->time_release_delay = 50;
-    zk->scale_y = 0.6;
-}
-
 using Row = TurnRow<turn_10>;
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 50, .down = 60, .left = 180, .right = 160},
-    .soul = king_turn::kRedSoul,
+    .soul = kRedSoul,
     .narration = TurnText{"{font 4}* 别再来迷宫了。", "{font 0}* No more mazes please."},
     .counts_from_one = true,
 };
@@ -140,7 +114,7 @@ const Row kRows[] = {
     Row::at(1, build_maze),
     Row::at(kBlackoutAt, blackout),
     Row::every(1, kBlackoutAt + 1, [](turn_10&) { follow_soul_with_box(); }),
-    Row::every(kCannonEvery, 2 * kCannonEvery, corner_cannon),
+    Row::every(kCannonEvery, 2 * kCannonEvery, [](turn_10&) { King_CornerCannon(50, 0.6); }),
 };
 
 }  // namespace
@@ -151,7 +125,7 @@ void turn_10::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
         king_turn::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            King_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
     }
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn that ends in the dark still gives the light, the music and the soul back.

@@ -12,6 +12,7 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_turn_tools.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -19,7 +20,7 @@ WYRD_REGISTER_OBJECT(turn_11, 2111);
 
 namespace {
 
-using king_turn::tween;
+using king_turn::each;
 
 constexpr double kRingBones = 20, kRingStart = 200, kRingUnits = 14;
 constexpr double kPushEvery = 60, kLastPush = 1020, kGrid = 60, kHandOut = 120, kHandIn = 80;
@@ -37,11 +38,6 @@ const TurnLine kTired[] = {
       "{qface 3}don't you see?{pause}{clear}"
       "{qface 3}can't you learn&when to quit?"}},
 };
-
-template <class T, class F>
-void each(F&& fn) {
-    engine::rt().with<T>(std::forward<F>(fn));
-}
 
 void ring_around_box(turn_11&) {
     const king_turn::BoxEdges box = king_turn::box_edges();
@@ -114,7 +110,7 @@ void push(turn_11& turn) {
     hand->set_direction(angle);
     hand->image_angle = angle;
     const auto slide = [](const engine::Instance& inst, const char* field, double from, double to) {
-        tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
+        King_Tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
     };
     if (dx != 0) slide(*hand, "x", hand->x, hand->x - kHandIn * dx);
     if (dy != 0) slide(*hand, "y", hand->y, hand->y - kHandIn * dy);

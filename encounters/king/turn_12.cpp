@@ -5,6 +5,7 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_turn_tools.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -56,12 +57,12 @@ const TurnSetUp kSetUp{
 // The king paused his music and slid the bands up when this turn began; they come back now.
 void restore_the_fights_look() {
     if (fader* f = the_fader()) f->color = 0;
-    engine::rt().with<effect_borvak>([](effect_borvak& b) {
-        king_turn::tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
+    king_turn::each<effect_borvak>([](effect_borvak& b) {
+        King_Tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
                          kBandsFrames);
         b.rtx = BACKDROP_MODE_UPPER;
     });
-    engine::rt().with<enemy_Borvak>([](enemy_Borvak& k) { engine::audio::resume_sound(static_cast<int>(k.bgm)); });
+    king_turn::each<enemy_Borvak>([](enemy_Borvak& k) { engine::audio::resume_sound(static_cast<int>(k.bgm)); });
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "battle/battle_soul.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/late_turn.h"
+#include "encounters/king/king_late_turns.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 
 WYRD_REGISTER_OBJECT(turn_14, 2114);
@@ -47,10 +48,8 @@ void thrusting_spear(double y, double angle, const double (&x)[3][2]) {
     bullet_spear* spear = attack::spawn<bullet_spear>(x[0][0], y, DEPTH_BULLET);
     spear->image_angle = angle;
     spear->image_xscale = spear->image_yscale = 1.5;
-    const double id = static_cast<double>(spear->id());
     const double delays[3] = {0, 40, 60};
-    for (int i = 0; i < 3; ++i)
-        Anim_Create(id, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x[i][0], x[i][1] - x[i][0], 10, delays[i]);
+    for (int i = 0; i < 3; ++i) King_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x[i][0], x[i][1], 10, delays[i]);
 }
 
 void pair_of_spears(turn_14&) {
@@ -110,8 +109,11 @@ const TurnLine kSpeech[] = {
 turn_14::turn_14() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_14::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) LateTurn_Finish();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_END) {
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
+    }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kSpeech);
 }

@@ -127,8 +127,9 @@ const TurnLine kSpeech[] = {
 
 }  // namespace
 
-// Two sides that never match: one blue and one orange at the first slash; from then on the
-// right takes the colour the left had, and the left a fresh colour unlike the right's.
+// Two sides that never match: one blue and one orange at the first slash; at each slash after
+// it the right takes the colour drawn last (from the third slash on, the left's colour of the
+// slash before) and the left a fresh draw unlike it.
 turn_4::turn_4() : battle_turn_kit(kSetUp, kRows) {
     engine::Random& r = engine::rng();
     double next = static_cast<double>(r.irandom(2));

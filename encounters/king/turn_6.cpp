@@ -43,7 +43,6 @@ const TurnSetUp kSetUp{
 
 void pulsing_bone(double x, double y, double direction, double speed, double len, double am, double am_time) {
     auto* bone = engine::rt().create_at_depth<bullet_bone>(x, y, DEPTH_BULLET);
-    bone->image_yscale = 7;
     bone->set_direction(direction);
     bone->set_speed(speed);
     bone->len = len;

@@ -7,6 +7,7 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_turn_tools.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -14,7 +15,7 @@ WYRD_REGISTER_OBJECT(turn_7, 2107);
 
 namespace {
 
-using king_turn::tween;
+using king_turn::each;
 
 constexpr double kGateSpeed = 4;
 constexpr double kGateUnits = 17;  // both rows together: 102 of the box's 128 px
@@ -51,8 +52,8 @@ void gate_bone(double x, double edge, double toward_centre, double units, double
     bullet_bone* b = king_turn::bone(x, y, units, x == 0 ? 0 : 180, kGateSpeed);
     if (!shifts) return;
     const double y_after = edge + toward_centre * BONE_UNIT_PX / 2 * other_units;
-    tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
-    tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
+    King_Tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
+    King_Tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
 }
 
 void gate(turn_7& turn) {
@@ -70,7 +71,7 @@ void gate(turn_7& turn) {
     spear->show = 1;
     spear->image_yscale = 0.8;
     spear->_type = turn.ran - 1;
-    tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
+    King_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
     turn.alarm[0] = kShiftAfter;
 }
 
@@ -83,7 +84,7 @@ void eye(turn_7& turn) {
 }
 
 void set_king_pose(double pose) {
-    engine::rt().with<enemy_Borvak>([pose](enemy_Borvak& k) { k.state = pose; });
+    king_turn::each<enemy_Borvak>([pose](enemy_Borvak& k) { k.state = pose; });
 }
 
 using Row = TurnRow<turn_7>;

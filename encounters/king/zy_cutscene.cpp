@@ -11,13 +11,6 @@ WYRD_REGISTER_OBJECT(zy_cutscene, 2211);
 
 namespace {
 
-void hold_soul(bool held) {
-    if (battle_soul* soul = Battle_GetSoulInstance()) {
-        soul->stinv = held ? 1 : 0;
-        soul->moveable = held ? 0 : 1;
-    }
-}
-
 void pause_music(bool paused) {
     auto* king = static_cast<enemy_Borvak*>(engine::rt().first(enemy_Borvak::type_number()));
     if (!king) return;
@@ -31,8 +24,15 @@ void black(bool on) {
 
 }  // namespace
 
+void Cut_HoldSoul(bool held) {
+    if (battle_soul* soul = Battle_GetSoulInstance()) {
+        soul->stinv = held ? 1 : 0;
+        soul->moveable = held ? 0 : 1;
+    }
+}
+
 void BlackCut_Begin() {
-    hold_soul(true);
+    Cut_HoldSoul(true);
     pause_music(true);
     engine::audio::play_sound(snd_noise, 10, false);
     black(true);
@@ -42,7 +42,7 @@ void BlackCut_End() {
     black(false);
     engine::audio::play_sound(snd_noise, 10, false);
     pause_music(false);
-    hold_soul(false);
+    Cut_HoldSoul(false);
 }
 
 void zy_cutscene::on_create() {

@@ -8,6 +8,8 @@
 
 constexpr double ZY_CUTSCENE_FRAMES = 10;
 
+// The soul held still and untouchable, as in a cut and the first frames of a set-up, or let go.
+void Cut_HoldSoul(bool held);
 // The two edges of a cut, for whoever times one itself.
 void BlackCut_Begin();
 void BlackCut_End();

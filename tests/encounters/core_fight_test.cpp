@@ -5,6 +5,7 @@
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_turn.h"
+#include "core/bgm.h"
 #include "core/player.h"
 #include "encounters/core/enemy_vxtneo.h"
 #include "encounters/core/ui_tem.h"
@@ -115,8 +116,9 @@ TEST_F(CoreFightTest, TheStarRingsRightAfterTheThirdFifthAndEleventhStep) {
     EXPECT_TRUE(act(kCheck).empty()) << "standing still on turn 3 rings nobody";
 }
 
-TEST_F(CoreFightTest, TheCoresAtkAndHealLastOnlyForItsBattle) {
+TEST_F(CoreFightTest, TheCoresAtkAndMusicLastOnlyForItsBattle) {
     EXPECT_EQ(Player_GetAtk(), CORE_ATK);
+    EXPECT_TRUE(BGM_IsPlaying(1)) << "the CORE's music";
     Player_SetHp(5);
     act(kHeal);
     EXPECT_EQ(Player_GetHp(), Player_GetHpMax());
@@ -125,4 +127,5 @@ TEST_F(CoreFightTest, TheCoresAtkAndHealLastOnlyForItsBattle) {
     EXPECT_EQ(engine::rt().count(enemy_VXTNEO::type_number()), 0);
     EXPECT_EQ(engine::rt().count(ui_tem::type_number()), 0);
     EXPECT_EQ(Player_GetAtk(), atk_before);
+    EXPECT_FALSE(BGM_IsPlaying(1));
 }

@@ -56,16 +56,19 @@ struct KingTurnFacts {
 // Positions and HP folded into one number, for telling whether two runs went the same way.
 class KingRunHash {
 public:
+    void add(std::uint64_t bits) {
+        for (int i = 0; i < 8; ++i) h_ = (h_ ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
+    }
     void add(double d) {
         if (d == 0) d = 0;  // -0 and 0 are one value
         std::uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        for (int i = 0; i < 8; ++i) h_ = (h_ ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
+        add(bits);
     }
     // Every instance's object and position, in creation order, and the player's HP and karma.
     void add_game_state() {
         engine::rt().for_each(engine::kAll, [&](engine::Instance& inst) {
-            add(inst.object_index());
+            add(static_cast<double>(inst.object_index()));
             add(inst.x);
             add(inst.y);
         });
@@ -167,7 +170,7 @@ protected:
                 last.add_game_state();
             }
         }
-        if (hash) hash->add(static_cast<double>(last.value()));
+        if (hash) hash->add(last.value());
         reach_menu();
         for (int i = 0; i < 200 && Battle_IsBoardTransforming(); ++i) game.frames(1);
     }

@@ -27,6 +27,9 @@ protected:
     // Turn 24 entered from the menu, its speech read through, running at its frame 0.
     void start_finale() {
         enter_turn(24);
+        read_the_speech();
+    }
+    void read_the_speech() {
         // Confirm, one frame down and one up, until the speech is read and the turn has begun.
         for (int i = 0; i < 600 && !started(); ++i) {
             game.tap(kKeyConfirm);
@@ -40,6 +43,10 @@ protected:
     bool started() { return finale() && finale()->start == 1; }
     turn_24* finale() { return static_cast<turn_24*>(engine::rt().nth(turn_24::type_number(), 0)); }
 
+    void start_finale_with(double equipped) {
+        enter_turn(24, equipped);
+        read_the_speech();
+    }
     // Frames until the finale has run its rows for frame t; the soul is kept alive on the way.
     void run_through(double t) {
         while (finale() && finale()->tl1 <= t) {
@@ -125,11 +132,24 @@ TEST_F(KingFinaleTest, TheFinaleKeepsItsMarksOnTheirFramesAndEndsInTheEndingRoom
     EXPECT_FALSE(engine::audio::is_playing(music));
     EXPECT_EQ(engine::gfx::shader_current(), -1);
 
-    // The ending screen names the music the fight was played to.
+    // The ending screen has taken the music over.
     game.frames(1);
     ASSERT_EQ(count(theend::type_number()), 1);
-    EXPECT_EQ(only<theend>().credit_music, MUSIC_KING);
     EXPECT_EQ(global().tempbgm, 0);
+}
+
+// The ending's music line names the music the fight was played to, the march or, with the music
+// selector equipped, the second march.
+TEST_F(KingFinaleTest, TheEndingNamesTheMusicOfTheFight) {
+    for (double music : {MUSIC_KING, MUSIC_KING_ALT}) {
+        start_finale_with(music == MUSIC_KING_ALT ? 1 << SHOP_ITEM_MUSIC_SELECTOR : 0);
+        jump_to(turn_24::kLength);
+        game.frames(2);
+        ASSERT_EQ(count(theend::type_number()), 1);
+        EXPECT_EQ(only<theend>().credit_music, music);
+        game.relaunch();
+        SetUp();
+    }
 }
 
 TEST_F(KingFinaleTest, TheColourPuzzleTakesGreenThenRedThenBlueAndIgnoresTheOthers) {

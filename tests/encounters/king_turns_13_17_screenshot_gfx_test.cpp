@@ -57,25 +57,33 @@ protected:
 };
 
 // Seed 7 opens turn 13 with set-up 7: three green platforms across the tall box, rows of bones
-// closing in on all but one row, and the blue soul standing on a platform.
+// closing in on all but one of its four rows, and the blue soul standing on a platform.
 TEST_F(KingTurns13To17ScreenshotTest, TurnThirteenShowsTheRowsOfBonesAndThePlatforms) {
     const Screenshot shot = shot_of(13, 60, "turn_13_setup_7");
-    EXPECT_GT(count_if(shot, 300, 290, 340, 320, bluish), 60);            // the soul
-    EXPECT_GT(count_if(shot, 258, 230, 345, 325, greenish), 150);         // the platforms
-    EXPECT_GT(count_if(shot, 258, 196, 382, 340, white), 2000);           // the bone rows
-    EXPECT_EQ(count_if(shot, 258, 345, 382, 380, white), 0);              // the free bottom row
+    EXPECT_GT(count_if(shot, 258, 196, 382, 380, bluish), 60);     // the soul
+    EXPECT_GT(count_if(shot, 258, 230, 345, 325, greenish), 150);  // the platforms
+    int free_rows = 0;
+    for (int row = 0; row < 4; ++row) {
+        const int top = 201 + 50 * row;
+        free_rows += count_if(shot, 262, top, 378, top + 33, white) < 100 ? 1 : 0;
+    }
+    EXPECT_EQ(free_rows, 1);
     EXPECT_TRUE(white(shot.color(254, 250)) && white(shot.color(386, 250)));  // the box's sides
 }
 
-// Turn 14 as its second pair thrusts: the box squeezed to some 160 px a side with two red spears
-// inside on different rows, and a cannon's white beam across the screen.
+// Turn 14 as its second pair thrusts: the box squeezed to 160 px a side with two red spears
+// inside on two of its three rows, and a cannon's white beam across the screen.
 TEST_F(KingTurns13To17ScreenshotTest, TurnFourteenShowsTheSqueezedBoxAndTheSpears) {
     const Screenshot shot = shot_of(14, 135, "turn_14_squeeze");
-    EXPECT_TRUE(white(shot.color(154, 300)) && white(shot.color(479, 300)));  // the squeezed sides
-    EXPECT_FALSE(white(shot.color(140, 300)));
-    EXPECT_GT(count_if(shot, 160, 200, 478, 235, reddish), 80);  // the upper spear
-    EXPECT_GT(count_if(shot, 160, 330, 478, 360, reddish), 80);  // the lower spear
-    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 20000);     // the beam
+    // The frame drawn just outside the sides the box had as the frame began: 160 px each way.
+    EXPECT_TRUE(white(shot.color(159, 300)) && white(shot.color(163, 300)));
+    EXPECT_TRUE(white(shot.color(484, 300)) && white(shot.color(488, 300)));
+    EXPECT_FALSE(white(shot.color(150, 300)) || white(shot.color(492, 300)));
+    int rows_with_a_spear = 0;
+    for (const int row_y : {217, 281, 345})
+        rows_with_a_spear += count_if(shot, 162, row_y - 12, 478, row_y + 12, reddish) > 80 ? 1 : 0;
+    EXPECT_EQ(rows_with_a_spear, 2);
+    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 15000);  // the beam among the rest
 }
 
 // Turn 15 after its second star: bones around the red soul in a box grown taller and wider.

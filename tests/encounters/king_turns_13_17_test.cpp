@@ -21,20 +21,19 @@
 
 namespace {
 
-struct TurnRowCase {
-    double turn, time, up, down, left, right;
-    const char* english;  // the narration set at the start; nullptr keeps the earlier one
-    const char* chinese;
+constexpr KingTurnFacts::Box kMenuBox{BOARD_UP, BOARD_DOWN, BOARD_LEFT, BOARD_RIGHT};
+constexpr KingTurnFacts::Box kSmallBox{64, 64, 64, 64};
+const KingTurnFacts kTurnRows[] = {
+    {13, -1, kSmallBox, "battle_soul_red",
+     KingTurnFacts::Narration{"{font 4}* 真正的战斗开始了。", "{font 0}* The REAL battle begins."}, "battle_soul_red",
+     kMenuBox},
+    {14, 600, {128, 64, 240, 240}, "battle_soul_red",
+     KingTurnFacts::Narration{"{font 4}* 别看我，继续攻击就好。", "{font 0}* Don't watch me, just keep attacking."},
+     "battle_soul_red", kMenuBox},
+    {15, 770, kSmallBox, "battle_soul_red", std::nullopt, "battle_soul_red", kMenuBox},
+    {16, -1, kSmallBox, "battle_soul_red", std::nullopt, "battle_soul_red", kMenuBox},
+    {17, 600, kSmallBox, "battle_soul_red", std::nullopt, "battle_soul_red", kMenuBox},
 };
-const TurnRowCase kTurnRows[] = {
-    {13, -1, 64, 64, 64, 64, "{font 0}* The REAL battle begins.", "{font 4}* 真正的战斗开始了。"},
-    {14, 600, 128, 64, 240, 240, "{font 0}* Don't watch me, just keep attacking.", "{font 4}* 别看我，继续攻击就好。"},
-    {15, 770, 64, 64, 64, 64, nullptr, nullptr},
-    {16, -1, 64, 64, 64, 64, nullptr, nullptr},
-    {17, 600, 64, 64, 64, 64, nullptr, nullptr},
-};
-
-constexpr const char* kEarlier = "{font 0}* (the narration before)";
 
 }  // namespace
 
@@ -46,39 +45,41 @@ protected:
     }
 };
 
-// Time, box and narration in both languages as each turn's row gives them; the skeleton's face
-// 2 and both enemies swaying while it runs; at its end the red soul and the menu's box again.
+// Time, box, soul and narration in both languages as each turn's row gives them; at its end the
+// red soul and the menu's box again, with no set-up left over.
 TEST_F(KingTurns13To17Test, EachTurnKeepsItsTableRow) {
-    for (const TurnRowCase& row : kTurnRows)
-        for (const int language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(row.turn)) + (language ? " english" : " chinese"));
-            enter_turn(row.turn);
-            global().language = language;
-            survive_every_hit();
-            Battle_SetMenuDialog(kEarlier);
-            read_speech_until_started();
-            EXPECT_EQ(Battle_GetTurnInfo(BATTLE_TURN_INFO_TIME), row.time);
-            EXPECT_EQ(Battle_GetTurnInfo(BATTLE_TURN_INFO_UP), row.up);
-            EXPECT_EQ(Battle_GetTurnInfo(BATTLE_TURN_INFO_DOWN), row.down);
-            EXPECT_EQ(Battle_GetTurnInfo(BATTLE_TURN_INFO_LEFT), row.left);
-            EXPECT_EQ(Battle_GetTurnInfo(BATTLE_TURN_INFO_RIGHT), row.right);
-            const char* narration = language == LANGUAGE_ENGLISH ? row.english : row.chinese;
-            EXPECT_EQ(Battle_GetMenuDialog(), narration ? narration : kEarlier);
-            EXPECT_EQ(skeleton().heads, 2);
-            EXPECT_EQ(skeleton().moving, 1);
-            EXPECT_EQ(king().moving, 1);
-            if (language == LANGUAGE_ENGLISH) {
-                // A timed turn runs its time; a sequence at least eight of the shortest set-ups.
-                EXPECT_GE(run_to_turn_end(2500), row.time > 0 ? row.time - 1 : 8 * 60);
-                reach_menu(300);
-                EXPECT_EQ(soul().object_index(), battle_soul_red::type_number());
-                EXPECT_EQ(board().up, BOARD_UP);
-                EXPECT_EQ(board().left, BOARD_LEFT);
-                EXPECT_EQ(count(rand_0::type_number()), 0);
-            }
-            TearDown();
-            SetUp();
-        }
+    for (const KingTurnFacts& row : kTurnRows) {
+        check_turn_facts(row);
+        EXPECT_EQ(count(rand_0::type_number()), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// While each turn runs, the skeleton shows face 2 and both enemies sway.
+TEST_F(KingTurns13To17Test, EachTurnSetsTheEnemiesSwaying) {
+    for (const KingTurnFacts& row : kTurnRows) {
+        SCOPED_TRACE(row.turn);
+        enter_turn(row.turn);
+        king().moving = skeleton().moving = 0;
+        read_speech_until_started();
+        EXPECT_EQ(skeleton().heads, 2);
+        EXPECT_EQ(skeleton().moving, 1);
+        EXPECT_EQ(king().moving, 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The same seed plays turns 13 to 17 the same way; another seed another way.
+TEST_F(KingTurns13To17Test, TheSameSeedGivesTheSameRun) {
+    const std::uint64_t first = hash_of_run(21, {13, 14, 15, 16, 17});
+    TearDown();
+    SetUp();
+    EXPECT_EQ(hash_of_run(21, {13, 14, 15, 16, 17}), first);
+    TearDown();
+    SetUp();
+    EXPECT_NE(hash_of_run(22, {13, 14, 15, 16, 17}), first);
 }
 
 // Turn 14: every 90 frames a spear from each side on two different rows of the box; from the

@@ -34,11 +34,9 @@ protected:
     void play_turn_to(double n, double t, double soul_before = kRedSoulObject) {
         enter_king_fight();
         skip_opening();
+        stand_as_after_opening();
         Battle_SetSoul(soul_before);
         fight_into_turn(n);
-        // The fight's look once the opening has ended.
-        king().xs = 260;
-        skeleton().xss = 440;
         for (int i = 0; i < 200 && Battle_GetState() != BATTLE_STATE_TURN; ++i) {
             engine::rt().with<battle_dialog_enemy>([](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
             game.frames(1);
@@ -147,5 +145,7 @@ TEST_F(KingTurnsScreenshotTest, TurnTwelvesTalkShowsTheSkeletonAlone) {
     EXPECT_LT(shot.count(0, 0, 639, 240, gold), 10);  // no crown: the king has left
     EXPECT_GT(shot.count(430, 95, 570, 180, gfx::kWhite), 8000);
     const int bone = gfx::make_color(0xf2, 0xf2, 0xf6);
-    EXPECT_GT(shot.count(150, 90, 230, 140, bone), 300);  // the skull, slid left
+    const int skull = static_cast<int>(skeleton().xss);
+    EXPECT_LT(skull, 440);  // slid left, out of the bubble's way
+    EXPECT_GT(shot.count(skull - 25, 95, skull + 21, 140, bone), 300);
 }

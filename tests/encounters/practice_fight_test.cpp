@@ -166,6 +166,52 @@ TEST_F(PracticeFightTest, F3ShowsAndHidesTheDebugOverlayAndThePracticeMusicPlays
     EXPECT_EQ(engine::rt().count(debug::type_number()), 0);
 }
 
+// The lessons are written in Chinese only; in English the welcome before the first is an empty
+// bubble to close, and the rest show their Chinese words.
+TEST_F(PracticeFightTest, InEnglishTheWelcomeIsEmptyAndTheLessonsKeepTheirChineseWords) {
+    global().language = LANGUAGE_ENGLISH;
+    const struct {
+        double lesson;
+        const char* word;  // of the Chinese text
+        bool shown;
+    } kBubbles[] = {{0, "温德雷", false}, {3, "青色", true}};
+    for (const auto& c : kBubbles) {
+        SCOPED_TRACE(c.lesson);
+        enter_practice();
+        reach_menu();
+        Battle_SetTurnNumber(c.lesson);
+        command(BATTLE_COMMAND_MERCY);
+        until_preparation();
+        game.frames(1);
+        const auto* bubble = static_cast<battle_dialog_enemy*>(engine::rt().nth(battle_dialog_enemy::type_number(), 0));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->depth, -200);
+        EXPECT_EQ(bubble->text.find(c.word) != std::string::npos, c.shown) << bubble->text;
+        EXPECT_NE(bubble->text.find("{pause}{end}"), std::string::npos);
+    }
+    global().language = LANGUAGE_CHINESE;
+}
+
+TEST_F(PracticeFightTest, CheckAndFightLeaveHisReplyAndUrgeDoesNot) {
+    global().language = LANGUAGE_ENGLISH;
+    const struct {
+        double button, action;
+        const char* reply;
+    } kCommands[] = {{BATTLE_COMMAND_ACT, WENDRAKE_ACT_CHECK, "{font 0}It's rude to stare, you know."},
+                     {BATTLE_COMMAND_ACT, WENDRAKE_ACT_URGE, ""},
+                     {BATTLE_COMMAND_FIGHT, 0, "......"}};
+    for (const auto& c : kCommands) {
+        SCOPED_TRACE(c.reply);
+        enter_practice();
+        reach_menu();
+        Battle_SetMenuChoiceEnemy(0, false);
+        Battle_SetMenuChoiceAction(c.action, false);
+        command(c.button);
+        EXPECT_EQ(wendrake().dialog, c.reply);
+    }
+    global().language = LANGUAGE_CHINESE;
+}
+
 TEST_F(PracticeFightTest, HeHasHisNameFourActionsTwoOfThemNamedAndForbidsFlight) {
     global().language = LANGUAGE_ENGLISH;
     enter_practice();
