@@ -3,6 +3,7 @@
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
+#include "core/anim.h"
 #include "encounters/king/enemy_rell.h"
 #include "engine/runtime/runtime.h"
 
@@ -22,6 +23,11 @@ bullet_bone* bone(double x, double y, double length, double direction, double sp
     b->set_direction(direction);
     b->set_speed(speed);
     return b;
+}
+
+void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
+           double frames, double delay) {
+    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
 }
 
 void set_skeleton_face(double face) {
