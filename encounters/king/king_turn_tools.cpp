@@ -3,6 +3,7 @@
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
+#include "core/anim.h"
 #include "encounters/king/enemy_rell.h"
 #include "engine/runtime/runtime.h"
 
@@ -13,6 +14,11 @@ BoxEdges box_edges() {
     if (!b) return {BOARD_Y - BOARD_UP, BOARD_Y + BOARD_DOWN, BOARD_X - BOARD_LEFT, BOARD_X + BOARD_RIGHT,
                     BOARD_X, BOARD_Y};
     return {b->y - b->up, b->y + b->down, b->x - b->left, b->x + b->right, b->x, b->y};
+}
+
+void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
+           double frames, double delay) {
+    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
 }
 
 bullet_bone* bone(double x, double y, double length, double direction, double speed, double rotation) {

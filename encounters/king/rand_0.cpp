@@ -23,7 +23,7 @@
 #include "battle/zy_board.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/king/king_turn_tools.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -85,7 +85,7 @@ bullet_bone* bone(double x, double y, double angle, double length) {
 // A flat bone that grows from nothing to `length` units, cubic in and out over 10 frames.
 void growing_bone(double x, double y, double length, double delay) {
     const bullet_bone* b = bone(x, y, 90, 1);
-    King_Tween(*b, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, length, 10, delay);
+    king_turn::tween(*b, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, length, 10, delay);
 }
 
 void platform(double x, double y) {
@@ -132,7 +132,7 @@ void shake(double amplitude_x, double amplitude_y) {
 void beams_and_falling_spear(rand_0& s) {
     fan(s.ran1, 90, 1.2, 0.7, 30, 30);
     const bullet_spear* falling = spear(320 + 30 * s.ran1, 0, -90, 1.5);
-    King_Tween(*falling, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 600, 20, 40);
+    king_turn::tween(*falling, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 600, 20, 40);
 }
 const Row kSetUp0[] = {
     Row::at(0, beams_and_falling_spear),
@@ -275,9 +275,9 @@ const Row kSetUp7[] = {
 void feint_and_thrust(rand_0&) {
     const double q = static_cast<double>(dice().irandom(1));
     const bullet_spear* feint = spear(230, 280 + 70 * q, 0, 1.7);
-    King_Tween(*feint, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 230, -10, 15, 60);
+    king_turn::tween(*feint, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 230, -10, 15, 60);
     const bullet_spear* thrust = spear(-10, 350 - 70 * q, 0, 1.7);
-    King_Tween(*thrust, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, 240, 15, 70);
+    king_turn::tween(*thrust, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, 240, 15, 70);
     platform(250, 320);
     platform(350, 320);
     cannon(430, 100, 2, 2, -90, 60);
@@ -297,9 +297,9 @@ const Row kSetUp8[] = {
 // 9: a small maze, the soul in a random cell, and two spears that strike two of its rows.
 void maze_and_spears(rand_0& s) {
     const bullet_spear* down = spear(either(300, 330), -20, -90, 2.3);
-    King_Tween(*down, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
+    king_turn::tween(*down, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
     const bullet_spear* across = spear(-20, either(300, 330), 0, 2.3);
-    King_Tween(*across, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
+    king_turn::tween(*across, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
     const battle_board& b = board();
     auto* gen = engine::rt().create<bonemaze_gen>(0, 0);
     gen->w = 4;
@@ -325,16 +325,16 @@ constexpr TurnBox kUpperBox{.up = 64, .down = 64, .left = 64, .right = 64, .y = 
 constexpr TurnBox kThinBox{.up = 8, .down = 8, .left = 64, .right = 64, .y = 320};
 
 const SetUp kSetUps[RAND_SETUP_COUNT] = {
-    {kRedSoul, kUpperBox, Point{320, 240}, 100, kSetUp0},
-    {kRedSoul, kUpperBox, Point{320, 240}, 145, kSetUp1},
-    {kRedSoul, kUpperBox, Point{320, 240}, 75, kSetUp2},
-    {kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp3},
-    {kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp4},
-    {kBlueSoul, {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320}, Point{320, 375}, 100, kSetUp5},
-    {kRedSoul, {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, 90, kSetUp6},
-    {kBlueSoul, {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
-    {kBlueSoul, {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320}, std::nullopt, 130, kSetUp8},
-    {kRedSoul, {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320}, std::nullopt, 140, kSetUp9},
+    {king_turn::kRedSoul, kUpperBox, Point{320, 240}, 100, kSetUp0},
+    {king_turn::kRedSoul, kUpperBox, Point{320, 240}, 145, kSetUp1},
+    {king_turn::kRedSoul, kUpperBox, Point{320, 240}, 75, kSetUp2},
+    {king_turn::kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp3},
+    {king_turn::kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp4},
+    {king_turn::kBlueSoul, {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320}, Point{320, 375}, 100, kSetUp5},
+    {king_turn::kRedSoul, {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, 90, kSetUp6},
+    {king_turn::kBlueSoul, {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
+    {king_turn::kBlueSoul, {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320}, std::nullopt, 130, kSetUp8},
+    {king_turn::kRedSoul, {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320}, std::nullopt, 140, kSetUp9},
 };
 
 const SetUp& set_up_of(double type) {

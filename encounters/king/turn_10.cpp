@@ -106,7 +106,7 @@ using Row = TurnRow<turn_10>;
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 50, .down = 60, .left = 180, .right = 160},
-    .soul = kRedSoul,
+    .soul = king_turn::kRedSoul,
     .narration = TurnText{"{font 4}* 别再来迷宫了。", "{font 0}* No more mazes please."},
     .counts_from_one = true,
 };
@@ -125,7 +125,7 @@ void turn_10::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
         king_turn::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            King_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            king_turn::tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
     }
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn that ends in the dark still gives the light, the music and the soul back.

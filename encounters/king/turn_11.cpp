@@ -110,7 +110,7 @@ void push(turn_11& turn) {
     hand->set_direction(angle);
     hand->image_angle = angle;
     const auto slide = [](const engine::Instance& inst, const char* field, double from, double to) {
-        King_Tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
+        king_turn::tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
     };
     if (dx != 0) slide(*hand, "x", hand->x, hand->x - kHandIn * dx);
     if (dy != 0) slide(*hand, "y", hand->y, hand->y - kHandIn * dy);

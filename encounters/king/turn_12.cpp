@@ -58,7 +58,7 @@ const TurnSetUp kSetUp{
 void restore_the_fights_look() {
     if (fader* f = the_fader()) f->color = 0;
     king_turn::each<effect_borvak>([](effect_borvak& b) {
-        King_Tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
+        king_turn::tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
                          kBandsFrames);
         b.rtx = BACKDROP_MODE_UPPER;
     });

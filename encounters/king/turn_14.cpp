@@ -12,7 +12,6 @@
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 
 WYRD_REGISTER_OBJECT(turn_14, 2114);
@@ -49,7 +48,9 @@ void thrusting_spear(double y, double angle, const double (&x)[3][2]) {
     spear->image_angle = angle;
     spear->image_xscale = spear->image_yscale = 1.5;
     const double delays[3] = {0, 40, 60};
-    for (int i = 0; i < 3; ++i) King_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x[i][0], x[i][1], 10, delays[i]);
+    const auto id = static_cast<double>(spear->id());
+    for (int i = 0; i < 3; ++i)
+        Anim_Create(id, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x[i][0], x[i][1] - x[i][0], 10, delays[i]);
 }
 
 void pair_of_spears(turn_14&) {
