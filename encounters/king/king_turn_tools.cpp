@@ -16,11 +16,6 @@ BoxEdges box_edges() {
     return {b->y - b->up, b->y + b->down, b->x - b->left, b->x + b->right, b->x, b->y};
 }
 
-void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
-           double frames, double delay) {
-    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
-}
-
 bullet_bone* bone(double x, double y, double length, double direction, double speed, double rotation) {
     auto* b = engine::rt().create_at_depth<bullet_bone>(x, y, DEPTH_BULLET);
     b->image_yscale = length;
@@ -28,6 +23,11 @@ bullet_bone* bone(double x, double y, double length, double direction, double sp
     b->set_direction(direction);
     b->set_speed(speed);
     return b;
+}
+
+void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
+           double frames, double delay) {
+    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
 }
 
 void set_skeleton_face(double face) {

@@ -1,12 +1,12 @@
 #pragma once
-// What the king's middle turns reach for in their rows besides king_turn_util.h: the soul numbers,
-// the box's inner edges as they stand, tweens of another instance's fields with a delay, plain
-// moving bones, every instance of a type, and the skeleton's face at a turn's start.
+// What the king's turns reach for in their rows: the box's inner edges as they stand, tweens of
+// another instance's fields with a delay, plain moving bones, every instance of a type, and the
+// skeleton's face at a turn's start.
+
+#include <utility>
 
 #include "attacks/bullet_bone.h"
 #include "battle/battle_soul.h"
-#include <utility>
-
 #include "engine/runtime/instance.h"
 #include "engine/runtime/runtime.h"
 
@@ -15,15 +15,15 @@ namespace king_turn {
 // The soul modes the turns set, by their fixed object numbers (usable before the registry runs).
 constexpr double kRedSoul = 187, kBlueSoul = 98;
 
+// A tween of the instance's field from one value to another over the frames, after the delay.
+void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
+           double frames, double delay = 0);
+
 // The box's inner edges and centre this frame; the menu box when there is no board.
 struct BoxEdges {
     double top, bottom, left, right, x, y;
 };
 BoxEdges box_edges();
-
-// A tween of the instance's field from one value to another over the frames, after the delay.
-void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from, double to,
-           double frames, double delay = 0);
 
 // Runs fn on every instance of T, descendants included.
 template <class T, class F>

@@ -16,6 +16,7 @@ WYRD_REGISTER_OBJECT(turn_10, 2110);
 
 namespace {
 
+using king_turn::tween;
 using king_turn::each;
 
 constexpr double kGrownUp = 270;
@@ -125,7 +126,7 @@ void turn_10::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
         king_turn::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            king_turn::tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
     }
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn that ends in the dark still gives the light, the music and the soul back.

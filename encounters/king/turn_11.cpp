@@ -12,7 +12,6 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -20,6 +19,7 @@ WYRD_REGISTER_OBJECT(turn_11, 2111);
 
 namespace {
 
+using king_turn::tween;
 using king_turn::each;
 
 constexpr double kRingBones = 20, kRingStart = 200, kRingUnits = 14;
@@ -110,7 +110,7 @@ void push(turn_11& turn) {
     hand->set_direction(angle);
     hand->image_angle = angle;
     const auto slide = [](const engine::Instance& inst, const char* field, double from, double to) {
-        king_turn::tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
+        tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
     };
     if (dx != 0) slide(*hand, "x", hand->x, hand->x - kHandIn * dx);
     if (dy != 0) slide(*hand, "y", hand->y, hand->y - kHandIn * dy);

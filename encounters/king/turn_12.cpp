@@ -5,7 +5,6 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -13,6 +12,7 @@ WYRD_REGISTER_OBJECT(turn_12, 2112);
 
 namespace {
 
+using king_turn::tween;
 constexpr double kBandsSlide = 400, kBandsFrames = 30, kTalkingFace = 9;
 
 // One bubble for both speakers: each `dia_scale` reshapes it toward the one who speaks.
@@ -58,7 +58,7 @@ const TurnSetUp kSetUp{
 void restore_the_fights_look() {
     if (fader* f = the_fader()) f->color = 0;
     king_turn::each<effect_borvak>([](effect_borvak& b) {
-        king_turn::tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
+        tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
                          kBandsFrames);
         b.rtx = BACKDROP_MODE_UPPER;
     });

@@ -22,7 +22,6 @@
 #include "battle/battle_soul.h"
 #include "battle/battle_soul_blue.h"
 #include "battle/battle_soul_red.h"
-#include "battle/battle_util.h"
 #include "battle/gameover.h"
 #include "battle/zy_board.h"
 #include "core/anim.h"
@@ -33,6 +32,8 @@
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/finale_scenery.h"
+#include "encounters/king/rand_0.h"
+#include "encounters/king/zy_cutscene.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
@@ -230,8 +231,7 @@ void into_the_city(turn_24& turn) {
     finale_city(turn);
     skeleton_heads(2);
     destroy_every<battle_bullet>();
-    if (const int cut = battle_util::object_named("zy_cutscene"); cut >= 0)
-        rt().create_at_depth(cut, 0, 0, 0)->set_field("length", engine::Value(60.0));
+    rt().create_at_depth<zy_cutscene>(0, 0, 0)->length = 60;
     set_box(64, 40, 340, 340);
     if (battle_board* board = Battle_GetBoard()) board->y = 320;
     if (effect_borvak* backdrop = first<effect_borvak>()) backdrop->rtx = -1;
@@ -779,8 +779,7 @@ void turn_24::on_user(int event) {
             break;
         case BATTLE_TURN_EVENT_TURN_END:
             Battle_SetSoul(battle_soul_red::type_number());
-            if (const int rand_0 = battle_util::object_named("rand_0"); rand_0 >= 0)
-                rt().for_each(rand_0, [](engine::Instance& set_up) { rt().destroy(&set_up); });
+            destroy_every<rand_0>();
             battle_turn_kit::on_user(event);
             break;
         case 4:

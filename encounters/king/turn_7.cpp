@@ -7,7 +7,6 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -15,6 +14,7 @@ WYRD_REGISTER_OBJECT(turn_7, 2107);
 
 namespace {
 
+using king_turn::tween;
 using king_turn::each;
 
 constexpr double kGateSpeed = 4;
@@ -52,8 +52,8 @@ void gate_bone(double x, double edge, double toward_centre, double units, double
     bullet_bone* b = king_turn::bone(x, y, units, x == 0 ? 0 : 180, kGateSpeed);
     if (!shifts) return;
     const double y_after = edge + toward_centre * BONE_UNIT_PX / 2 * other_units;
-    king_turn::tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
-    king_turn::tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
+    tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
+    tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
 }
 
 void gate(turn_7& turn) {
@@ -71,7 +71,7 @@ void gate(turn_7& turn) {
     spear->show = 1;
     spear->image_yscale = 0.8;
     spear->_type = turn.ran - 1;
-    king_turn::tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
+    tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
     turn.alarm[0] = kShiftAfter;
 }
 

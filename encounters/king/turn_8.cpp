@@ -10,13 +10,13 @@
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_8, 2108);
 
 namespace {
 
+using king_turn::tween;
 using king_turn::each;
 
 constexpr double kGrownUp = 200;
@@ -93,9 +93,9 @@ void bone_floor(turn_8&) {
     const double width = box.right - box.left;
     for (int i = -1; i <= 20; ++i) {
         bullet_bone* b = king_turn::bone(box.left + 0.05 * i * width, box.bottom, 0);
-        king_turn::tween(*b, "image_yscale", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, kFloorUnits, 30);
-        king_turn::tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom, box.bottom - kFloorRise, 30, 780);
-        king_turn::tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom - kFloorRise, box.bottom + kFloorFall, 60,
+        tween(*b, "image_yscale", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, kFloorUnits, 30);
+        tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom, box.bottom - kFloorRise, 30, 780);
+        tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom - kFloorRise, box.bottom + kFloorFall, 60,
               810);
     }
     battle_util::play_sound("snd_throw");
@@ -165,7 +165,7 @@ void turn_8::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
         king_turn::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            king_turn::tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kPushedBack);

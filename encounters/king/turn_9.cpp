@@ -12,13 +12,13 @@
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_9, 2109);
 
 namespace {
 
+using king_turn::tween;
 using king_turn::each;
 
 constexpr double kFloorX = 95, kFloorStep = 15, kFloorY = 400;
@@ -51,8 +51,8 @@ void spear_above_soul(turn_9& turn) {
     auto* s = engine::rt().create_at_depth<bullet_spear>(soul->x, -60, DEPTH_BULLET);
     s->image_angle = 270;
     s->image_xscale = s->image_yscale = 2;
-    king_turn::tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -60, 180, 10, 30);
-    king_turn::tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 240, 740, 30, 50);
+    tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -60, 180, 10, 30);
+    tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 240, 740, 30, 50);
     turn.centeri = std::trunc((soul->x - 320) / kFloorStep) + 15;
 }
 
@@ -66,8 +66,8 @@ void raise(const turn_9& turn, double index, double height, double rise_frames) 
     if (index < 0 || index >= turn_9::kFloorBones) return;
     engine::Instance* b = engine::rt().find_id(turn.bone[static_cast<size_t>(index)]);
     if (!b) return;
-    king_turn::tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_OUT, 0, height, rise_frames);
-    king_turn::tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_IN, height, 0, 20, 20);
+    tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_OUT, 0, height, rise_frames);
+    tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_IN, height, 0, 20, 20);
 }
 
 // Every third frame after the strike the wave reaches one bone further each way, lower each time.

@@ -78,23 +78,14 @@ protected:
     };
     Box box() { return {board().y, board().up, board().down, board().left, board().right}; }
 
-    // What a replay of the finale must give again: every instance's type, place and frame, the
-    // box, HP and the turn's own counters.
+    // What a replay of the finale must give again: the fight's state and the turn's own counters.
     std::uint64_t state_hash() {
-        std::uint64_t h = 1469598103934665603ull;
-        auto mix = [&](double v) {
-            const auto bits = static_cast<std::uint64_t>(std::llround(v * 1000));
-            h = (h ^ bits) * 1099511628211ull;
-        };
-        engine::rt().for_each(engine::kAll, [&](engine::Instance& i) {
-            mix(i.object_index());
-            mix(i.x), mix(i.y), mix(i.image_angle), mix(i.image_yscale);
-        });
-        const Box b = box();
-        for (double v : {b.y, b.up, b.down, b.left, b.right, Player_GetHp()}) mix(v);
+        KingRunHash hash;
+        hash.add_game_state();
+        for (double v : {board().y, board().up, board().down, board().left, board().right}) hash.add(v);
         if (turn_24* t = finale())
-            for (double v : {t->process, t->randsnow, t->gbangle, t->gblamda, t->x_ex, t->gi}) mix(v);
-        return h;
+            for (double v : {t->process, t->randsnow, t->gbangle, t->gblamda, t->x_ex, t->gi}) hash.add(v);
+        return hash.value();
     }
 };
 

@@ -121,12 +121,12 @@ TEST_F(KingTurnsScreenshotTest, TurnTensWindowTravelsWithTheHeart) {
               30);  // the maze's walls inside it
 }
 
-// The pushed box stands off its usual place, the ring's bones poking in at its edges.
+// The first push has lifted the box off its usual place, the ring's bones poking in at its edges.
 TEST_F(KingTurnsScreenshotTest, TurnElevensBoxIsPushedAroundInItsRing) {
-    play_turn_to(11, 400);
+    play_turn_to(11, 125);
     expect_box_frame();
     expect_soul(kRedSoul);
-    EXPECT_NE(board().y, BOARD_Y);  // the first push lifted it
+    EXPECT_EQ(board().y, 260);
     const battle_board& b = board();
     EXPECT_GT(shot.count(static_cast<int>(b.x - b.left) + 2, static_cast<int>(b.y - b.up) + 2,
                          static_cast<int>(b.x + b.right) - 2, static_cast<int>(b.y + b.down) - 2, gfx::kWhite),
