@@ -2,7 +2,9 @@
 
 #include "attacks/attack_math.h"
 #include "attacks/rell_gragen.h"
+#include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/king/rand_0.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -25,6 +27,18 @@ void destroy_every(int object) {
 }
 
 }  // namespace
+
+void begin() {
+    engine::rt().with<enemy_Borvak>([](enemy_Borvak& king) { king.moving = 1; });
+    engine::rt().with<enemy_Rell>([](enemy_Rell& rell) {
+        rell.moving = 1;
+        rell.heads = 2;
+    });
+}
+
+void clear_set_ups() {
+    destroy_every(rand_0::type_number());
+}
 
 void cut() {
     engine::rt().create_at_depth<zy_cutscene>(0, 0, 0);

@@ -1,17 +1,22 @@
 #pragma once
-// What the king's last regular turns (18 to 23) share beyond LateTurn_Begin and LateTurn_Finish:
-// the souls they switch between, the black cut, the skeleton's strikes put away, their random
-// draws, and the polygon of rising bone walls that turns 20, 22 and 23 throw around a centre.
+// What the king's later turns (13 to 23) share: how each starts and cleans up, the souls they
+// switch between, the black cut, the skeleton's strikes put away, their random draws, and the
+// polygon of rising bone walls that turns 20, 22 and 23 throw around a centre.
 
 #include <initializer_list>
 
 #include "attacks/bonewall.h"
+#include "encounters/king/king_turn_tools.h"
 
 namespace king_turn {
 
-// Soul modes by their object numbers.
-constexpr double kRedSoul = 187, kBlueSoul = 98, kRedPixelSoul = 86;
+// The pickup heart beside the souls of king_turn_tools.h.
+constexpr double kRedPixelSoul = 86;
 
+// Turn event 2 of every one of these turns: both enemies sway and the skeleton looks ahead.
+void begin();
+// Destroys whatever random set-up a sequencer turn may have left.
+void clear_set_ups();
 // The fight's black cut, in which the soul can neither move nor be hit.
 void cut();
 // Destroys the skeleton's strikes and leaves him standing normally with his head centred.

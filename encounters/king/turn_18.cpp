@@ -20,7 +20,6 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/king_defs.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/late_turn.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 
@@ -211,13 +210,14 @@ const Row kRows[] = {
 turn_18::turn_18() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_18::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // Whatever way the turn ends, the next turn starts in a whole box, unstained.
         blood_off();
         set_box_shown(1);
         for (engine::Instance* piece : engine::rt().list(btbg_board_piece::type_number())) engine::rt().destroy(piece);
-        LateTurn_Finish();
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kWarning);

@@ -1,7 +1,7 @@
 #include "encounters/king/turn_20.h"
 
+#include "battle/battle_soul.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/late_turn.h"
 
 WYRD_REGISTER_OBJECT(turn_20, 2120);
 
@@ -34,9 +34,10 @@ const Row kRows[] = {
 turn_20::turn_20() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_20::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        LateTurn_Finish();
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
         king_turn::end_gestures();
     }
     battle_turn_kit::on_user(event);

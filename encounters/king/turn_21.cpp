@@ -12,7 +12,6 @@
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/late_turn.h"
 
 WYRD_REGISTER_OBJECT(turn_21, 2121);
 
@@ -124,9 +123,10 @@ const Row kRows[] = {
 turn_21::turn_21() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_21::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        LateTurn_Finish();
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kNotNapping);

@@ -7,7 +7,6 @@
 #include "core/anim.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/late_turn.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_22, 2122);
@@ -83,7 +82,7 @@ void turn_22::on_create() {
 
 void turn_22::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
-        LateTurn_Begin();
+        king_turn::begin();
         engine::rt().with<enemy_Rell>([](enemy_Rell& rell) { rell.sweat = 2; });
     }
     if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(king_turn::kRedSoul);

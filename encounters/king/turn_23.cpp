@@ -1,8 +1,8 @@
 #include "encounters/king/turn_23.h"
 
 #include "encounters/king/enemy_rell.h"
+#include "battle/battle_soul.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/late_turn.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_23, 2123);
@@ -40,9 +40,10 @@ turn_23::turn_23() : battle_turn_kit(kSetUp, kRows) {}
 void turn_23::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START)
         engine::rt().with<enemy_Rell>([](enemy_Rell& rell) { rell.states = SKELETON_POSE_NORMAL; });
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        LateTurn_Finish();
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
         king_turn::end_gestures();
     }
     battle_turn_kit::on_user(event);
