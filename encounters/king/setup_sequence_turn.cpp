@@ -8,7 +8,6 @@
 #include "encounters/king/king_defs.h"
 #include "battle/battle_soul.h"
 #include "encounters/king/king_late_turns.h"
-#include "encounters/king/late_turn.h"
 #include "encounters/king/rand_0.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/runtime.h"
@@ -79,7 +78,7 @@ void setup_sequence_turn::on_alarm(int n) {
 }
 
 void setup_sequence_turn::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn ended in the middle of a cut gives the screen, the music and the soul back.
         if (alarm[kCutAlarm] > 0) {

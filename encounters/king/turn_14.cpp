@@ -11,7 +11,6 @@
 #include "battle/battle_soul.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/late_turn.h"
 #include "encounters/king/king_late_turns.h"
 #include "engine/runtime/random.h"
 
@@ -111,8 +110,11 @@ const TurnLine kSpeech[] = {
 turn_14::turn_14() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_14::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) LateTurn_Finish();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_END) {
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
+    }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kSpeech);
 }

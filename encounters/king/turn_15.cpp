@@ -8,7 +8,6 @@
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
 #include "core/anim.h"
-#include "encounters/king/late_turn.h"
 #include "encounters/king/king_late_turns.h"
 #include "engine/runtime/random.h"
 
@@ -97,8 +96,11 @@ const TurnLine kSpeech[] = {
 turn_15::turn_15() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_15::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) LateTurn_Begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) LateTurn_Finish();
+    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_END) {
+        Battle_SetSoul(king_turn::kRedSoul);
+        king_turn::clear_set_ups();
+    }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kSpeech);
 }
