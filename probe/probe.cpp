@@ -540,8 +540,8 @@ int run(const Options& options, std::istream& script, std::ostream& out, std::os
         std::vector<Word> words;
         std::string why;
         if (split_words(line, words, why)) why = session.execute(words);
+        out.flush();  // a reader on a pipe or a file sees each answer as it comes
         if (!why.empty()) {
-            out.flush();
             err << "error " << line_no << ": " << why << "\n";
             return 2;
         }
