@@ -32,6 +32,7 @@
 #include "bench/bench_game.h"
 #include "core/globals.h"
 #include "engine/gfx/frame.h"
+#include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 
 inline constexpr int kUntimedTurnFrames = 600;
@@ -43,11 +44,18 @@ inline void step(BenchGame& game, int frames = 1) {
     for (int i = 0; i < frames; ++i) game.runtime->step();
 }
 
-// From the first room to the preparation of turn n, the opening cut short.
+inline void destroy_bubbles() {
+    engine::rt().for_each(battle_dialog_enemy::type_number(),
+                          [](engine::Instance& bubble) { engine::rt().destroy(&bubble); });
+}
+
+// From the first room to turn n's FIGHT, the opening's greeting taken away and the opening cut
+// short.
 inline void enter_turn(BenchGame& game, int n) {
     step(game);
     Encounter_Start(ENCOUNTER_KING_AND_SKELETON, false);
     step(game);
+    destroy_bubbles();
     if (Battle_GetState() == BATTLE_STATE_TURN_PREPARATION) Battle_EndTurnPreparation();
     if (Battle_GetState() == BATTLE_STATE_TURN) Battle_EndTurn();
     for (int i = 0; i < 400 && Battle_GetState() != BATTLE_STATE_MENU; ++i) step(game);
@@ -57,13 +65,18 @@ inline void enter_turn(BenchGame& game, int n) {
     step(game);
 }
 
-// The speech taken away line by line as each comes, until the turn starts.
+// The reply to the FIGHT confirmed away and the turn's speech taken away line by line as each
+// comes, until the turn starts.
 inline void close_speech(BenchGame& game) {
-    for (int i = 0; i < 4000 && Battle_GetState() == BATTLE_STATE_TURN_PREPARATION; ++i) {
-        engine::rt().for_each(battle_dialog_enemy::type_number(),
-                              [](engine::Instance& bubble) { engine::rt().destroy(&bubble); });
+    constexpr int kConfirm = 'Z';
+    for (int i = 0; i < 4000 && (Battle_GetState() == BATTLE_STATE_DIALOG ||
+                                 Battle_GetState() == BATTLE_STATE_TURN_PREPARATION);
+         ++i) {
+        destroy_bubbles();
+        engine::input::queue_key(kConfirm, i % 2 == 0);
         step(game);
     }
+    engine::input::queue_key(kConfirm, false);
 }
 
 inline bool turn_under_way() {
