@@ -32,7 +32,7 @@ void btbg_board_piece::on_create() {
     gravity_direction = 270;
 }
 
-// The room's outside event fires once on crossing the edge, which a piece thrown upward does on
+// The room's outside event fires once on crossing the edge, which a shard thrown upward does on
 // its way out and back; it is removed only once it is below the room for good.
 void btbg_board_piece::on_step() {
     if (vspeed() > 0 && attack::outside_room(*this)) engine::rt().destroy(this);
@@ -40,11 +40,11 @@ void btbg_board_piece::on_step() {
 
 void BoardPiece_Shatter(double x, double y) {
     for (const Fling& f : kPieces) {
-        auto* piece = engine::rt().create_at_depth<btbg_board_piece>(x, y, kDepth);
-        piece->image_index = f.frame;
-        piece->set_speed(f.speed);
-        piece->set_direction(f.direction);
-        Anim_Create(static_cast<double>(piece->id()), "image_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, f.spin,
+        auto* shard = engine::rt().create_at_depth<btbg_board_piece>(x, y, kDepth);
+        shard->image_index = f.frame;
+        shard->set_speed(f.speed);
+        shard->set_direction(f.direction);
+        Anim_Create(static_cast<double>(shard->id()), "image_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, f.spin,
                     f.spin_frames);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A piece of the broken box (one frame of four): thrown by its creator with a speed and a spin,
+// A shard of the broken box (one frame of four): thrown by its creator with a speed and a spin,
 // it falls under gravity and is gone once it has left the room. It hurts nothing.
 
 #include "engine/runtime/instance.h"
@@ -12,5 +12,5 @@ public:
     void on_step() override;
 };
 
-// The box breaking apart at (x, y): four pieces flung out, each spinning as it goes.
+// The box breaking apart at (x, y): four shards flung out, each spinning as it goes.
 void BoardPiece_Shatter(double x, double y);

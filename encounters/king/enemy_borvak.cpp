@@ -449,7 +449,7 @@ void enemy_Borvak::break_mercy_button() {
     alarm[kComeBackAlarm] = 100;
 }
 
-// Out of the white flash the fight's look comes back piece by piece, without the MERCY button.
+// Out of the white flash the fight's look comes back bit by bit, without the MERCY button.
 // Everything that fades in after a delay starts from nothing, so it does not show at once and
 // blink away when its delay ends.
 void enemy_Borvak::come_back() {

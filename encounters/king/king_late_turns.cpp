@@ -2,6 +2,7 @@
 
 #include "attacks/attack_math.h"
 #include "attacks/rell_gragen.h"
+#include "battle/battle.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/rand_0.h"
@@ -36,7 +37,8 @@ void begin() {
     });
 }
 
-void clear_set_ups() {
+void finish() {
+    Battle_SetSoul(kRedSoul);
     destroy_every(rand_0::type_number());
 }
 

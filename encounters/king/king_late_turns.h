@@ -15,8 +15,8 @@ constexpr double kRedPixelSoul = 86;
 
 // Turn event 2 of every one of these turns: both enemies sway and the skeleton looks ahead.
 void begin();
-// Destroys whatever random set-up a sequencer turn may have left.
-void clear_set_ups();
+// Turn event 3 of every one of these turns: the red soul again, and no random set-up left over.
+void finish();
 // The fight's black cut, in which the soul can neither move nor be hit.
 void cut();
 // Destroys the skeleton's strikes and leaves him standing normally with his head centred.

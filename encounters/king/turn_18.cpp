@@ -215,9 +215,8 @@ void turn_18::on_user(int event) {
         // Whatever way the turn ends, the next turn starts in a whole box, unstained.
         blood_off();
         set_box_shown(1);
-        for (engine::Instance* piece : engine::rt().list(btbg_board_piece::type_number())) engine::rt().destroy(piece);
-        Battle_SetSoul(king_turn::kRedSoul);
-        king_turn::clear_set_ups();
+        for (engine::Instance* shard : engine::rt().list(btbg_board_piece::type_number())) engine::rt().destroy(shard);
+        king_turn::finish();
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kWarning);

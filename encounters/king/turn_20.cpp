@@ -36,8 +36,7 @@ turn_20::turn_20() : battle_turn_kit(kSetUp, kRows) {}
 void turn_20::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        Battle_SetSoul(king_turn::kRedSoul);
-        king_turn::clear_set_ups();
+        king_turn::finish();
         king_turn::end_gestures();
     }
     battle_turn_kit::on_user(event);

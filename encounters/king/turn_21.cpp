@@ -124,10 +124,7 @@ turn_21::turn_21() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_21::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) {
-        Battle_SetSoul(king_turn::kRedSoul);
-        king_turn::clear_set_ups();
-    }
+    if (event == BATTLE_TURN_EVENT_TURN_END) king_turn::finish();
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kNotNapping);
 }

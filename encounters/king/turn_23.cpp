@@ -42,8 +42,7 @@ void turn_23::on_user(int event) {
         engine::rt().with<enemy_Rell>([](enemy_Rell& rell) { rell.states = SKELETON_POSE_NORMAL; });
     if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        Battle_SetSoul(king_turn::kRedSoul);
-        king_turn::clear_set_ups();
+        king_turn::finish();
         king_turn::end_gestures();
     }
     battle_turn_kit::on_user(event);
