@@ -789,6 +789,25 @@ def skeleton_face(S, face):
 SKELETON_FACES = 10
 
 
+def bony_hand(L, x, y, direction, thumb_side):
+    """A skeleton's hand: a knuckled palm and three finger bones spread along `direction`
+    (degrees, y down), with dark gaps between them and a thumb bone on one side."""
+    a = math.radians(direction)
+    ux, uy = math.cos(a), -math.sin(a)
+    px, py = -uy, ux
+    L.ellipse(x, y, 2.5, 2.5, "c")
+    for spread in (-2, 0, 2):
+        bx, by = x + ux * 2 + px * spread, y + uy * 2 + py * spread
+        for i in range(5):
+            L.put(math.floor(bx + ux * i), math.floor(by + uy * i), "f" if i == 2 else "c")
+    for spread in (-1, 1):
+        gx, gy = x + ux * 3 + px * spread, y + uy * 3 + py * spread
+        for i in range(4):
+            L.put(math.floor(gx + ux * i), math.floor(gy + uy * i), "k")
+    tx, ty = x + px * 2.5 * thumb_side, y + py * 2.5 * thumb_side
+    L.line(tx, ty, tx + (ux + px * thumb_side) * 2, ty + (uy + py * thumb_side) * 2, 1, "c")
+
+
 def jacket_body(frame):
     """The torso in a blue hooded jacket, hands in the pockets; frame 1 shrugs."""
     B = Layer()
@@ -805,9 +824,9 @@ def jacket_body(frame):
     B.poly([(15, -7 + lift), (21, 8), (16, 10)], "b")
     B.rect(-23, 8, -16, 10, "c")
     B.rect(15, 8, 22, 10, "c")
-    # bony hands half in the pockets
-    B.rect(-21, 11, -18, 12, "c")
-    B.rect(17, 11, 20, 12, "c")
+    # bony hands hanging from the cuffs
+    bony_hand(B, -20, 10, 270, 1)
+    bony_hand(B, 19, 10, 270, -1)
     B.rect(-14, 5, -9, 5, "b")
     B.rect(8, 5, 13, 5, "b")
     # neck bone
@@ -860,7 +879,7 @@ def strike_frames(direction):
         A = Layer()
         A.line(sx, sy, hx, hy, 6, "b")
         A.line(sx, sy, hx, hy, 3, "u")
-        A.rect(int(hx) - 2, int(hy) - 2, int(hx) + 2, int(hy) + 2, "c")
+        bony_hand(A, hx, hy, math.degrees(ang), 1)
         # the blue glow of the magic at the hand
         A.put(int(hx) + 1, int(hy) - 3, "e")
         A.put(int(hx) - 3, int(hy) + 1, "e")
