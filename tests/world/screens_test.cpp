@@ -2,6 +2,8 @@
 // files it writes, the title's summary and Continue afterwards; the in-game menu
 // with an empty inventory, contacts, a food eaten through its dialog, and the
 // stats page at the highest LV.
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "core/flag.h"
@@ -101,6 +103,30 @@ TEST_F(ScreensTest, SavingWritesTheThreeFilesAndTheTitleThenShowsTheSummaryAndCo
     press(kZ);  // Continue
     game.frames(1);
     EXPECT_EQ(engine::rt().room(), room("room_area_0"));
+}
+
+// With no file growing past a byte (a full disk, "ulimit -f 0"), the screen says the save
+// failed, over the summary still on disk, and the walk goes on.
+TEST_F(ScreensTest, ASaveThatCannotBeWrittenSaysSoAndShowsTheSaveOnDisk) {
+    Player_SetName("Kiri");
+    talk_to_save_point();
+    read_dialog();
+    game.frames(1);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit nothing = saved;
+    nothing.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &nothing);
+    press(kZ);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ui_save* screen = first<ui_save>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shown(screen->_inst_save), "Couldnotsave.");
+    EXPECT_EQ(shown(screen->_inst_name), "EMPTY");  // nothing was ever saved
+    EXPECT_FALSE(std::filesystem::exists(Flag_GetSavePath(FLAG_TYPE_INFO)));
+    press(kZ);
+    EXPECT_EQ(count<ui_save>(), 0);
+    EXPECT_TRUE(human()->can_move());
 }
 
 TEST_F(ScreensTest, AnEmptyInventoryGreysItemAndWithoutContactsThereIsNoPhone) {
