@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "core/flag.h"
 #include "core/player.h"
 #include "engine/data/files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -46,22 +46,6 @@ Loaded load_save() {
     l.coins = Flag_Get(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_COIN, -1).number();
     return l;
 }
-
-// Files past this size cannot be written while it holds (as on a full disk). The game itself
-// ignores the signal a write past the limit raises; were it not to, the test would die of it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 // Standard error caught in a pipe, which no file-size limit reaches (a capture file would be).
 class StderrPipe {

@@ -2,8 +2,6 @@
 // files it writes, the title's summary and Continue afterwards; the in-game menu
 // with an empty inventory, contacts, a food eaten through its dialog, and the
 // stats page at the highest LV.
-#include <sys/resource.h>
-
 #include <filesystem>
 
 #include "core/flag.h"
@@ -11,6 +9,7 @@
 #include "core/item.h"
 #include "core/phone.h"
 #include "core/player.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/world/world_fixture.h"
 #include "text/dialog.h"
 #include "text/text_single.h"
@@ -112,13 +111,10 @@ TEST_F(ScreensTest, ASaveThatCannotBeWrittenSaysSoAndShowsTheSaveOnDisk) {
     talk_to_save_point();
     read_dialog();
     game.frames(1);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit nothing = saved;
-    nothing.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &nothing);
-    press(kZ);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        FileSizeLimit nothing(0);
+        press(kZ);
+    }
     ui_save* screen = first<ui_save>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shown(screen->_inst_save), "Couldnotsave.");

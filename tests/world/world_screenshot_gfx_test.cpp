@@ -3,7 +3,6 @@
 // in-game menu, the save screen and the ending. WYRDFOLD_SHOTS=DIR also keeps the
 // pictures there, to look at them.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/gfx/frame.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"
 #include "world/char.h"
@@ -153,14 +153,11 @@ TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
     game.frames(2);
     engine::rt().create<ui_save>(0, 0);
     game.frames(2);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit nothing = saved;
-    nothing.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &nothing);
-    game.tap('Z');
-    game.frames(2);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        FileSizeLimit nothing(0);
+        game.tap('Z');
+        game.frames(2);
+    }
     Screenshot s = shot("save_screen_failed");
     EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);   // "Could not
     EXPECT_GT(s.count(300, 240, 420, 266, kWhite), 100);   // save.", longer than "File saved."
