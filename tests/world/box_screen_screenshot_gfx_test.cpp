@@ -3,12 +3,8 @@
 // under every empty row and the heart on the chosen one. WYRDFOLD_SHOTS=DIR also keeps the picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "core/item.h"
 #include "engine/gfx/draw.h"
-#include "engine/gfx/frame.h"
 #include "engine/input/input.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
@@ -34,13 +30,6 @@ protected:
         game.frames(3);
     }
 
-    Screenshot shot(const char* name) {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-        return s;
-    }
-
     GameHarness game;
 };
 
@@ -63,7 +52,8 @@ TEST_F(BoxScreenScreenshotTest, TheBoxScreenShowsBothColumnsTheirEmptyRowsAndThe
     }
     ASSERT_EQ(box->_choice_mode, UI_BOX_BOX);
     ASSERT_EQ(box->_choice_item, 2);
-    Screenshot s = shot("box_screen");
+    Screenshot s = take_kept_screenshot("box_screen");
+    ASSERT_GT(s.width, 0);
 
     EXPECT_EQ(s.color(18, 18), kWhite);  // the panel's frame
     EXPECT_EQ(s.color(30, 420), kBlack);  // its inside
