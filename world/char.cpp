@@ -32,7 +32,6 @@ constexpr double kDepthBase = -2000;
 constexpr int kWalkFrames = 2;  // a held key keeps two frames of walking in hand
 constexpr double kRunSpeed = 4, kWalkSpeed = 2;
 constexpr double kRunAnimation = 1, kWalkAnimation = 1.0 / 3;
-constexpr double kRunSoundStart = 0.12;  // seconds into the track
 constexpr int kRunSoundTail = 13;        // frames the sound rings on after Space is let go
 constexpr int kCameraScale = 2;
 constexpr int kRunUpgradeBit = 2;  // the shop's Rage of Dust: Space runs
@@ -225,7 +224,7 @@ void char_player::interact() {
 void char_player::run_sound() {
     namespace in = engine::input;
     if (in::key_pressed(in::kSpace) && shoe == 1 && moveable == 1 && !engine::audio::is_playing(snd_kaqi))
-        engine::audio::play_sound(snd_kaqi, 0, true, kRunSoundStart);
+        engine::audio::play_sound(snd_kaqi, 0, true, CHAR_PLAYER_RUN_SOUND_START);
     if (in::key_released(in::kSpace)) alarm[1] = kRunSoundTail;
 }
 

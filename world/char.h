@@ -13,6 +13,8 @@
 #include "text/typed_character.h"
 
 constexpr int CHAR_EVENT_INTERACT = 0;
+// Seconds into the running steps where the run's loop starts.
+constexpr double CHAR_PLAYER_RUN_SOUND_START = 0.12;
 
 // Directions in degrees; the per-direction tables are indexed by DIR_Index.
 namespace DIR {

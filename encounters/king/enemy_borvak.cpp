@@ -276,9 +276,11 @@ void enemy_Borvak::on_draw() {
         const float time = static_cast<float>(_shdtime);
         gfx::shader_set_uniform_f(gfx::shader_get_uniform(shd_scanline_jitter, "time"), std::span<const float>(&time, 1));
     }
-    run_brandish_timer();
     draw_pose(xs, alpha1, false);
     if (miryes == 1 && state != KING_POSE_THROW) draw_pose(xsm, alpha2, true);
+    // After the pose, so the Draw that starts the brandish already times its first frame:
+    // frames 0 to 12 in 60 frames, 5 each.
+    run_brandish_timer();
     if (state == KING_POSE_NORMAL) {
         if (single == 0) draw_spear_in_arms(xs, angle_spear, alpha1);
         if (miryes == 1) draw_spear_in_arms(xsm, -30, alpha2);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,6 +35,14 @@ bool take_screenshot(Screenshot& out) {
               engine::load_png(path, out.width, out.height, out.rgba);
     std::remove(path.c_str());
     return ok;
+}
+
+Screenshot take_kept_screenshot(const char* name) {
+    Screenshot s;
+    take_screenshot(s);
+    if (const char* dir = std::getenv("WYRDFOLD_SHOTS"))
+        engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
+    return s;
 }
 
 engine::PlatformOptions offscreen_platform() {
