@@ -96,7 +96,7 @@ TEST_F(TextMetrics, ASpriteFontHandsWhatItLacksToItsFallbackOnItsOwnLine) {
     set_font(Assets::get().add_font(mixed));
     EXPECT_EQ(string_width("a一"), 3 + 16);  // the sprite's letter, unifont's ideograph
     EXPECT_EQ(string_height("a一"), 6);      // one line of the sprite font
-    EXPECT_EQ(string_width("az"), 3);        // neither has it
+    EXPECT_EQ(string_width("az"), 3 + 8);    // a letter the sprite lacks, in unifont's half width
 }
 
 TEST_F(TextMetrics, AFontThatCannotBeOpenedFallsBackToTheDefaultFont) {
