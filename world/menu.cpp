@@ -44,7 +44,7 @@ constexpr const char* kInstructions =
 constexpr const char* kLetterGrid =
     "{font 0}{effect 0}{space_x 24}{space_y -2}ABCDEFG&HIJKLMN&OPQRSTU&VWXYZ{space_y -7}&&{space_y -2}abcdefg&hijklmn&"
     "opqrstu&vwxyz";
-constexpr double kCreditsBandTop = 438, kCreditsBandAlpha = 0.8;
+constexpr double kCreditsBandTop = 438;
 constexpr const char* kCredits = "A game of bones, a king and a small brave heart.\nArt, sound and engine made for wyrdfold.";
 
 struct SpecialName {
@@ -432,12 +432,9 @@ void menu::on_draw_gui() {
         // Over the hall's red carpet the grey credits need a dark band of their own.
         if (_mode == 1) {
             const int old = gfx::get_color();
-            const double old_alpha = gfx::get_alpha();
             gfx::set_color(gfx::kBlack);
-            gfx::set_alpha(kCreditsBandAlpha);
-            gfx::draw_rectangle(0, kCreditsBandTop, 639, 479, false);
+            gfx::draw_rectangle(0, kCreditsBandTop, 640, 480, false);
             gfx::set_color(old);
-            gfx::set_alpha(old_alpha);
         }
         gfx::set_font(font_crypt_of_tomorrow);
         gfx::set_halign(gfx::HAlign::Center);
