@@ -4,7 +4,6 @@
 // the dialog box. WYRDFOLD_SHOTS=DIR also keeps the pictures there, to look at them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "core/flag.h"
@@ -32,12 +31,7 @@ protected:
         if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
         KingFightTest::SetUp();
     }
-    Screenshot shot(const char* name) {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-        return s;
-    }
+    static Screenshot shot(const char* name) { return shot_kept_as(name); }
     void enter(const char* room) {
         engine::rt().goto_room(engine::RoomRegistry::get().find(room)->number);
         game.frames(3);
