@@ -63,10 +63,10 @@ TEST_F(ShopScreenshotTest, TheKeeperHisRowsAndTheHoveredUpgrade) {
     // Bought and not hovered, Indulgentia shows no text at all.
     EXPECT_EQ(s.count(480, 60, 639, 145, kWhite), 0);
     // The practice topic at x 0 is red; the quit button white with its text inside it.
-    EXPECT_EQ(s.color(79, 250), kRed);
+    EXPECT_EQ(s.color(0, 203), kRed);
     EXPECT_EQ(s.color(36, 420), kWhite);
     EXPECT_GT(s.count(50, 402, 150, 438, kWhite), 30);
-    EXPECT_EQ(s.count(44, 430, 156, 436, kWhite), 0);  // the letters stay above its bottom edge
+    EXPECT_EQ(s.count(0, 390, 34, 450, kWhite) + s.count(166, 390, 200, 450, kWhite), 0);  // none beside it
     // The keeper: teal scales on his head and tail, his purple hoodie below.
     EXPECT_GT(s.count(65, 145, 135, 205, kScales), 400);
     EXPECT_GT(s.count(70, 205, 130, 265, kHoodie), 400);
