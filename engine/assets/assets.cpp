@@ -219,6 +219,7 @@ bool Assets::load(const std::string& dir, std::string& error) {
                 return fail("bad sprite font row");
             font.proportional = proportional != 0;
             font.string_map = f[6];
+            if (f.size() > 7 && !to_int(f[7], font.fallback)) return fail("bad sprite font row");
             fonts_[number] = font;
             font_names_[font.name] = number;
         } else if (kind == "shader") {

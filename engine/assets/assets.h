@@ -61,6 +61,8 @@ struct FontAsset {
     std::string string_map;
     bool proportional = false;
     int separation = 0;
+    // The font that draws the characters this one lacks, -1 none.
+    int fallback = -1;
 };
 
 struct ShaderAsset {

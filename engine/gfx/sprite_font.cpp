@@ -22,8 +22,8 @@ Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame,
     if (font.proportional && page) {
         while (first <= last && !column_has_pixels(*page, frame, sprite.height, first)) ++first;
         while (last >= first && !column_has_pixels(*page, frame, sprite.height, last)) --last;
-        if (first > last)
-            first = 0, last = sprite.width - 1;  // an empty frame keeps its width (a space)
+        if (first > last)  // an empty frame is a space, as wide as half the widest glyph
+            first = 0, last = (sprite.width + 1) / 2 - 1;
     }
     Glyph g;
     g.width = last - first + 1;

@@ -1,10 +1,11 @@
 #include "tests/support/screenshot.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -37,14 +38,6 @@ bool take_screenshot(Screenshot& out) {
     return ok;
 }
 
-Screenshot take_kept_screenshot(const char* name) {
-    Screenshot s;
-    take_screenshot(s);
-    if (const char* dir = std::getenv("WYRDFOLD_SHOTS"))
-        engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-    return s;
-}
-
 engine::PlatformOptions offscreen_platform() {
     engine::PlatformOptions options;
     options.video = engine::VideoMode::Offscreen;
@@ -56,4 +49,11 @@ std::optional<std::string> no_gl_reason() {
     if (!platform) return "no platform";
     if (!platform->video_ok()) return "no offscreen GL context: " + platform->video_error();
     return std::nullopt;
+}
+
+Screenshot shot_kept_as(const std::string& name) {
+    Screenshot s;
+    EXPECT_TRUE(take_screenshot(s));
+    if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
+    return s;
 }

@@ -52,7 +52,7 @@ TEST_F(BoxScreenScreenshotTest, TheBoxScreenShowsBothColumnsTheirEmptyRowsAndThe
     }
     ASSERT_EQ(box->_choice_mode, UI_BOX_BOX);
     ASSERT_EQ(box->_choice_item, 2);
-    Screenshot s = take_kept_screenshot("box_screen");
+    Screenshot s = shot_kept_as("box_screen");
     ASSERT_GT(s.width, 0);
 
     EXPECT_EQ(s.color(18, 18), kWhite);  // the panel's frame
