@@ -55,6 +55,10 @@ const Probe kProbes[4] = {
 
 }  // namespace
 
+double Char_DepthAt(double feet_y) {
+    return kDepthBase - feet_y;
+}
+
 int DIR_Index(double dir) {
     for (int i = 0; i < 4; ++i)
         if (dir == kDirs[i]) return i;
@@ -139,7 +143,7 @@ void char_::on_step() {
     choose_sprite();
 }
 
-void char_::on_end_step() { depth = kDepthBase - y; }
+void char_::on_end_step() { depth = Char_DepthAt(y); }
 
 void char_::on_user(int event) {
     if (event != CHAR_EVENT_INTERACT || dir_locked == 1) return;
