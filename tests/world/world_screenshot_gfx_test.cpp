@@ -11,6 +11,7 @@
 
 #include "core/flag.h"
 #include "core/input.h"
+#include "encounters/core/char_vixtoron.h"
 #include "encounters/king/king_defs.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
@@ -36,6 +37,7 @@ const int kShirt = gfx::make_color(0x4a, 0x90, 0xd0);
 const int kDarkStone = gfx::make_color(0x15, 0x0c, 0x24);
 const int kStoneLit = gfx::make_color(0x5e, 0x42, 0x88), kStoneMid = gfx::make_color(0x48, 0x30, 0x6c);
 const int kKingGold = gfx::make_color(0xd8, 0xa8, 0x38), kKingGrey = gfx::make_color(0x7a, 0x7a, 0x88);
+const int kHotCrack = gfx::make_color(0x8a, 0x22, 0x32), kStarYellow = gfx::make_color(0xff, 0xe0, 0x40);
 constexpr int kDialogTop = 320;  // the dialog box at the bottom of the screen
 
 int room_named(const char* name) { return engine::RoomRegistry::get().find(name)->number; }
@@ -162,6 +164,21 @@ TEST_F(WorldScreenshotTest, ThePillarShowsAboveTheHumanItStops) {
     // The human at the view's middle, its head at y 192; the pillar's lit stone above it.
     EXPECT_GT(s.count(300, 196, 340, 240, kShirt), 40);
     EXPECT_GT(s.count(300, 160, 340, 190, kStoneLit) + s.count(300, 160, 340, 190, kStoneMid), 60);
+}
+
+// From the long hall the warm passage opens south below the human, its floor glowing through
+// its cracks, and the CORE's star waits down it, off the way along the hall.
+TEST_F(WorldScreenshotTest, TheCoresStarWaitsDownAWarmPassageOffTheHall) {
+    enter("Room_Final");
+    const engine::Instance& star = *engine::rt().nth(char_vixtoron::type_number(), 0);
+    human().x = star.x;
+    human().y = star.y - 70;
+    game.frames(2);
+    Screenshot s = shot("core_passage");
+    EXPECT_GT(s.count(0, 0, 639, 250, kFloor), 30000);        // the hall around the human
+    EXPECT_GT(s.count(270, 260, 370, 479, kHotCrack), 300);   // the passage's glowing cracks
+    EXPECT_EQ(s.count(0, 300, 250, 479, kHotCrack), 0);       // only in the passage
+    EXPECT_GT(s.count(290, 350, 350, 400, kStarYellow), 60);  // the star, down it
 }
 
 TEST_F(WorldScreenshotTest, TheTitleShowsInstructionsAndHighlightsBeginGame) {
