@@ -162,8 +162,7 @@ void char_player::on_create() {
     char_id = 0;
     set_look_sprites({spr_player_side, spr_player_up, spr_player_side, spr_player_down});
     sprite_index = spr_player_down;
-    shoe = (static_cast<long long>(Flag_Get(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_SHOP_EQUIPPED, 0).number()) >>
-            kRunUpgradeBit) & 1;
+    shoe = (Flag_GetShopMask(FLAG_DYNAMIC_SHOP_EQUIPPED) >> kRunUpgradeBit) & 1;
 }
 
 void char_player::on_room_start() { alarm[0] = 1; }

@@ -313,11 +313,12 @@ void menu::title_keys() {
     else if (Input_IsPressed(INPUT_CONFIRM)) {
         if (_choice == 0) {
             Player_Load(0);
-            double room = Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, -1).number();
-            if (room == std::floor(room) && engine::rt().room_exists(static_cast<int>(room)))
-                engine::rt().goto_room(static_cast<int>(room));
+            auto room = Flag_GetWhole(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM);
+            if (room && engine::rt().room_exists(*room))
+                engine::rt().goto_room(*room);
             else
-                engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " + engine::format_number(room));
+                engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " +
+                                             engine::format_number(Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, -1).number()));
         } else if (_choice == 1) {
             // A summary without a name would start a game named with the empty-name placeholder:
             // such a game starts from the naming page instead.
@@ -326,7 +327,7 @@ void menu::title_keys() {
                 go_to(MENU_PAGE_NAMING);
                 return;
             }
-            _naming_name = saved.text();
+            _naming_name = Player_ShortenName(saved.text());
             _confirm_title = Lang_GetString("menu.confirm.title.reset");
             _confirm_valid = 1;
             go_to(MENU_PAGE_CONFIRM);

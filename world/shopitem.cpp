@@ -40,7 +40,7 @@ double bit_of(double mask, double index) {
 }
 
 double flag_of(int slot) {
-    return Flag_Get(FLAG_TYPE_DYNAMIC, slot, 0).number();
+    return Flag_GetShopMask(slot);
 }
 
 shop* the_shop() {

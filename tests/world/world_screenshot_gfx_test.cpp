@@ -17,6 +17,7 @@
 #include "engine/gfx/frame.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"
 #include "text/ui_dialog.h"
@@ -240,6 +241,25 @@ TEST_F(WorldScreenshotTest, TheSaveScreenShowsTheSummaryAndItsTwoChoices) {
     EXPECT_GT(s.count(170, 240, 240, 266, kWhite), 60);    // Save
     EXPECT_GT(s.count(350, 240, 440, 266, kWhite), 60);    // Return
     EXPECT_GT(s.count(144, 248, 158, 262, kRed), 30);      // the soul on Save
+}
+
+// A save no file could take (as under "ulimit -f 0") says so in white, never the yellow of a
+// save made, and leaves no soul behind a choice.
+TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
+    enter("room_area_0");
+    game.frames(2);
+    engine::rt().create<ui_save>(0, 0);
+    game.frames(2);
+    {
+        FileSizeLimit nothing(0);
+        game.tap('Z');
+        game.frames(2);
+    }
+    Screenshot s = shot("save_screen_failed");
+    EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);   // "Could not
+    EXPECT_GT(s.count(300, 240, 420, 266, kWhite), 100);   // save.", longer than "File saved."
+    EXPECT_EQ(s.count(114, 124, 526, 286, kYellow), 0);
+    EXPECT_EQ(s.count(114, 124, 526, 286, kRed), 0);
 }
 
 TEST_F(WorldScreenshotTest, TheEndingShowsTheLogoThenTheCreditsAndTheRestartHint) {
