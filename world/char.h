@@ -26,6 +26,9 @@ constexpr int DOWN = 270;
 // 0 right, 1 up, 2 left, 3 down; -1 for any other angle.
 int DIR_Index(double dir);
 
+// The depth of whatever stands with its feet at y: lower on the screen is nearer.
+double Char_DepthAt(double feet_y);
+
 using DirTable = std::array<double, 4>;
 
 class char_ : public engine::Instance, public TypedCharacter {
