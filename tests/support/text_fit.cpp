@@ -16,6 +16,7 @@
 #include "text/text_single.h"
 #include "text/ui_dialog.h"
 #include "world/menu.h"
+#include "world/ui_box.h"
 #include "world/ui_menu.h"
 #include "world/ui_save.h"
 
@@ -30,6 +31,8 @@ constexpr TextArea kTitle{0, 0, 640, 440}, kNamingGrid{0, 0, 640, 398};
 // The in-game screens' panels inside their frames (the menu's stats panel drops 270 px when low).
 constexpr TextArea kMenuStats{38, 58, 168, 156}, kMenuCommands{38, 174, 168, 310}, kMenuList{194, 58, 528, 408},
     kMenuStatPage{194, 58, 528, 464}, kSavePanel{114, 124, 526, 286};
+// The box screen's panel, and its two columns on either side of the double rule.
+constexpr TextArea kBoxPanel{22, 22, 620, 460}, kBoxInventory{22, 22, 320, 400}, kBoxColumn{325, 22, 620, 400};
 
 TextArea lowered(TextArea a, double by) { return {a.left, a.top + by, a.right, a.bottom + by}; }
 
@@ -119,6 +122,17 @@ std::optional<TextArea> save_box(const text_typer& typer) {
     return std::nullopt;
 }
 
+std::optional<TextArea> box_screen(const text_typer& typer) {
+    auto* b = static_cast<ui_box*>(engine::rt().nth(ui_box::type_number(), 0));
+    if (!b) return std::nullopt;
+    const double id = typer.id();
+    if (id == b->_inst_item_inventory) return kBoxInventory;
+    if (id == b->_inst_item_box) return kBoxColumn;
+    for (double heading : {b->_inst_inventory, b->_inst_box, b->_inst_finish})
+        if (id == heading) return kBoxPanel;
+    return std::nullopt;
+}
+
 size_t code_points(const std::string& utf8) { return engine::decode_utf8(utf8).size(); }
 
 bool page_typed(const text_typer& t) { return t._paused || t._char_proc > static_cast<double>(code_points(t.text)); }
@@ -146,6 +160,7 @@ std::optional<TextArea> TextFit_OwnerBox(const text_typer& typer, std::string& o
     static const std::pair<const char*, Finder> kOwners[] = {
         {"speech bubble", bubble_box}, {"dialog box", dialog_box},     {"battle box", battle_box},
         {"title", title_box},          {"in-game menu", in_game_menu_box}, {"save screen", save_box},
+        {"box screen", box_screen},
     };
     for (const auto& [name, find] : kOwners)
         if (auto box = find(typer)) {

@@ -30,6 +30,7 @@
 #include "world/quit_button.h"
 #include "world/shopitem.h"
 #include "world/trigger.h"
+#include "world/ui_box.h"
 #include "world/ui_menu.h"
 #include "world/ui_save.h"
 #include "world/wen_dialog.h"
@@ -272,6 +273,12 @@ TEST_P(TextFitTest, EveryTitleAndMenuScreen) {
             engine::rt().destroy(m);
         }
     }
+    for (int item : objects_of("item"))  // the box full of every kind of item, the widest last
+        Box_Add(0, item);
+    engine::rt().create<ui_box>(0, 0);
+    frame();
+    frame();
+    for (engine::Instance* box : engine::rt().list(ui_box::type_number())) engine::rt().destroy(box);
     engine::rt().create<ui_save>(0, 0);
     frame();
     frame();

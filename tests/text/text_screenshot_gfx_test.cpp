@@ -72,7 +72,7 @@ TEST_F(TextScreenshotTest, TheStatPageStaysInsideItsPanel) {
     Screenshot s = shot("text_stat");
     EXPECT_EQ(s.color(190, 60), kWhite);                 // the stats page's frame
     EXPECT_GT(s.count(216, 84, 330, 110, kWhite), 60);   // the name
-    EXPECT_GT(s.count(216, 410, 400, 440, kWhite), 60);  // GOLD, inside the panel
+    EXPECT_GT(s.count(216, 436, 400, 463, kWhite), 60);  // GOLD, inside the panel
     EXPECT_GT(s.count(384, 240, 520, 290, kWhite), 60);  // EXP and NEXT
     EXPECT_EQ(s.count(340, 230, 380, 300, kWhite), 0);   // between the columns: AT ends before EXP
     EXPECT_EQ(s.count(518, 60, 526, 460, kWhite), 0);    // nothing runs into the right frame

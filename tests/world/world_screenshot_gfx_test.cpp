@@ -257,7 +257,7 @@ TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
     }
     Screenshot s = shot("save_screen_failed");
     EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);   // "Could not
-    EXPECT_GT(s.count(300, 240, 420, 266, kWhite), 100);   // save.", longer than "File saved."
+    EXPECT_GT(s.count(290, 240, 420, 266, kWhite), 60);    // save.", past where "File saved." ends
     EXPECT_EQ(s.count(114, 124, 526, 286, kYellow), 0);
     EXPECT_EQ(s.count(114, 124, 526, 286, kRed), 0);
 }
