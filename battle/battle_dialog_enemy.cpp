@@ -11,8 +11,8 @@ WYRD_REGISTER_OBJECT(battle_dialog_enemy, 1202);
 
 namespace {
 
-// A text reshapes the bubbles that show it: their right, up, left and down extents, and
-// optionally the side their tail points to.
+// A text reshapes the bubbles: their right, up, left and down extents and, given a fifth
+// number, the way their spike points.
 bool dia_scale(text_typer&, TyperArgs a) {
     for (size_t i = 0; i < a.size() && i < 5; ++i)
         if (!a[i].is_number()) return false;

@@ -18,6 +18,7 @@ using TyperArgs = std::span<const engine::Value>;
 // Gets the arguments after the name; false when a check fails, and then typing goes on.
 using TyperCommand = bool (*)(text_typer&, TyperArgs);
 
+// A name the text language has already keeps its command.
 void Typer_AddCommand(std::string name, TyperCommand command);
 // Whether argument i is there and is a number.
 bool Typer_IsNumberAt(TyperArgs a, std::size_t i);

@@ -72,8 +72,7 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_user(int event) override;
-    // Walks `frames` frames towards `d` (0, 90, 180 or 270), as the typer's `char_move` asks;
-    // the walk is kept per direction in `move`, which fields by name can read but not write.
+    // Walks `frames` frames towards `d` (0, 90, 180 or 270), as a text's `char_move` asks.
     void typer_move(double d, double frames);
 
     // Gives all three looks one sprite per direction (the object's own sprite at creation).
