@@ -78,6 +78,11 @@ SoulContrast measure_at(const Screenshot& shot, const std::vector<std::pair<int,
 
 }  // namespace
 
+int soul_heart_colour() {
+    const battle_soul* soul = Battle_GetSoulInstance();
+    return soul ? heart_colour(*soul) : -1;
+}
+
 std::string SoulContrast::describe() const {
     return "heart " + std::to_string(seen) + "/" + std::to_string(heart) + " seen, ring " +
            std::to_string(ring_clear) + "/" + std::to_string(ring) + " clear of colour " + std::to_string(colour) +

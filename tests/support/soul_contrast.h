@@ -28,6 +28,9 @@ struct SoulContrast {
     std::string describe() const;
 };
 
+// The colour the soul's sprite and tint give its heart, -1 without a soul.
+int soul_heart_colour();
+
 // The soul of the running battle in the picture: its shape is looked for within a few pixels of
 // where the soul stands (the camera may be shaking); colour_of_heart, when not -1, replaces the
 // colour its sprite and tint give (for a picture drawn through a shader).
