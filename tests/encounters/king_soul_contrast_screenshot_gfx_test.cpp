@@ -37,26 +37,18 @@ const TurnView kViews[] = {
     {19, 100}, {20, 60},  {21, 310}, {22, 180}, {23, 40},
 };
 
-class KingSoulContrastTest : public KingFightTest, public ::testing::WithParamInterface<TurnView> {
+class KingSoulContrastTest : public KingTurnShotTest, public ::testing::WithParamInterface<TurnView> {
 protected:
-    KingSoulContrastTest() : KingFightTest(offscreen_platform()) {}
-
-    void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
-        KingFightTest::SetUp();
-    }
     void TearDown() override {
-        engine::gfx::shader_reset();
-        KingFightTest::TearDown();
+        engine::gfx::shader_reset();  // turn 18 leaves the world seen through blood
+        KingTurnShotTest::TearDown();
     }
 
     // The turn's attack played for `frames` with a soul that is never hit, so it does not flash,
     // and keeps its HP; only the last frames are drawn.
     Screenshot shot_of(const TurnView& v) {
-        if (v.turn == 0) {
-            enter_king_fight();
-        } else {
-            enter_king_fight();
+        enter_king_fight();
+        if (v.turn != 0) {
             skip_opening();
             stand_as_after_opening();
             fight_into_turn(v.turn);
@@ -73,11 +65,7 @@ protected:
             game.frames(1);
         }
         engine::rt().set_draw_enabled(true);
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))
-            engine::gfx::save_screenshot(std::string(dir) + "/contrast_" + view_name(v) + ".png");
-        return s;
+        return shot_kept_as("contrast_" + view_name(v));
     }
 };
 
