@@ -48,11 +48,6 @@ bool write(const Record& r, double value) {
 
 bool target_alive(const Record& r) { return is_global(r.target) || instance_of(r.target); }
 
-bool target_frozen(const Record& r) {
-    engine::Instance* inst = is_global(r.target) ? nullptr : instance_of(r.target);
-    return inst && inst->frozen;
-}
-
 // Which records a removal or an existence test by target and variable names, in list order.
 template <class F>
 bool for_matching(double target, const std::string& variable, F&& fn) {
@@ -234,8 +229,6 @@ bool Anim_Step() {
         Record& r = it->second;
         if (!target_alive(r)) {
             finished.push_back(id);
-        } else if (target_frozen(r)) {
-            continue;  // its time stands still, delay included
         } else if (r.delay > 0) {
             r.delay -= 1;
         } else if (r.elapsed < r.duration) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "engine/assets/assets.h"
@@ -23,6 +24,9 @@ Platform* current_platform() {
 
 Platform::Platform(const PlatformOptions& options) : options_(options) {
     g_platform = this;
+    // A file-size limit would kill the game at the write that passes it, losing everything
+    // since the last save; ignored, the write fails with EFBIG and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     window::set_caption(options.caption);
     window::set_size(options.window_width, options.window_height);
     std::string dir = options.asset_dir.empty() ? executable_dir() + "/assets" : options.asset_dir;
