@@ -88,7 +88,7 @@ void btbg_lava_gen::on_draw() {
 
 void btbg_monstersoul::on_create() {
     sprite_index = engine::sprite_number("spr_btbg_monstersoul");
-    image_xscale = image_yscale = 2;
+    image_xscale = image_yscale = 3;  // a hundred pixels across, the scene's one figure
     alarm[0] = 4;
 }
 
@@ -97,6 +97,12 @@ void btbg_monstersoul::on_alarm(int n) {
     x = 320 + engine::rng().random_range(-2, 2);
     y = 180 + engine::rng().random_range(-2, 2);
     alarm[0] = 2;
+}
+
+void btbg_monstersoul::on_animation_end() {
+    if (triggered == 0) return;
+    image_speed = 0;
+    image_index = image_number() - 1;
 }
 
 // ---------------------------------------------------------------- falling bones and embers

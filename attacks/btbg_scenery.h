@@ -41,7 +41,8 @@ public:
     void on_draw() override;
 };
 
-// Trembles about (320, 180) until its creator sets `triggered`.
+// Trembles about (320, 180) until its creator sets `triggered`; broken, it stays on the last
+// frame of its breaking.
 class btbg_monstersoul : public engine::Instance {
     WYRD_OBJECT(btbg_monstersoul, engine::Instance)
 public:
@@ -50,6 +51,7 @@ public:
 
     void on_create() override;
     void on_alarm(int n) override;
+    void on_animation_end() override;
 };
 
 // A decorative bone falling and turning; gone below the room.

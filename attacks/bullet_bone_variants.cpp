@@ -9,6 +9,7 @@
 #include "battle/battle_soul.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
+#include "engine/gfx/draw.h"
 #include "engine/runtime/collision.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -33,6 +34,31 @@ namespace {
 double positive_mod(double a, double m) {
     double r = std::fmod(a, m);
     return r < 0 ? r + m : r;
+}
+
+// The wheel's bones reach across the screen, so they are drawn as big bones: a black edge, knobs
+// twice the plain bone's, and a lit stripe down one side of the shaft that rounds it.
+constexpr int kCapForward = 0, kShaft = 1, kCapBack = 2;  // frames of the bone sprite
+constexpr double kKnob = 2, kStripeLight = 0.55, kStripeSide = 1.5;
+
+void draw_wheel_bone(const engine::Instance& bone, double width) {
+    if (bone.image_yscale == 0 || bone.image_alpha <= 0) return;
+    namespace gfx = engine::gfx;
+    const double a = attack_math::radians(bone.image_angle), c = std::cos(a), s = std::sin(a);
+    const double half = bone.image_yscale * BONE_UNIT_PX / 2;
+    const double end_x = -s * half, end_y = -c * half;  // toward the end at angle + 90
+    const int sprite = bone.sprite_index, tint = static_cast<int>(bone.image_blend);
+    const double alpha = bone.image_alpha, angle = bone.image_angle;
+    auto parts = [&](double ox, double oy, int colour) {
+        const double x = bone.x + ox, y = bone.y + oy;
+        gfx::draw_sprite_ext(sprite, kShaft, x, y, 3 * width, bone.image_yscale, angle, colour, alpha);
+        gfx::draw_sprite_ext(sprite, kCapForward, x + end_x, y + end_y, kKnob * width, kKnob, angle, colour, alpha);
+        gfx::draw_sprite_ext(sprite, kCapBack, x - end_x, y - end_y, kKnob * width, kKnob, angle, colour, alpha);
+    };
+    for (auto [ox, oy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) parts(ox, oy, gfx::kBlack);
+    parts(0, 0, tint);
+    gfx::draw_sprite_ext(sprite, kShaft, bone.x - c * kStripeSide * width, bone.y + s * kStripeSide * width, width, bone.image_yscale,
+                         angle, gfx::merge_color(tint, gfx::kWhite, kStripeLight), alpha);
 }
 
 void tween_sine_out(engine::Instance& inst, const char* field, double from, double change, double frames) {
@@ -147,6 +173,7 @@ void bullet_bone_3d::on_step() {
 void bullet_bone_3d::place_linked(double linked, double end_x, double end_y, bool behind, double fade_around) {
     auto* bone = dynamic_cast<battle_bullet*>(engine::rt().find(static_cast<engine::InstanceId>(linked)));
     if (!bone) return;
+    bone->visible = false;  // the wheel draws it, behind or in front of its spoke
     bone->x = end_x + 3 * bone->image_yscale;
     bone->y = end_y;
     bone->image_blend = image_blend;
@@ -159,8 +186,16 @@ void bullet_bone_3d::place_linked(double linked, double end_x, double end_y, boo
     }
 }
 
+// The bar on the far side first, then the spoke, then the bar on the near side.
 void bullet_bone_3d::on_draw() {
-    draw_bone(image_blend, image_xscale);
+    const bool first_behind = positive_mod(_angle, 360) < 180;
+    auto* behind = engine::rt().find(static_cast<engine::InstanceId>(first_behind ? linked1 : linked2));
+    auto* in_front = engine::rt().find(static_cast<engine::InstanceId>(first_behind ? linked2 : linked1));
+    if (!enter_layer()) return;
+    if (behind) draw_wheel_bone(*behind, image_xscale);
+    draw_wheel_bone(*this, image_xscale);
+    if (in_front) draw_wheel_bone(*in_front, image_xscale);
+    leave_layer();
 }
 
 // ---- circle ----

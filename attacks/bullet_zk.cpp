@@ -27,6 +27,7 @@ namespace {
 // Past this scale and brightness the beam is solid enough to hurt.
 constexpr double kHurtScale = 1.2, kHurtAlpha = 0.8;
 constexpr double kBeamLength = 999;
+constexpr int kBeamRings = 2;  // the frames of the beam's dark rings follow its start and body
 
 int beam_sprite() {
     return engine::sprite_number("spr_zk_beam");
@@ -168,19 +169,26 @@ void bullet_zk::on_draw() {
     int head = sprite_index;
     gfx::draw_sprite_ext(head, image_index, x, y, scale_y * image_yscale, scale_x * image_xscale, _angle + 90,
                          color, image_alpha);
+    // The dark rings first and plainly, so that a white beam still shows on the white of a flash.
+    draw_beam(kBeamRings, gfx::kWhite);
+    bool add = additive_beam();
+    if (add) gfx::set_blend_mode(gfx::BlendMode::Add);
+    draw_beam(0, color);
+    if (add) gfx::set_blend_mode(gfx::BlendMode::Normal);
+}
+
+// The start piece at the mouth and the body after it, from the given pair of the beam's frames.
+void bullet_zk::draw_beam(int first_frame, int color) const {
     int beam = beam_sprite();
     const engine::Sprite* s = engine::Assets::get().sprite(beam);
     double start_width = s ? s->width : 0;
-    bool add = additive_beam();
-    if (add) gfx::set_blend_mode(gfx::BlendMode::Add);
     double across = scale_y * _beam_scale;
     double at = 25 * scale_x;
-    gfx::draw_sprite_ext(beam, 0, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle), scale_x,
-                         across, _angle, color, _beam_alpha);
+    gfx::draw_sprite_ext(beam, first_frame, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle),
+                         scale_x, across, _angle, color, _beam_alpha);
     at += start_width * scale_x;
-    gfx::draw_sprite_ext(beam, 1, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle), kBeamLength,
-                         across, _angle, color, _beam_alpha);
-    if (add) gfx::set_blend_mode(gfx::BlendMode::Normal);
+    gfx::draw_sprite_ext(beam, first_frame + 1, x + attack_math::along_x(at, _angle),
+                         y + attack_math::along_y(at, _angle), kBeamLength, across, _angle, color, _beam_alpha);
 }
 
 void bullet_zk::on_cleanup() {

@@ -86,6 +86,7 @@ protected:
 private:
     void place_collider() const;
     void leave_when_done();
+    void draw_beam(int first_frame, int color) const;
     bool pulsing_ = false, retreating_ = false, faded_ = false;
 };
 

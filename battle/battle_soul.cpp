@@ -14,6 +14,7 @@
 #include "core/input.h"
 #include "core/player.h"
 #include "engine/assets/assets.h"
+#include "engine/gfx/draw.h"
 #include "engine/runtime/collision.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
@@ -27,6 +28,7 @@ constexpr double kKarmaProtection = 2, kKarmaProtectionIndulgentia = 4;
 constexpr double kHeavyProtection = 45, kHeavyProtectionFursuit = 60;
 constexpr double kHeavyDamage = 15, kHeavyDamageFursuit = 9;
 constexpr double kFlashSpeed = 0.5;
+constexpr int kSmallHeart = 12;  // px: narrower hearts get the wider ring
 
 bool on(double global_switch) {
     return global_switch == 1;
@@ -198,8 +200,27 @@ bool battle_soul::drawn_now() const {
            (state == BATTLE_STATE_MENU && !aiming);
 }
 
+void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+                       int blend, double alpha) {
+    namespace gfx = engine::gfx;
+    // The ring is the heart's own shape moved each way, so it follows any turned heart; the
+    // pickup heart of a few pixels gets a ring twice as wide, or it is lost on a busy backdrop.
+    const engine::Sprite* s = engine::Assets::get().sprite(sprite);
+    const int ring = s && s->width < kSmallHeart ? 2 : 1;
+    for (int dy = -ring; dy <= ring; ++dy)
+        for (int dx = -ring; dx <= ring; ++dx)
+            if (dx != 0 || dy != 0)
+                gfx::draw_sprite_ext(sprite, frame, x + dx, y + dy, xscale, yscale, angle, gfx::kBlack, alpha);
+    gfx::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, blend, alpha);
+}
+
+void battle_soul::draw_heart() const {
+    Soul_DrawOutlined(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                      image_alpha);
+}
+
 void battle_soul::on_draw() {
-    if (drawn_now()) draw_self();
+    if (drawn_now()) draw_heart();
 }
 
 // ---------------------------------------------------------------- scripts

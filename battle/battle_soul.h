@@ -51,6 +51,9 @@ protected:
     // The still/moving mark that every mode clears at the start of its step, after the base step.
     void step_and_clear_moved();
     bool drawn_now() const;
+    // The heart as every mode shows it: its sprite ringed by a dark outline, so that it stands
+    // out on any backdrop, red on the blood-red flood as well as on a white flash.
+    void draw_heart() const;
 
     // Walls and platforms where they stand at the start of the step.
     void gather_obstacles();
@@ -63,6 +66,10 @@ private:
 
     SoulObstacles walls_, platforms_;
 };
+
+// A heart's sprite drawn as the soul draws itself: a one-pixel dark ring first, then the heart.
+void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+                       int blend, double alpha);
 
 // The alarm-0 event of the walking modes clears the mark; nothing arms it.
 void battle_soul_clear_moved_alarm(battle_soul& soul, int alarm);

@@ -79,7 +79,8 @@ void battle_soul_purple::on_alarm(int n) {
 
 void battle_soul_purple::on_draw() {
     if (!drawn_now()) return;
-    draw_self();
-    engine::gfx::draw_sprite_ext(sprite_index, image_index, xx, yy, image_xscale, image_yscale, image_angle,
-                                 image_blend, image_alpha * kGhostAlpha);
+    // The ghost under the heart, so that where they meet the heart itself is seen whole.
+    Soul_DrawOutlined(sprite_index, image_index, xx, yy, image_xscale, image_yscale, image_angle, image_blend,
+                      image_alpha * kGhostAlpha);
+    draw_heart();
 }

@@ -59,7 +59,7 @@ void battle_soul_yellow::shoot() {
 
 void battle_soul_yellow::on_draw() {
     if (!drawn_now()) return;
-    draw_self();
+    draw_heart();
     engine::gfx::draw_sprite_ext(engine::sprite_number("spr_battle_soul_foresight"), 0, xx, yy, 1, 1,
                                  0, engine::gfx::kWhite, 1);
 }

@@ -61,9 +61,11 @@ engine::Instance& finale_forest(turn_24& turn) {
     return trees;
 }
 
+// The fog is pixel art at three times its size like the rest of the scenery, not a few texels
+// blown up thirty times, which shows as flat blocks.
 engine::Instance& finale_fog(turn_24& turn) {
     btbg_remote& fog = layer(turn, btbg_rimvalefog, 0, 320, -301);
-    sharp(fog, 30, 0.8);
+    sharp(fog, 3, 0.8);
     fog._blura = 0;
     return fog;
 }

@@ -307,9 +307,12 @@ void shy_bones(turn_24&) {
         b->alarm[0] = 180;
     }
 }
+// The crack runs through it and the halves part over the first of the 80 frames it has left.
 void monster_cracks(turn_24&) {
     if (btbg_monstersoul* monster = first<btbg_monstersoul>()) {
         monster->sprite_index = spr_battle_soul_monster_break;
+        monster->image_index = 0;
+        monster->image_speed = 1.0 / 12;
         monster->triggered = 1;
     }
     play(snd_break_0);

@@ -3,17 +3,22 @@
 // time stop's inverted circle and grey world, and the posture bar.
 #include <cstdlib>
 
+#include "assets/asset_ids.h"
+#include "attacks/btbg_scenery.h"
 #include "battle/battle_soul_blue.h"
 #include "battle/battle_soul_cyan.h"
 #include "battle/battle_soul_green.h"
 #include "battle/battle_soul_orange.h"
 #include "battle/battle_soul_purple.h"
+#include "battle/battle_soul_red.h"
+#include "battle/battle_soul_red_pixel.h"
 #include "battle/battle_soul_yellow.h"
 #include "battle/bullet_player.h"
 #include "battle/ui_parry.h"
 #include "battle/zy_board.h"
 #include "tests/battle/soul_mode_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/soul_contrast.h"
 
 namespace {
 
@@ -126,4 +131,30 @@ TEST_F(SoulModesScreenshotTest, ThePostureBarShowsEnergyOverItsLength) {
     EXPECT_EQ(shot.color(80 + 95, 110), 0x0000C0) << "the rest of the length in dark red";
     EXPECT_EQ(shot.color(80 + 100, 110), kBlack);
     EXPECT_EQ(shot.count(85, 100, 85, 120, 0x00FF00), 21) << "21 px high";
+}
+
+// Every mode's heart is seen on whatever lies behind it: black, white, the brightest red of the
+// king's bands, and a field of its own colour, the worst case a backdrop can be.
+TEST_F(SoulModesScreenshotTest, EveryHeartStandsOutOnAnyBackdrop) {
+    const int hearts[] = {battle_soul_red::type_number(),    battle_soul_blue::type_number(),
+                          battle_soul_orange::type_number(), battle_soul_yellow::type_number(),
+                          battle_soul_green::type_number(),  battle_soul_cyan::type_number(),
+                          battle_soul_purple::type_number(), battle_soul_red_pixel::type_number()};
+    // A field under the heart, in front of the box's black inside.
+    auto* field = engine::rt().create_at_depth<btbg_remote>(290, 290, -800);
+    field->sprite_index = spr_pixel;
+    field->shader = 0;
+    field->image_xscale = field->image_yscale = 60;
+    for (int heart : hearts) {
+        Battle_SetSoul(heart);
+        soul().x = soul().y = 320;
+        game.frames(1);
+        const int own = measure_soul_contrast(shoot()).colour;
+        for (int backdrop : {kBlack, kWhite, 0x0000BE, own}) {
+            field->image_blend = backdrop;
+            game.frames(1);
+            const SoulContrast c = measure_soul_contrast(shoot());
+            EXPECT_TRUE(c.stands_out()) << "heart " << heart << " on " << std::hex << backdrop << ": " << c.describe();
+        }
+    }
 }

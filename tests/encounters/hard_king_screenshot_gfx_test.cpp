@@ -2,6 +2,7 @@
 // ended, drawn by the real GL renderer: the king standing in the red glow of the visualiser over the whole 880×660
 // picture, its flame bars hanging from the top, the trident wheel low down, the box at (440, 470).
 #include "battle/battle.h"
+#include "battle/battle_menu.h"
 #include "battle/encounter.h"
 #include "core/globals.h"
 #include "encounters/hg_borvak/effect_gborvak.h"
@@ -68,4 +69,52 @@ TEST_F(HardKingScreenshotTest, TheBarsHangFromTheTopOfTheGrownWindowOverTheRedGl
     EXPECT_GT(red(shot.color(44 * 19 + 22 - 22, 40)), 120);
     // The wheel's dark disc fills the bottom corners below the box.
     EXPECT_LT(red(shot.color(440, 655)), 90);
+}
+
+// The bars are curtains of fire, not solid teeth: across a bar its core is darkest, its streaked
+// sides let the glow through, and past its edge the glow is brighter still.
+TEST_F(HardKingScreenshotTest, TheBarsLetTheGlowThroughTheirSides) {
+    effect_Gborvak& v = visualiser();
+    v.is_playing = 0;
+    game.frames(5);
+    for (int i = 0; i < GBORVAK_BARS; ++i) v.bargraph[i] = 0.9;
+    game.frames(1);
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    for (int i : {1, 5, 19}) {
+        SCOPED_TRACE(i);
+        const int x = 44 * i + 22, y = 40;
+        const int core = red(shot.color(x, y)), side = red(shot.color(x + 16, y)), glow = red(shot.color(x + 24, y));
+        EXPECT_LT(core, side);
+        EXPECT_LT(side, glow);
+    }
+}
+
+// The king names the soul's colours, each word in its colour; on the white bubble each is ringed in
+// black, so the yellow and the aqua ones are read as well as the red.
+TEST_F(HardKingScreenshotTest, TheColourWordsAreRingedOnTheWhiteBubble) {
+    Battle_SetMenuChoiceButton(BATTLE_COMMAND_MERCY);
+    Battle_EndMenu();
+    for (int i = 0; i < 400 && Battle_GetState() != BATTLE_STATE_TURN_PREPARATION; ++i) {
+        if (i % 10 == 9) press(kKeyConfirm);
+        else game.frames(1);
+    }
+    game.frames(700);  // the page typed out
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    for (int colour : {0x00FFFF, 0xFFFF00}) {  // yellow and aqua, red in the low byte
+        SCOPED_TRACE(colour);
+        int word = 0, ringed = 0;
+        for (int y = 170; y < 290; ++y)
+            for (int x = 510; x < 720; ++x) {
+                if (shot.color(x, y) != colour) continue;
+                ++word;
+                bool touches_black = false;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    touches_black |= shot.color(x + dx, y + dy) == 0;
+                ringed += touches_black;
+            }
+        EXPECT_GT(word, 30) << "the word is there";
+        EXPECT_GT(ringed, word * 8 / 10) << "and ringed";
+    }
 }

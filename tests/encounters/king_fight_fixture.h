@@ -282,6 +282,10 @@ protected:
         fight_into_turn(n);
         through_preparation();
         game.frames(frames);
+        return shot_kept_as(name);
+    }
+    // The frame last drawn, also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set.
+    static Screenshot shot_kept_as(const std::string& name) {
         Screenshot s;
         EXPECT_TRUE(take_screenshot(s));
         if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))

@@ -83,7 +83,7 @@ TEST_F(KingTurns13To17ScreenshotTest, TurnFourteenShowsTheSqueezedBoxAndTheSpear
     for (const int row_y : {217, 281, 345})
         rows_with_a_spear += count_if(shot, 162, row_y - 12, 478, row_y + 12, reddish) > 80 ? 1 : 0;
     EXPECT_EQ(rows_with_a_spear, 2);
-    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 15000);  // the beam among the rest
+    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 12000);  // the beam's edges and core among the rest
 }
 
 // Turn 15 after its second star: bones around the red soul in a box grown taller and wider.
@@ -95,9 +95,10 @@ TEST_F(KingTurns13To17ScreenshotTest, TurnFifteenShowsTheStarAroundTheSoul) {
 }
 
 // Turn 16 with the fan of set-up 0 firing: white beams all through the upper box and one orange.
+// A beam is white at its edges and core, its glow between them half seen.
 TEST_F(KingTurns13To17ScreenshotTest, TurnSixteenShowsTheFanOfBeams) {
     const Screenshot shot = shot_of(16, 75, "turn_16_beams", 0);
-    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 40000);
+    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 25000);
     EXPECT_GT(count_if(shot, 0, 0, 639, 479, orangish), 3000);
     EXPECT_GT(count_if(shot, 260, 180, 380, 300, white), 5000);  // through the upper box
 }

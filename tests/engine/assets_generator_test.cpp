@@ -104,6 +104,8 @@ TEST_F(Generator, FaultsStopTheBuildWithTheirLineAndReason) {
         {"a name no constant can have", "sprite 3 3spr art:a#dot\n", "is no identifier"},
         {"a sprite font without its sprite", "spritefont 1 font_a glyphs:a#x\n",
          "needs sprite=NUMBER"},
+        {"a ring around a precise mask", "sprite 3 spr_a art:a#dot mask=precise outline=000000\n",
+         "needs mask=rect or ellipse"},
         {"a glyph sprite on a taken number",
          "sprite 900 spr_a art:a#dot\nspritefont 1 font_a glyphs:a#x sprite=900\n",
          "sprite number 900 is already taken on line 1"},
@@ -210,6 +212,26 @@ TEST_F(TileGenerator, SpritesAreMirroredAndTurnedAsTheirOptionsSay) {
     for (const auto& c : cases)
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x) EXPECT_EQ(lit(c.name, x, y), x == c.x && y == c.y) << c.name << " " << x << "," << y;
+}
+
+// A ring of one pixel around the drawing: the frame grows a pixel each way, the ring touches the
+// drawing on all eight sides, and the mask box is still the drawing's own.
+TEST_F(TileGenerator, ARingGoesAroundThePictureButNotIntoItsMask) {
+    ASSERT_EQ(run("sprite 1 spr_ring art:a#dot outline=ff0000 origin=1,1\n"), 0) << messages_;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const bool corner = (x == 0 || x == 4) && (y == 0 || y == 4);
+            EXPECT_EQ(lit("spr_ring", x, y), !corner) << x << "," << y;
+        }
+    std::ifstream table(root_ / "out" / "assets.tsv");
+    bool found = false;
+    for (std::string line; std::getline(table, line);) {
+        if (line.find("spr_ring") == std::string::npos) continue;
+        found = true;
+        EXPECT_NE(line.find("\t1,1,3,3\t"), std::string::npos) << "the mask box: " << line;
+        EXPECT_NE(line.find("\t2\t2\t"), std::string::npos) << "the origin moved with the picture: " << line;
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(TileGenerator, ARoomBackgroundIsItsMapDrawnTileByTile) {

@@ -193,7 +193,9 @@ Frames frames_of(const Entry& e, ArtLibrary& art) {
                       ":");
 }
 
-void place_origin(SpriteDef& s, const std::string& value) {
+// `ring`: pixels the frames grew by on each side since the picture was drawn; a numbered origin
+// names a pixel of the picture, so it moves with them.
+void place_origin(SpriteDef& s, const std::string& value, int ring) {
     double w = s.width, h = s.height;
     static const std::map<std::string, std::pair<double, double>> named = {
         {"top_left", {0, 0}},      {"centre", {0.5, 0.5}},     {"bottom_centre", {0.5, 1}},
@@ -208,6 +210,7 @@ void place_origin(SpriteDef& s, const std::string& value) {
         !parse_double(value.substr(comma + 1), s.origin_y))
         throw SourceError("origin=" + value +
                           " should be x,y or one of top_left, centre, bottom_centre, ...");
+    s.origin_x += ring, s.origin_y += ring;
 }
 
 void check_mask(const SpriteDef& s) {
@@ -218,6 +221,26 @@ void check_mask(const SpriteDef& s) {
     if (std::sscanf(s.bbox.c_str(), "%d,%d,%d,%d", &l, &t, &r, &b) != 4 || l > r || t > b ||
         l < 0 || t < 0 || r >= s.width || b >= s.height)
         throw SourceError("bbox=" + s.bbox + " should be left,top,right,bottom inside the frame");
+}
+
+// The bounds of every opaque pixel over all frames, moved by `shift`: a mask box written out.
+std::string opaque_bounds(const Frames& frames, int shift) {
+    int l = 1 << 30, t = 1 << 30, r = -1, b = -1;
+    for (const Image& f : frames)
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                if (f.at(x, y).a != 0) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+    if (r < 0) return "auto";
+    return std::to_string(l + shift) + "," + std::to_string(t + shift) + "," + std::to_string(r + shift) + "," +
+           std::to_string(b + shift);
+}
+
+// A one-pixel ring of the colour around every frame's drawing, the frames a pixel larger on each
+// side. The ring is only seen: the mask box stays that of the drawing itself.
+void outline_frames(SpriteDef& s, Rgba colour) {
+    if (s.mask == "precise") throw SourceError("outline= keeps the mask box, so it needs mask=rect or ellipse");
+    if (s.bbox == "auto") s.bbox = opaque_bounds(s.frames, 1);
+    for (Image& f : s.frames) f = outlined(f, colour);
 }
 
 }  // namespace
@@ -238,11 +261,13 @@ SpriteDef make_sprite(const Entry& e, ArtLibrary& art) {
         if (scale > 1) f = scaled(f, scale);
         if (tint) f = tinted(f, tint_colour);
     }
-    s.width = s.frames.front().width();
-    s.height = s.frames.front().height();
-    place_origin(s, e.options.text("origin", "top_left"));
     s.mask = e.options.text("mask", "rect");
     s.bbox = e.options.text("bbox", "auto");
+    const bool ringed = e.options.has("outline");
+    if (ringed) outline_frames(s, e.options.colour("outline", kBlack));
+    s.width = s.frames.front().width();
+    s.height = s.frames.front().height();
+    place_origin(s, e.options.text("origin", "top_left"), ringed ? 1 : 0);
     check_mask(s);
     e.options.check_all_used();
     return s;
