@@ -70,11 +70,7 @@ void tween_sine_out(engine::Instance& inst, const char* field, double from, doub
 // ---- puzzle ----
 void bullet_bone_puzzle::on_user(int event) {
     if (event != BATTLE_BULLET_EVENT_SOUL_COLLISION) return bullet_bone::on_user(event);
-    static const int turn_type = battle_util::object_named("turn_24");
-    engine::Instance* turn = turn_type < 0 ? nullptr : engine::rt().nth(turn_type, 0);
-    const engine::Value process = turn ? turn->field("process") : engine::Value();
-    if (!process.is_number() || process.number() != puzzle_id) return;
-    turn->set_field("process", process.number() + 1);
+    if (!BonePuzzle_Advance(puzzle_id)) return;
     battle_util::play_sound("snd_correct");
     engine::rt().destroy(this);
 }

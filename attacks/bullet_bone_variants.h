@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "attacks/bullet_bone.h"
+#include "core/hook.h"
 
 // A plain bone in a group that a turn switches off and on by lowering and raising its code.
 class bullet_bone_laser : public bullet_bone {
@@ -14,7 +15,7 @@ public:
     WYRD_FIELD(group_id);
 };
 
-// Never hurts: a touch in its turn's order advances the turn's `process` and takes it away.
+// Never hurts: a touch in its turn's order advances the turn's puzzle and takes it away.
 class bullet_bone_puzzle : public bullet_bone {
     WYRD_OBJECT(bullet_bone_puzzle, bullet_bone)
 public:
@@ -22,6 +23,9 @@ public:
     WYRD_FIELD(puzzle_id);
     void on_user(int event) override;
 };
+// The turn that keeps the puzzle's order, the finale, installs this: it moves the puzzle on
+// and answers true when the bone of this id is the next. Without that turn none ever is.
+inline constinit Hook<bool(double puzzle_id)> BonePuzzle_Advance;
 
 // Lies along its flight, whatever its spin.
 class bullet_bone_lava : public bullet_bone {

@@ -7,7 +7,6 @@
 #include "attacks/attack_util.h"
 #include "attacks/beam_type.h"
 #include "battle/battle_defs.h"
-#include "battle/battle_util.h"
 #include "core/player.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/random.h"
@@ -20,17 +19,19 @@ constexpr int kFramesPerSlash = 7;
 constexpr double kPoseSwipe = 14, kPoseSwipeMirrored = 15, kPoseNormal = -2;
 constexpr double kSuperkillDamage = 50;
 
-// The king, whose pose follows the swipe; a swipe without him only slashes.
-engine::Instance* king() {
-    static const int type = battle_util::object_named("enemy_Borvak");
-    return type >= 0 ? engine::rt().first(type) : nullptr;
+double king_mirror() {
+    const SwipeWielder* king = Swipe_Wielder();
+    return king ? king->swipe_mirror() : 0;
 }
-double king_field(const char* name) {
-    engine::Instance* k = king();
-    return k ? k->field(name).number() : 0;
+double king_pose() {
+    const SwipeWielder* king = Swipe_Wielder();
+    return king ? king->swipe_pose() : 0;
 }
-void set_king(const char* name, double value) {
-    if (engine::Instance* k = king()) k->set_field(name, value);
+void set_king_pose(double pose) {
+    if (SwipeWielder* king = Swipe_Wielder()) king->set_swipe_pose(pose);
+}
+void set_king_frame(double frame) {
+    if (SwipeWielder* king = Swipe_Wielder()) king->set_swipe_frame(frame);
 }
 }  // namespace
 
@@ -39,10 +40,10 @@ void bullet_swipe::on_create() {
     sprite_index = spr_borvak_swipe;
     image_speed = 0;
     // With his mirror image shown the king always swings from the same side.
-    ran = king_field("miryes") == 1 ? 0 : static_cast<double>(engine::rng().irandom(1));
+    ran = king_mirror() == 1 ? 0 : static_cast<double>(engine::rng().irandom(1));
     image_yscale = 2;
     image_xscale = -2 + 4 * ran;
-    set_king("state", kPoseSwipeMirrored - ran);
+    set_king_pose(kPoseSwipeMirrored - ran);
 }
 
 // An empty run reads as one red slash, so a careless creator still gets a swipe that ends.
@@ -62,8 +63,8 @@ double bullet_swipe::frames_per_frame() const {
 
 void bullet_swipe::end_of_slash(double slash_frames) {
     image_xscale = -image_xscale;
-    set_king("swipe", 0);
-    if (x >= 320 || king_field("miryes") == 0) set_king("state", kPoseSwipe + kPoseSwipeMirrored - king_field("state"));
+    set_king_frame(0);
+    if (x >= 320 || king_mirror() == 0) set_king_pose(kPoseSwipe + kPoseSwipeMirrored - king_pose());
     if (wait > 0) superwait = wait;
     if (on_last()) alarm[0] = static_cast<int>(slash_frames);
 }
@@ -73,7 +74,7 @@ void bullet_swipe::slash() {
     touch_soul(kBeamColours, code());
     if (std::fmod(_clock, per_frame) == 0) {
         image_index += 1;
-        set_king("swipe", image_index);
+        set_king_frame(image_index);
     }
     if (_clock != 0 && std::fmod(_clock, slash_frames) == 0) end_of_slash(slash_frames);
     if (std::fmod(_clock, slash_frames) == 3) engine::audio::play_sound(Spear, 1, false);
@@ -89,7 +90,7 @@ void bullet_swipe::on_step() {
 
 void bullet_swipe::on_alarm(int n) {
     if (n != 0) return;
-    set_king("state", kPoseNormal);
+    set_king_pose(kPoseNormal);
     engine::rt().destroy(this);
 }
 

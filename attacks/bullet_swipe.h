@@ -6,6 +6,23 @@
 #include <vector>
 
 #include "battle/battle_bullet.h"
+#include "core/hook.h"
+
+// The one who swings the trident, the king: his pose follows the slashes, and with his mirror
+// image shown he always swings from the same side.
+class SwipeWielder {
+public:
+    virtual double swipe_mirror() const = 0;  // 1 while his mirror image is shown
+    virtual double swipe_pose() const = 0;
+    virtual void set_swipe_pose(double pose) = 0;
+    virtual void set_swipe_frame(double frame) = 0;  // the slash's animation frame
+
+protected:
+    ~SwipeWielder() = default;
+};
+// The king in the fight, or nothing; the king fight installs it, and a swipe without him only
+// slashes.
+inline constinit Hook<SwipeWielder*()> Swipe_Wielder;
 
 class bullet_swipe : public battle_bullet {
     WYRD_OBJECT(bullet_swipe, battle_bullet)

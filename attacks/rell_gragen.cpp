@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/battle_soul_blue.h"
-#include "battle/battle_util.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
@@ -14,18 +13,18 @@ WYRD_REGISTER_OBJECT(rell_gragen, 1580);
 namespace {
 constexpr int kSteps = 4;
 
-// One row a direction of the strike: the head offset it nudges, the nudges of steps 1 to 4
-// (entry 0 is never shown), and the strike sprite.
+// One row a direction of the strike: the head offset it nudges (across or up and down), the
+// nudges of steps 1 to 4 (entry 0 is never shown), and the strike sprite.
 struct StrikeRow {
-    const char* offset;
+    bool vertical;
     double nudge[kSteps + 1];
     const char* sprite;
 };
 constexpr StrikeRow kRows[] = {
-    {"headoffsetx", {0, -4, -8, 10, 4}, "spr_rell_strike"},
-    {"headoffsety", {4, 10, 4, -4, 0}, "spr_rell_strike_up"},
-    {"headoffsetx", {4, 10, -8, -4, 0}, "spr_rell_strike"},  // the side strike played backwards
-    {"headoffsety", {0, 0, 6, 8, 10}, "spr_rell_strike_down"},
+    {false, {0, -4, -8, 10, 4}, "spr_rell_strike"},
+    {true, {4, 10, 4, -4, 0}, "spr_rell_strike_up"},
+    {false, {4, 10, -8, -4, 0}, "spr_rell_strike"},  // the side strike played backwards
+    {true, {0, 0, 6, 8, 10}, "spr_rell_strike_down"},
 };
 
 // Directions are whole quarter turns; any other angle takes the nearest, negatives count
@@ -34,34 +33,23 @@ double quarter_turns(double dir) {
     double q = std::fmod(std::round(dir / 90), 4);
     return q < 0 ? q + 4 : q;
 }
-
-engine::Instance* skeleton() {
-    static const int type = battle_util::object_named("enemy_Rell");
-    return type >= 0 ? engine::rt().first(type) : nullptr;
-}
 }  // namespace
 
 void rell_gragen::begin() {
     _count = 0;
     dir = 90 * quarter_turns(dir);
     const StrikeRow& row = kRows[static_cast<int>(dir / 90)];
-    if (engine::Instance* rell = skeleton()) {
-        rell->set_field("headoffsetx", 0);
-        rell->set_field("headoffsety", 0);
-        rell->set_field("states", -1);  // the strike pose
-        rell->set_field("strike", dir == 180 ? kSteps : 0);
-        rell->set_field("spr_strike", engine::sprite_number(row.sprite));
-    }
+    if (Striker* rell = Gesture_Striker())
+        rell->strike_begin(engine::sprite_number(row.sprite), dir == 180 ? kSteps : 0);
 }
 
 void rell_gragen::advance() {
     _count += 1;
-    engine::Instance* rell = skeleton();
+    Striker* rell = Gesture_Striker();
     if (!rell) return;
-    const double strike = rell->field("strike").number();
-    rell->set_field("strike", strike + (dir == 180 ? -1 : 1));
+    rell->strike_advance(dir == 180 ? -1 : 1);
     const StrikeRow& row = kRows[static_cast<int>(dir / 90)];
-    if (_count <= kSteps) rell->set_field(row.offset, row.nudge[static_cast<int>(_count)]);
+    if (_count <= kSteps) rell->strike_nudge_head(row.vertical, row.nudge[static_cast<int>(_count)]);
 }
 
 void rell_gragen::on_step() {

@@ -3,8 +3,24 @@
 // feet, while the skeleton plays the matching strike (`rell_gragen`), which turns also play
 // on their own, without a slam.
 
+#include "core/hook.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
+
+// The one who strikes, the skeleton, as the gesture moves him.
+class Striker {
+public:
+    // The strike pose, showing frame `frame` of the strike sprite, with the head back in place.
+    virtual void strike_begin(double sprite, double frame) = 0;
+    virtual void strike_advance(double frames) = 0;
+    virtual void strike_nudge_head(bool vertical, double offset) = 0;
+
+protected:
+    ~Striker() = default;
+};
+// The skeleton in the fight, or nothing; the king fight installs it, and a gesture without him
+// only counts its steps.
+inline constinit Hook<Striker*()> Gesture_Striker;
 
 // The skeleton's strike toward `dir` (0, 90, 180 or 270): every `level` frames the strike
 // sprite moves one frame on and the head is nudged; it leaves him in the strike pose.

@@ -1,6 +1,7 @@
 // The battle-only bonuses the player's totals add while a battle runs, and the
 // rewards the victory and a flight hand out.
 #include "battle/battle.h"
+#include "core/player.h"
 #include "engine/runtime/scripts.h"
 
 namespace {
@@ -58,6 +59,16 @@ double Battle_GetRewardExp() {
 }
 double Battle_GetRewardGold() {
     return get_in_battle(&battle::_reward_gold);
+}
+
+// The player's totals add the bonuses while a battle runs.
+WYRD_INSTALL(player_battle_bonuses) {
+    Player_BattleRunning.install([] { return the_battle() != nullptr; });
+    Player_BattleBonus.install([](PlayerBonus bonus) {
+        constexpr double battle::*kBonuses[] = {&battle::_player_temp_atk, &battle::_player_temp_def,
+                                                 &battle::_player_temp_spd, &battle::_player_temp_inv};
+        return get_in_battle(kBonuses[static_cast<int>(bonus)]);
+    });
 }
 
 // ---- by name ----

@@ -5,8 +5,30 @@
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "text/text_typer.h"
+#include "text/typer_command.h"
 
 WYRD_REGISTER_OBJECT(battle_dialog_enemy, 1202);
+
+namespace {
+
+// A text reshapes the bubbles: their right, up, left and down extents and, given a fifth
+// number, the way their spike points.
+bool dia_scale(text_typer&, TyperArgs a) {
+    for (size_t i = 0; i < a.size() && i < 5; ++i)
+        if (!a[i].is_number()) return false;
+    if (a.size() < 4 || engine::rt().count(battle_dialog_enemy::type_number()) == 0) return false;
+    static constexpr double battle_dialog_enemy::*kSides[] = {
+        &battle_dialog_enemy::right, &battle_dialog_enemy::up, &battle_dialog_enemy::left,
+        &battle_dialog_enemy::down, &battle_dialog_enemy::dir};
+    engine::rt().with<battle_dialog_enemy>([&](battle_dialog_enemy& bubble) {
+        for (size_t i = 0; i < a.size() && i < 5; ++i) bubble.*kSides[i] = a[i].number();
+    });
+    return true;
+}
+
+}  // namespace
+
+WYRD_INSTALL(bubble_text_cues) { Typer_AddCommand("dia_scale", &dia_scale); }
 
 namespace gfx = engine::gfx;
 

@@ -14,6 +14,9 @@ public:
     WYRD_FIELD(_enemy_slot);
 
     void on_create() override;
+    // The cyan soul's time stop holds every enemy and lets them go again; an enemy that moves on
+    // its own, as the practice fight's bobs, stops and goes on here.
+    virtual void set_time_running(bool running) {}
 };
 
 bool Battle_CallEnemyEvent(double event, double slot = -1);

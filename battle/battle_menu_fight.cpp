@@ -7,6 +7,7 @@
 #include "battle/battle_enemy.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
+#include "core/flag.h"
 #include "core/input.h"
 #include "core/player.h"
 #include "engine/assets/assets.h"
@@ -15,7 +16,7 @@
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(battle_menu_fight, 189);
-WYRD_REGISTER_OBJECT(battle_menu_fight_knife, 190);
+WYRD_REGISTER_OBJECT(battle_menu_fight_knife, MENU_FIGHT_START);
 WYRD_REGISTER_OBJECT(battle_menu_fight_anim_knife, 191);
 
 namespace gfx = engine::gfx;

@@ -7,6 +7,7 @@
 #include "battle/battle_bullet.h"
 #include "battle/battle_util.h"
 #include "battle/block.h"
+#include "battle/encounter.h"
 #include "core/camera.h"
 #include "core/flag.h"
 #include "core/globals.h"
@@ -15,7 +16,6 @@
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/collision.h"
-#include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 
@@ -141,8 +141,7 @@ void battle_soul::on_end_step() {
     camera* cam = the_camera();
     Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_X, x - (cam ? cam->x : 0));
     Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_Y, y - (cam ? cam->y : 0));
-    if (const engine::RoomDef* room = engine::RoomRegistry::get().find("room_gameover"))
-        engine::rt().goto_room(room->number);
+    engine::rt().goto_room(Battle_Rooms().gameover);
 }
 
 void battle_soul::on_user(int event) {

@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_bullet.h"
+#include "battle/battle_enemy.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
@@ -25,11 +26,8 @@ constexpr double kCircleFrames = 170;
 constexpr double kGrayFade = 120;
 constexpr double kMoveTimePerSubStep = 0.1;
 
-// The practice fight's enemy bobs while `moving` is 1; no other fight has one.
-void set_enemy_moving(double on) {
-    static const int practice_enemy = battle_util::object_named("enemy_wendrake");
-    if (practice_enemy < 0) return;
-    engine::rt().for_each(practice_enemy, [&](engine::Instance& e) { e.set_field("moving", on); });
+void set_enemies_running(bool on) {
+    engine::rt().with<battle_enemy>([&](battle_enemy& e) { e.set_time_running(on); });
 }
 
 void set_turns_running(double on) {
@@ -86,7 +84,7 @@ void battle_soul_cyan::stop_time() {
         Anim_Create(self, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWarpPeak, kWarpRise);
         Anim_Create(self, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWarpPeak, -kWarpPeak, kWarpFall, kWarpRise);
     }
-    set_enemy_moving(0);
+    set_enemies_running(false);
     tell_bullets(BATTLE_BULLET_EVENT_TIMESTOP_FREEZE);
     set_turns_running(0);
 }
@@ -121,7 +119,7 @@ void battle_soul_cyan::run_stopped_frame() {
 // stay paused. A turn that ends during the stop takes the stop with it, and then every sound it
 // paused plays on, or the practice music would stay silent for the rest of the fight.
 void battle_soul_cyan::restart_time(bool early) {
-    set_enemy_moving(1);
+    set_enemies_running(true);
     if (early) {
         for (int sound : paused_sounds_) engine::audio::resume_sound(sound);
         Anim_Destroy(static_cast<double>(id()));

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "attacks/effect_shadow.h"
 #include "battle/battle.h"
 #include "battle/battle_util.h"
+#include "battle/effect_shadow.h"
 #include "core/anim.h"
 #include "core/input.h"
 #include "engine/runtime/runtime.h"

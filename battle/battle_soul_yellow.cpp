@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "battle/bullet_player.h"
 #include "core/input.h"
+#include "core/world.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -12,6 +13,11 @@
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(battle_soul_yellow, 8);
+
+// The system's pointer shows while the soul aims with the mouse.
+WYRD_INSTALL(yellow_soul_pointer) {
+    World_BattleUsesMouse.install([] { return engine::rt().count(battle_soul_yellow::type_number()) > 0; });
+}
 
 namespace {
 

@@ -27,15 +27,6 @@ constexpr double kKarmaCap = 10, kKarmaReset = 1;
 constexpr double kSpearTurn = 5;
 constexpr int kNumpad1 = in::kNumpad0 + 1, kNumpad2 = in::kNumpad0 + 2;
 
-// Every instance of a type that may not be in this fight at all, by name.
-void add_to_field(const char* object, const char* field, double amount) {
-    int type = battle_util::object_named(object);
-    if (type < 0) return;
-    engine::rt().for_each(type, [&](engine::Instance& inst) {
-        inst.set_field(field, inst.field(field, 0).number() + amount);
-    });
-}
-
 void change_speed(double by) {
     engine::Runtime& r = engine::rt();
     r.set_room_speed(std::max(1.0, r.room_speed() + by));
@@ -70,11 +61,11 @@ void debug::read_keys() {
     } keys[] = {
         {'A', true, [] { change_speed(-1); }},
         {in::kCtrl, true, [] { change_speed(+1); }},
-        {in::kSpace, true, [] { add_to_field("enemy_Borvak", "angle_spear", kSpearTurn); }},
+        {in::kSpace, true, [] { Debug_TurnSpear(kSpearTurn); }},
         {in::kAlt, false, [] { Battle_EndTurn(); }},
         {in::kNumpad0, false, [] { change_turn(+1); }},
         {kNumpad1, false, [] { change_turn(-1); }},
-        {kNumpad2, false, [] { add_to_field("effect_borvak", "rtx", 1); }},
+        {kNumpad2, false, [] { Debug_NextBackdrop(); }},
     };
     for (const auto& k : keys)
         if (k.held ? in::key_down(k.key) : in::key_pressed(k.key)) k.act();

@@ -3,8 +3,14 @@
 // lets keys change the game's speed, the turn and the king's spear and backdrop,
 // and shows the turn, the speed and where the game image sits in the window.
 
+#include "core/hook.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
+
+// What two of the keys turn in the king fight, which installs them: Space the king's spear,
+// numpad 2 the mode of his backdrop.
+inline constinit Hook<void(double by)> Debug_TurnSpear;
+inline constinit Hook<void()> Debug_NextBackdrop;
 
 class debug : public engine::Instance {
     WYRD_OBJECT(debug, engine::Instance)

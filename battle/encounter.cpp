@@ -11,9 +11,10 @@
 #include "core/bgm.h"
 #include "core/console.h"
 #include "core/flag.h"
+#include "core/overworld_player.h"
 #include "core/player.h"
+#include "core/world.h"
 #include "engine/runtime/random.h"
-#include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 
@@ -140,8 +141,7 @@ bool Encounter_Start(double id, bool anim, bool exclam) {
     }
     // Without the overworld player (inside a battle, the shop, any room without one) the battle
     // starts at once.
-    int player = battle_util::object_named("char_player");
-    if (player < 0 || !engine::rt().exists(player)) anim = false;
+    if (!OverworldPlayer_First()) anim = false;
     if (anim) {
         auto* transition = engine::rt().create_at_depth<encounter_anim>(0, 0, 0);
         transition->_encounter = id;
@@ -158,9 +158,14 @@ bool Encounter_Start(double id, bool anim, bool exclam) {
         Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_RETURN_ROOM, engine::rt().room());
         engine::rt().set_room_persistent(engine::rt().room(), false);
     }
-    if (const engine::RoomDef* room = engine::RoomRegistry::get().find("room_battle"))
-        engine::rt().goto_room(room->number);
+    engine::rt().goto_room(Battle_Rooms().battle);
     return true;
+}
+
+// The table is built and freed with the game's other modules.
+WYRD_INSTALL(encounter_table) {
+    World_EncounterTable.init.install(&Encounter_Init);
+    World_EncounterTable.uninit.install(&Encounter_Uninit);
 }
 
 // ---- by name ----

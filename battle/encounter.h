@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/hook.h"
+
 // One encounter. A made record starts from these values; an id without a record reads them too,
 // except that it is quick.
 struct EncounterRecord {
@@ -18,6 +20,14 @@ struct EncounterRecord {
     double soul_x = 48, soul_y = 454;  // where the heart of the way in lands
 };
 inline const EncounterRecord kEncounterDefaults{};
+
+// The rooms a battle passes through, which the world lays out and installs (-1 until then).
+struct BattleRooms {
+    int battle = -1;     // where every battle runs
+    int gameover = -1;   // where HP 0 leads
+    int overworld = -1;  // where a game over without a save, or a battle whose way back is gone, goes on
+};
+inline constinit Hook<BattleRooms()> Battle_Rooms;
 
 bool Encounter_Init();
 bool Encounter_Uninit();

@@ -6,6 +6,7 @@
 #include "core/anim.h"
 #include "core/bgm.h"
 #include "core/camera.h"
+#include "core/overworld_player.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
@@ -23,14 +24,9 @@ constexpr double kOverworldScale = 2;  // the overworld shows its rooms at scale
 constexpr double kHeartBelowTop =
     17;  // where the heart starts, below the top of the player's sprite
 
-engine::Instance* overworld_player() {
-    int player = battle_util::object_named("char_player");
-    return player < 0 ? nullptr : engine::rt().nth(player, 0);
-}
-
 void lock_player(double moveable) {
-    if (engine::Instance* player = overworld_player())
-        player->set_field("_moveable_encounter", moveable);
+    if (engine::Instance* player = OverworldPlayer_First())
+        OverworldPlayer_SetLock(*player, PlayerLock::Encounter, moveable);
 }
 
 double camera_x() {
@@ -76,7 +72,7 @@ void encounter_anim::on_alarm(int n) {
 }
 
 void encounter_anim::show_mark() {
-    engine::Instance* player = overworld_player();
+    engine::Instance* player = OverworldPlayer_First();
     if (!Encounter_IsExists(_encounter) || !player) {
         engine::rt().destroy(this);
         return;
@@ -95,7 +91,7 @@ void encounter_anim::show_mark() {
 void encounter_anim::black_screen() {
     _draw_black = 1;
     _draw_player = 1;
-    if (engine::Instance* player = overworld_player()) {
+    if (engine::Instance* player = OverworldPlayer_First()) {
         _draw_soul_x = (player->x - camera_x()) * kOverworldScale;
         _draw_soul_y =
             (player->y - player->sprite_height() + kHeartBelowTop - camera_y()) * kOverworldScale;
@@ -144,7 +140,7 @@ void encounter_anim::on_draw_gui() {
         gfx::draw_rectangle(0, 0, 640, 480, false);
         gfx::set_color(gfx::kWhite);
     }
-    engine::Instance* player = overworld_player();
+    engine::Instance* player = OverworldPlayer_First();
     if (_draw_player == 1 && player)
         gfx::draw_sprite_ext(
             player->sprite_index, player->image_index, (player->x - camera_x()) * kOverworldScale,

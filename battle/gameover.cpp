@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/battle_util.h"
+#include "battle/encounter.h"
 #include "core/camera.h"
 #include "core/flag.h"
 #include "core/input.h"
@@ -13,7 +14,6 @@
 #include "engine/gfx/draw.h"
 #include "engine/platform/window.h"
 #include "engine/runtime/random.h"
-#include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(gameover, 1260);
@@ -60,10 +60,7 @@ void go_to_saved_room() {
     engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " + room.to_text());
 }
 
-void go_to_final_room() {
-    if (const engine::RoomDef* room = engine::RoomRegistry::get().find("Room_Final"))
-        engine::rt().goto_room(room->number);
-}
+void go_to_final_room() { engine::rt().goto_room(Battle_Rooms().overworld); }
 
 }  // namespace
 

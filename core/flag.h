@@ -37,6 +37,8 @@ constexpr int FLAG_STATIC_WEAPON = 22;
 constexpr int FLAG_STATIC_ARMOR = 23;
 constexpr int FLAG_STATIC_PHONE = 24;  // + slot 0..7
 constexpr int FLAG_STATIC_MENU_FIGHT = 32;
+// The FIGHT aim object a new game starts with, battle_menu_fight_knife, by the number saves keep.
+constexpr int MENU_FIGHT_START = 190;
 constexpr int FLAG_STATIC_PLOT = 33;
 constexpr int FLAG_STATIC_KILLS = 35;
 constexpr int FLAG_STATIC_ROOM = 36;

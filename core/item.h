@@ -1,12 +1,10 @@
 #pragma once
-// The inventory (eight slots, always compacted to the front), the equipped
-// weapon and armor, and the item objects whose user events use, describe and
-// drop them.
+// The inventory (eight slots, always compacted to the front) and the equipped
+// weapon and armor, kept by item object number. The item objects, whose user
+// events use, describe and drop them, show texts and so live in text/item.h;
+// they answer the events and fields told here.
 
 #include <string>
-
-#include "engine/runtime/instance.h"
-#include "engine/runtime/object_type.h"
 
 constexpr int ITEM_SLOT_COUNT = 8;
 constexpr int ITEM_EVENT_USE = 0;
@@ -24,28 +22,6 @@ constexpr int ITEM_SNOWPIE = 135;
 constexpr int ITEM_STEAK = 143;
 constexpr int ITEM_PIE = 145;
 
-class item : public engine::Instance {
-    WYRD_OBJECT(item, engine::Instance)
-public:
-    double _item_slot = -1;
-    WYRD_FIELD(_item_slot);
-    std::string _name = "Item";
-    WYRD_FIELD(_name);
-    std::string _name_short = "Item";
-    WYRD_FIELD(_name_short);
-    std::string _name_short_serious = "Item";
-    WYRD_FIELD(_name_short_serious);
-    double _price_buy = 0;
-    WYRD_FIELD(_price_buy);
-    double _price_sell = 0;
-    WYRD_FIELD(_price_sell);
-    std::string _shop_description = "[SHOP& DESC& HERE]";
-    WYRD_FIELD(_shop_description);
-
-    // Use and info end by destroying the instance; drop shows its message and empties the slot.
-    void on_user(int event) override;
-};
-
 bool Item_IsValid(double object);
 bool Item_IsSlotValid(double slot);
 double Item_Get(double slot);
@@ -60,6 +36,3 @@ bool Item_SetWeapon(double item);
 bool Item_SetArmor(double item);
 double Item_GetWeapon();
 double Item_GetArmor();
-std::string Item_GetTextHeal(double heal, bool line = true);
-std::string Item_GetTextEquip(const std::string& name);
-std::string Item_GetTextEat(const std::string& name);

@@ -1,27 +1,15 @@
 #pragma once
 // The phone book (eight contacts, compacted like the inventory) and the two
-// storage boxes of ten item slots each.
+// storage boxes of ten item slots each. The phone objects, whose call shows a
+// text, live in text/phone.h.
 
 #include <string>
-
-#include "engine/runtime/instance.h"
-#include "engine/runtime/object_type.h"
 
 constexpr int PHONE_SLOT_COUNT = 8;
 constexpr int PHONE_EVENT_CALL = 0;
 constexpr int PHONE_BASE = 221;
 constexpr int BOX_COUNT = 2;
 constexpr int BOX_SLOT_COUNT = 10;
-
-class phone : public engine::Instance {
-    WYRD_OBJECT(phone, engine::Instance)
-public:
-    double _phone_slot = -1;
-    WYRD_FIELD(_phone_slot);
-    std::string _name = "Phone";
-    WYRD_FIELD(_name);
-    void on_user(int event) override;  // the base destroys the instance
-};
 
 bool Phone_IsValid(double object);
 bool Phone_IsSlotValid(double slot);

@@ -13,12 +13,7 @@ namespace {
 double stat(int slot) { return Flag_Get(FLAG_TYPE_STATIC, slot, 0).number(); }
 bool set_stat(int slot, const Value& v) { return Flag_Set(FLAG_TYPE_STATIC, slot, v); }
 
-// The battle's own bonus while a battle runs (the battle names these scripts).
-double battle_bonus(const char* script) {
-    if (!Player_IsInBattle()) return 0;
-    auto v = engine::ScriptRegistry::get().call(script, {});
-    return v ? v->number() : 0;
-}
+double battle_bonus(PlayerBonus bonus) { return Player_IsInBattle() ? Player_BattleBonus(bonus) : 0; }
 
 constexpr double kLvExp[] = {10,    40,    110,   230,   430,   530,    1030,   1830,   3030,  4730,
                              7230,  10730, 15730, 22730, 32730, 47730,  72730,  122730, 222729};
@@ -73,20 +68,17 @@ bool Player_SetPlot(double v) { return set_stat(FLAG_STATIC_PLOT, v); }
 double Player_GetKills() { return stat(FLAG_STATIC_KILLS); }
 bool Player_SetKills(double v) { return set_stat(FLAG_STATIC_KILLS, v); }
 
-double Player_GetAtkTotal() { return Player_GetAtk() + Player_GetAtkItem() + battle_bonus("Battle_GetPlayerTempAtk"); }
-double Player_GetDefTotal() { return Player_GetDef() + Player_GetDefItem() + battle_bonus("Battle_GetPlayerTempDef"); }
-double Player_GetSpdTotal() { return Player_GetSpd() + Player_GetSpdItem() + battle_bonus("Battle_GetPlayerTempSpd"); }
-double Player_GetInvTotal() { return Player_GetInv() + Player_GetInvItem() + battle_bonus("Battle_GetPlayerTempInv"); }
+double Player_GetAtkTotal() { return Player_GetAtk() + Player_GetAtkItem() + battle_bonus(PlayerBonus::Atk); }
+double Player_GetDefTotal() { return Player_GetDef() + Player_GetDefItem() + battle_bonus(PlayerBonus::Def); }
+double Player_GetSpdTotal() { return Player_GetSpd() + Player_GetSpdItem() + battle_bonus(PlayerBonus::Spd); }
+double Player_GetInvTotal() { return Player_GetInv() + Player_GetInvItem() + battle_bonus(PlayerBonus::Inv); }
 
 long Player_GetSpeedSubSteps(double speed) {
     constexpr double kFastest = 640;  // px a frame: the whole screen
     return speed > 0 ? std::lround(std::min(speed, kFastest) * 10) : 0;
 }
 
-bool Player_IsInBattle() {
-    const engine::ObjectType* battle = engine::ObjectRegistry::get().find("battle");
-    return battle && engine::has_runtime() && engine::rt().count(battle->number) > 0;
-}
+bool Player_IsInBattle() { return engine::has_runtime() && Player_BattleRunning(); }
 
 bool Player_Hurt(double damage) {
     if (damage < 0) return Player_Heal(-damage);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/hook.h"
 #include "engine/runtime/value.h"
 
 // Names typed in the game have at most six letters; a longer one came from an edited save
@@ -61,6 +62,12 @@ double Player_GetSpdTotal();
 long Player_GetSpeedSubSteps(double speed);
 double Player_GetInvTotal();
 bool Player_IsInBattle();
+
+// The battle answers these, while one runs: that it runs, and what it adds to each total on top
+// of the player's own stat and equipment (its temporary bonuses).
+enum class PlayerBonus { Atk, Def, Spd, Inv };
+inline constinit Hook<bool()> Player_BattleRunning;
+inline constinit Hook<double(PlayerBonus)> Player_BattleBonus;
 bool Player_Hurt(double damage);
 bool Player_Heal(double heal);
 double Player_CalculateDamage(double damage);

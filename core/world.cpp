@@ -16,22 +16,12 @@
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/runtime/runtime.h"
-#include "engine/runtime/scripts.h"
-#include "text/dialog.h"
 
 WYRD_REGISTER_OBJECT(world, 1050);
 
 namespace {
 
 namespace in = engine::input;
-
-// Modules of other folders join the start-up and shutdown by their script names.
-void run_module(const char* script) { engine::ScriptRegistry::get().call(script, {}); }
-
-void create_service(const char* object) {
-    if (const engine::ObjectType* t = engine::ObjectRegistry::get().find(object))
-        engine::rt().create_at_depth(t->number, 0, 0, 0);
-}
 
 void bind_keys() {
     const struct {
@@ -45,11 +35,7 @@ void bind_keys() {
 
 // The system's pointer shows only where the mouse does something: over the shop and the
 // touch controls (the `mouse` pointer object they feel for) and while the yellow soul aims.
-bool mouse_in_use() {
-    if (engine::rt().count(mouse::type_number()) > 0) return true;
-    const engine::ObjectType* aiming = engine::ObjectRegistry::get().find("battle_soul_yellow");
-    return aiming && engine::rt().count(aiming->number) > 0;
-}
+bool mouse_in_use() { return engine::rt().count(mouse::type_number()) > 0 || World_BattleUsesMouse(); }
 
 }  // namespace
 
@@ -74,11 +60,14 @@ void world::on_game_start() {
     Lang_LoadSprite(0);  // before the fonts: a sprite font names a loaded sprite
     Lang_LoadFont(0);
     Flag_Init();
-    run_module("Encounter_Init");
+    World_EncounterTable.init();
     BGM_Init();
-    Dialog_Init();
+    World_DialogQueue.init();
     Demo_Init();
-    for (const char* service : {"camera", "fader", "border", "closed_captions"}) create_service(service);
+    engine::rt().create_at_depth<camera>(0, 0, 0);
+    engine::rt().create_at_depth<fader>(0, 0, 0);
+    engine::rt().create_at_depth<border>(0, 0, 0);
+    World_CreateCaptions();
     engine::gfx::application_surface_draw_enable(false);
     for (const char* line : {"wyrdfold", "A game of bones, a king and a small brave heart.",
                              "Made with our own engine and our own art.", "Thank you for playing.",
@@ -124,9 +113,9 @@ void world::on_room_start() {
 
 void world::on_game_end() {
     Anim_Uninit();
-    Dialog_Uninit();
+    World_DialogQueue.uninit();
     Flag_Uninit();
-    run_module("Encounter_Uninit");
+    World_EncounterTable.uninit();
     Lang_Uninit();
     Input_Uninit();
     Console_Uninit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/anim.h"
+#include "core/world.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
@@ -12,6 +13,11 @@
 #include "text/ui_dialog.h"
 
 WYRD_REGISTER_OBJECT(closed_captions, 1104);
+
+// The captions stand beside the game's other services from the start.
+WYRD_INSTALL(closed_captions) {
+    World_CreateCaptions.install([] { engine::rt().create_at_depth<closed_captions>(0, 0, 0); });
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/player.h"
+#include "core/world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scripts.h"
 #include "text/dialog.h"
@@ -45,6 +46,12 @@ bool Dialog_Start() {
     if (engine::rt().count(ui_dialog::type_number()) > 0 || Player_IsInBattle()) return false;
     engine::rt().create<ui_dialog>(0, 0);
     return true;
+}
+
+// The queue is built and freed with the game's other modules.
+WYRD_INSTALL(dialog_queue) {
+    World_DialogQueue.init.install(&Dialog_Init);
+    World_DialogQueue.uninit.install(&Dialog_Uninit);
 }
 
 // ---- by name ----

@@ -14,6 +14,7 @@
 #include "engine/runtime/runtime.h"
 #include "text/face.h"
 #include "text/text_numbers.h"
+#include "text/typer_command.h"
 #include "text/typer_metrics.h"
 
 WYRD_REGISTER_OBJECT(text_typer, 1100);
@@ -354,13 +355,7 @@ void text_typer::share_talking(bool talking_now) {
             if (f.face_id == _face_linked) f.talking = talking_now;
         });
     }
-    if (_char_linked != -1) {
-        const engine::ObjectType* character = engine::ObjectRegistry::get().find("char");
-        if (!character) return;
-        engine::rt().for_each(character->number, [&](engine::Instance& c) {
-            if (c.field("char_id", -1).number() == _char_linked) c.set_field("talking", talking_now);
-        });
-    }
+    if (_char_linked != -1) Typer_CharTalking(_char_linked, talking_now);
 }
 
 void text_typer::apply_overrides() {

@@ -1,13 +1,12 @@
 // The typer's commands by name, each with its checks: a command whose
 // arguments have the wrong kind or lie out of range does nothing, and typing
-// goes on. The fight cues reach into enemies by object name and field name,
-// so they do nothing where those enemies are absent.
+// goes on. The layers above add their own (text/typer_command.h).
 #include <cmath>
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
-#include "core/anim.h"
 #include "core/console.h"
 #include "core/helpers.h"
 #include "engine/assets/assets.h"
@@ -17,7 +16,7 @@
 #include "text/face.h"
 #include "text/text_numbers.h"
 #include "text/text_typer.h"
-#include "text/typed_character.h"
+#include "text/typer_command.h"
 #include "text/typer_metrics.h"
 
 using engine::Value;
@@ -28,7 +27,6 @@ namespace {
 constexpr double kFaceIndent = 58;
 constexpr double kFaceLeft = 35;
 constexpr double kFaceDown = 25;
-constexpr double kKingPoseReturn = -4;
 constexpr size_t kMaxChoiceOption = 1023;
 constexpr int kWhite = 0xFFFFFF;
 
@@ -46,40 +44,6 @@ constexpr ColorPreset kPresets[] = {
 bool number_at(Args a, size_t i) { return i < a.size() && a[i].is_number(); }
 bool text_at(Args a, size_t i) { return i < a.size() && a[i].is_text(); }
 bool truth(const Value& v) { return v.number() > 0.5; }
-
-int object_named(std::string_view name) {
-    const engine::ObjectType* t = engine::ObjectRegistry::get().find(name);
-    return t ? t->number : -1;
-}
-
-// Every instance of the object, when that type exists at all.
-template <class F>
-void for_every(std::string_view object, F&& fn) {
-    int type = object_named(object);
-    if (type >= 0) engine::rt().for_each(type, fn);
-}
-
-bool set_on_every(std::string_view object, const char* field, const Value& v) {
-    for_every(object, [&](engine::Instance& i) { i.set_field(field, v); });
-    return true;
-}
-
-engine::Instance* first_of(std::string_view object) {
-    int type = object_named(object);
-    return type >= 0 ? engine::rt().nth(type, 0) : nullptr;
-}
-
-template <class F>
-void for_every_char(double char_id, F&& fn) {
-    for_every("char", [&](engine::Instance& c) {
-        if (c.field("char_id", -1).number() == char_id) fn(c);
-    });
-}
-
-bool some_exists(std::string_view object) {
-    int type = object_named(object);
-    return type >= 0 && engine::rt().count(type) > 0;
-}
 
 double color_of(const Value& v) { return v.is_text() ? GetColorFromString(v.text()) : v.number(); }
 
@@ -105,15 +69,9 @@ void play_once(int sound) {
 
 }  // namespace
 
-namespace {
-// The enemies the fight cues reach, and their face fields.
-constexpr char kKing[] = "enemy_Borvak", kSkeleton[] = "enemy_Rell", kWendrake[] = "enemy_wendrake";
-constexpr char kHead[] = "head", kHeads[] = "heads", kBody[] = "body";
-}  // namespace
-
 // The handlers get the arguments after the name; a false return is a failed check.
 struct TyperCommands {
-    using Handler = bool (*)(text_typer&, Args);
+    using Handler = TyperCommand;
 
     // ---- typing control ----
     static bool speed(text_typer& t, Args a) {
@@ -321,72 +279,13 @@ struct TyperCommands {
         t._char_linked = -1;
         return true;
     }
-    static bool char_dir(text_typer&, Args a) {
-        if (!number_at(a, 0) || !number_at(a, 1) || !some_exists("char")) return false;
-        for_every_char(a[0].number(), [&](engine::Instance& c) { c.set_field("dir", a[1]); });
-        return true;
-    }
-    static bool char_move(text_typer&, Args a) {
-        if (!number_at(a, 0) || !number_at(a, 1) || !number_at(a, 2) || !some_exists("char")) return false;
-        for_every_char(a[0].number(), [&](engine::Instance& c) {
-            if (auto* walker = dynamic_cast<TypedCharacter*>(&c)) walker->typer_move(a[1].number(), a[2].number());
-        });
-        return true;
-    }
-    static bool char_player_moveable(text_typer&, Args a) {
-        if (!number_at(a, 0) || !some_exists("char_player")) return false;
-        return set_on_every("char_player", "moveable", a[0]);
-    }
-
-    // ---- the king fight and the practice fight ----
-    template <const char* Object, const char* Field>
-    static bool enemy_field(text_typer&, Args a) {
-        return number_at(a, 0) && set_on_every(Object, Field, a[0]);
-    }
-    static bool bgm1(text_typer&, Args) {
-        // Every king and skeleton moves, from where the first of each stands.
-        if (engine::Instance* king = first_of(kKing)) {
-            double type = object_named(kKing);
-            Anim_Create(type, "alpha1", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, -1, 60);
-            Anim_Create(type, "xs", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, king->field("xs").number(), -400, 60);
-        }
-        if (engine::Instance* skeleton = first_of(kSkeleton)) {
-            double type = object_named(kSkeleton);
-            Anim_Create(type, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, skeleton->field("xss").number(), -130, 60, 30);
-            Anim_Create(type, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, skeleton->x, -130, 60, 30);
-        }
-        play_once(engine::sound_number("snd_disappear"));
-        int music = engine::sound_number("Zelquist___The_Choice");
-        if (music >= 0) engine::audio::play_sound(music, 1, true);
-        return true;
-    }
-    static bool borvak(text_typer&, Args) {
-        for_every(kKing, [](engine::Instance& king) {
-            king.set_field("state", kKingPoseReturn);
-            king.set_field("alpha1", 1);
-        });
-        int music = engine::sound_number("Zelquist___The_Choice");
-        if (music >= 0) engine::audio::stop_sound(music);
-        return true;
-    }
-    static bool dia_scale(text_typer&, Args a) {
-        for (size_t i = 0; i < a.size() && i < 5; ++i)
-            if (!a[i].is_number()) return false;
-        if (a.size() < 4 || !some_exists("battle_dialog_enemy")) return false;
-        static const char* const kSides[] = {"right", "up", "left", "down", "dir"};
-        for_every("battle_dialog_enemy", [&](engine::Instance& bubble) {
-            for (size_t i = 0; i < a.size() && i < 5; ++i) bubble.set_field(kSides[i], a[i]);
-        });
-        return true;
-    }
-
-    static const std::unordered_map<std::string_view, Handler>& table();
+    static std::unordered_map<std::string, Handler>& table();
 };
 
-const std::unordered_map<std::string_view, TyperCommands::Handler>& TyperCommands::table() {
+std::unordered_map<std::string, TyperCommands::Handler>& TyperCommands::table() {
     using T = text_typer;
     using C = TyperCommands;
-    static const std::unordered_map<std::string_view, Handler> commands = {
+    static std::unordered_map<std::string, Handler> commands = {
         {"speed", &C::speed},
         {"sleep", &C::sleep},
         {"pause", &C::pause},
@@ -433,19 +332,13 @@ const std::unordered_map<std::string_view, TyperCommands::Handler>& TyperCommand
         {"face_unlink", &C::unlink_face},
         {"char_link", &C::number<&T::_char_linked>},
         {"char_unlink", &C::unlink_char},
-        {"char_dir", &C::char_dir},
-        {"char_move", &C::char_move},
-        {"char_player_moveable", &C::char_player_moveable},
-        {"kface", &C::enemy_field<kKing, kHead>},
-        {"qface", &C::enemy_field<kSkeleton, kHeads>},
-        {"qbody", &C::enemy_field<kSkeleton, kBody>},
-        {"wface", &C::enemy_field<kWendrake, kHead>},
-        {"bgm1", &C::bgm1},
-        {"borvak", &C::borvak},
-        {"dia_scale", &C::dia_scale},
     };
     return commands;
 }
+
+void Typer_AddCommand(std::string name, TyperCommand command) { TyperCommands::table().emplace(std::move(name), command); }
+
+bool Typer_IsNumberAt(TyperArgs a, size_t i) { return number_at(a, i); }
 
 bool text_typer::run_command() {
     if (_list_cmd.empty() || !_list_cmd[0].is_text()) return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/camera.h"
+#include "core/overworld_player.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
@@ -20,13 +21,6 @@ constexpr double kPanelX = 32, kPanelTopY = 10, kPanelBottomY = 320;
 constexpr double kPanelWidth = 578, kPanelHeight = 152, kFrame = 6;
 constexpr double kPlayerLowInView = 130;
 
-// The overworld player, when its type exists: the box holds it by its dialog lock.
-template <class F>
-void for_each_player(F&& fn) {
-    const engine::ObjectType* player = engine::ObjectRegistry::get().find("char_player");
-    if (player) engine::rt().for_each(player->number, fn);
-}
-
 void fill(double x, double y, double w, double h, int color) {
     gfx::set_color(color);
     gfx::set_alpha(1);
@@ -41,19 +35,17 @@ std::string UI_DialogSetup() {
 
 void ui_dialog::on_create() {
     depth = DEPTH_UI_DIALOG;
-    double camera_y = the_camera() ? the_camera()->y : 0;
-    bool first = true;
-    for_each_player([&](engine::Instance& player) {
-        // The box goes to the top when the player stands low in the view.
-        if (first) _top = player.y - camera_y > kPlayerLowInView + player.sprite_height();
-        first = false;
-        player.set_field("_moveable_dialog", 0);
-    });
+    // The box goes to the top when the player stands low in the view.
+    if (engine::Instance* player = OverworldPlayer_First()) {
+        double camera_y = the_camera() ? the_camera()->y : 0;
+        _top = player->y - camera_y > kPlayerLowInView + player->sprite_height();
+    }
+    OverworldPlayer_SetEveryLock(PlayerLock::Dialog, 0);
 }
 
 void ui_dialog::on_cleanup() {
     if (engine::Instance* typer = Text_Find(_inst)) engine::rt().destroy(typer);
-    for_each_player([](engine::Instance& player) { player.set_field("_moveable_dialog", 1); });
+    OverworldPlayer_SetEveryLock(PlayerLock::Dialog, 1);
 }
 
 void ui_dialog::on_step() {

@@ -7,12 +7,14 @@
 #include "core/camera.h"
 #include "core/flag.h"
 #include "core/input.h"
+#include "core/overworld_player.h"
 #include "core/player.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/runtime/collision.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
+#include "text/typer_command.h"
 #include "text/ui_dialog.h"
 #include "world/hint.h"
 #include "world/ui_menu.h"
@@ -280,4 +282,64 @@ void char_save::on_user(int event) {
     Player_Heal(999);
     engine::audio::play_sound(snd_item_heal, 0, false);
     engine::rt().create_at_depth<ui_save>(0, 0, 0);
+}
+
+// ---- what the text and the battle ask of the characters
+
+namespace {
+
+template <class F>
+void for_every_char(double char_id, F&& fn) {
+    engine::rt().with<char_>([&](char_& c) {
+        if (c.char_id == char_id) fn(c);
+    });
+}
+
+template <class T>
+bool some_exists() {
+    return engine::rt().count(T::type_number()) > 0;
+}
+
+bool char_dir(text_typer&, TyperArgs a) {
+    if (!Typer_IsNumberAt(a, 0) || !Typer_IsNumberAt(a, 1) || !some_exists<char_>()) return false;
+    for_every_char(a[0].number(), [&](char_& c) { c.dir = a[1].number(); });
+    return true;
+}
+
+bool char_move(text_typer&, TyperArgs a) {
+    if (!Typer_IsNumberAt(a, 0) || !Typer_IsNumberAt(a, 1) || !Typer_IsNumberAt(a, 2) || !some_exists<char_>())
+        return false;
+    for_every_char(a[0].number(), [&](char_& c) { c.typer_move(a[1].number(), a[2].number()); });
+    return true;
+}
+
+bool char_player_moveable(text_typer&, TyperArgs a) {
+    if (!Typer_IsNumberAt(a, 0) || !some_exists<char_player>()) return false;
+    engine::rt().with<char_player>([&](char_player& p) { p.moveable = a[0].number(); });
+    return true;
+}
+
+double& lock_of(char_player& player, PlayerLock lock) {
+    return lock == PlayerLock::Dialog ? player._moveable_dialog : player._moveable_encounter;
+}
+
+}  // namespace
+
+WYRD_INSTALL(characters_for_texts) {
+    Typer_AddCommand("char_dir", &char_dir);
+    Typer_AddCommand("char_move", &char_move);
+    Typer_AddCommand("char_player_moveable", &char_player_moveable);
+    Typer_CharTalking.install([](double char_id, bool talking) {
+        for_every_char(char_id, [&](char_& c) { c.talking = talking ? 1 : 0; });
+    });
+}
+
+WYRD_INSTALL(overworld_player) {
+    OverworldPlayer_First.install([] { return engine::rt().first(char_player::type_number()); });
+    OverworldPlayer_SetLock.install([](engine::Instance& player, PlayerLock lock, double moveable) {
+        lock_of(static_cast<char_player&>(player), lock) = moveable;
+    });
+    OverworldPlayer_SetEveryLock.install([](PlayerLock lock, double moveable) {
+        engine::rt().with<char_player>([&](char_player& p) { lock_of(p, lock) = moveable; });
+    });
 }

@@ -10,7 +10,6 @@
 
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
-#include "text/typed_character.h"
 
 constexpr int CHAR_EVENT_INTERACT = 0;
 // Seconds into the running steps where the run's loop starts.
@@ -31,7 +30,7 @@ double Char_DepthAt(double feet_y);
 
 using DirTable = std::array<double, 4>;
 
-class char_ : public engine::Instance, public TypedCharacter {
+class char_ : public engine::Instance {
     WYRD_OBJECT(char_, engine::Instance)
 public:
     double char_id = -1;
@@ -73,7 +72,8 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_user(int event) override;
-    void typer_move(double d, double frames) override;
+    // Walks `frames` frames towards `d` (0, 90, 180 or 270), as a text's `char_move` asks.
+    void typer_move(double d, double frames);
 
     // Gives all three looks one sprite per direction (the object's own sprite at creation).
     void set_look_sprites(const DirTable& sprites);

@@ -2,17 +2,20 @@
 // and their place in the room order, with what stands in each. The overworld
 // rooms are drawn in world/maps; each marker letter of a map is where its
 // object stands.
+#include "assets/asset_ids.h"
 #include "battle/battle.h"
 #include "battle/battle_defs.h"
+#include "battle/encounter.h"
 #include "battle/gameover.h"
-#include "core/globals.h"
 #include "core/bgm.h"
+#include "core/globals.h"
 #include "core/world.h"
+#include "encounters/king/king_fight.h"
 #include "engine/audio/audio.h"
-#include "encounters/core/char_vixtoron.h"
 #include "engine/runtime/room.h"
 #include "world/char.h"
 #include "world/char_borvak.h"
+#include "world/char_vixtoron.h"
 #include "world/hint.h"
 #include "world/logo.h"
 #include "world/menu.h"
@@ -22,11 +25,12 @@
 #include "world/theend.h"
 #include "world/trigger.h"
 #include "world/trigger_rell.h"
-#include "assets/asset_ids.h"
 
 namespace {
 
 constexpr int kBorderLogo = 74;
+// The rooms that battles and the finale go on into.
+constexpr int kRoomFinal = 0, kRoomBattle = 9, kRoomGameOver = 10, kRoomTheEnd = 11;
 constexpr double kFeetAboveCellBottom = 3;  // characters stand a little inside their cell
 
 const RoomMap& area_0_map() {
@@ -106,7 +110,7 @@ WYRD_ROOM(room_area_0, 7, 3) {
 // The long hall; also where a game over with no save begins again. The CORE's robot star
 // waits at V down the warm passage off the hall; whoever walks down the passage (C) after it
 // is spoken to, and the way along the hall stays free.
-WYRD_ROOM(Room_Final, 0, 10) {
+WYRD_ROOM(Room_Final, kRoomFinal, 10) {
     const RoomMap& m = final_map();
     m.furnish(r, spr_room_final);
     landmark(r, m, 'A', 0);
@@ -157,7 +161,14 @@ WYRD_ROOM(room_shop, 2, 13) {
     r.place<shop>(0, 0);
 }
 
-WYRD_ROOM(room_theend, 11, 80) { r.place<theend>(0, 0); }
+WYRD_ROOM(room_theend, kRoomTheEnd, 80) { r.place<theend>(0, 0); }
 WYRD_ROOM(room_settings, 8, 85) { r.place<settings_back>(0, 0); }
-WYRD_ROOM(room_battle, 9, 90) { r.place<battle>(0, 0); }
-WYRD_ROOM(room_gameover, 10, 91) { r.place<gameover>(0, 0); }
+WYRD_ROOM(room_battle, kRoomBattle, 90) { r.place<battle>(0, 0); }
+WYRD_ROOM(room_gameover, kRoomGameOver, 91) { r.place<gameover>(0, 0); }
+
+WYRD_INSTALL(rooms_for_the_layers_below) {
+    Battle_Rooms.install([] {
+        return BattleRooms{.battle = kRoomBattle, .gameover = kRoomGameOver, .overworld = kRoomFinal};
+    });
+    KingFight_EndingRoom.install([] { return kRoomTheEnd; });
+}

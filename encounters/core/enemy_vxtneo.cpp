@@ -23,6 +23,10 @@
 
 WYRD_REGISTER_OBJECT(enemy_VXTNEO, 1);
 
+enemy_VXTNEO* the_core() {
+    return static_cast<enemy_VXTNEO*>(engine::rt().nth(enemy_VXTNEO::type_number(), 0));
+}
+
 namespace {
 
 namespace gfx = engine::gfx;

@@ -44,3 +44,6 @@ private:
 
     double atk_before_ = 0;  // the player's ATK before the CORE set its own
 };
+
+// The CORE of the fight, or nothing; its thermometer and its bullet last only as long as it.
+enemy_VXTNEO* the_core();

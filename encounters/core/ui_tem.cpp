@@ -16,10 +16,6 @@ constexpr double kScale = 3;
 // y 51, 0.43 px of the picture a degree.
 constexpr double kStripX = 29, kStripW = 3, kStripFoot = 51, kPxPerDegree = 0.43;
 
-enemy_VXTNEO* the_core() {
-    return static_cast<enemy_VXTNEO*>(engine::rt().nth(enemy_VXTNEO::type_number(), 0));
-}
-
 }  // namespace
 
 void ui_tem::on_step() {

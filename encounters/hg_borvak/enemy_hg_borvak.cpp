@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "assets/asset_ids.h"
-#include "attacks/effect_shadow.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_button.h"
@@ -15,6 +14,7 @@
 #include "battle/battle_ui.h"
 #include "battle/battle_util.h"
 #include "battle/bullet_player.h"
+#include "battle/effect_shadow.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "core/flag.h"

@@ -16,6 +16,7 @@
 #include "battle/battle_turn.h"
 #include "battle/battle_ui.h"
 #include "battle/battle_util.h"
+#include "battle/debug.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "core/flag.h"
@@ -27,6 +28,7 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_fight.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -34,6 +36,17 @@
 #include "text/dialog.h"
 
 WYRD_REGISTER_OBJECT(enemy_Borvak, 2000);
+
+// The swipes and the battle's cheat keys reach the king and his backdrop through these.
+WYRD_INSTALL(king_for_the_layers_below) {
+    Swipe_Wielder.install([]() -> SwipeWielder* { return King_Get(); });
+    Debug_TurnSpear.install([](double by) {
+        engine::rt().with<enemy_Borvak>([&](enemy_Borvak& king) { king.angle_spear += by; });
+    });
+    Debug_NextBackdrop.install([] {
+        engine::rt().with<effect_borvak>([](effect_borvak& backdrop) { backdrop.rtx += 1; });
+    });
+}
 
 namespace {
 

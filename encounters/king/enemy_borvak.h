@@ -7,10 +7,11 @@
 
 #include <array>
 
+#include "attacks/bullet_swipe.h"
 #include "battle/battle_enemy.h"
 #include "encounters/king/king_defs.h"
 
-class enemy_Borvak : public battle_enemy {
+class enemy_Borvak : public battle_enemy, public SwipeWielder {
     WYRD_OBJECT(enemy_Borvak, battle_enemy)
 public:
     static constexpr int kParts = 8;  // the normal pose's parts; the last is the head
@@ -74,6 +75,12 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_draw_gui() override;
+
+    // His trident's swipes swing him.
+    double swipe_mirror() const override { return miryes; }
+    double swipe_pose() const override { return state; }
+    void set_swipe_pose(double pose) override { state = pose; }
+    void set_swipe_frame(double frame) override { swipe = frame; }
 
 private:
     void init_in_slot();

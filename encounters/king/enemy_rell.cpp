@@ -8,11 +8,24 @@
 #include "battle/battle_menu.h"
 #include "core/anim.h"
 #include "encounters/king/king_fight.h"
+#include "encounters/king/king_turn_util.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
 
 WYRD_REGISTER_OBJECT(enemy_Rell, 2001);
+
+// The slam gestures strike with the skeleton of the fight.
+WYRD_INSTALL(skeleton_for_the_attacks) {
+    Gesture_Striker.install([]() -> Striker* { return King_GetSkeleton(); });
+}
+
+void enemy_Rell::strike_begin(double sprite, double frame) {
+    headoffsetx = headoffsety = 0;
+    states = SKELETON_POSE_STRIKE;
+    strike = frame;
+    spr_strike = sprite;
+}
 
 namespace {
 

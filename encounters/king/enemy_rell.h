@@ -4,10 +4,11 @@
 // answers the ACT Check, sidesteps every confirmed FIGHT aimed at him, and is
 // drawn as a puppet of legs, body and face in the pose `states` (SKELETON_POSE_*).
 
+#include "attacks/rell_gragen.h"
 #include "battle/battle_enemy.h"
 #include "encounters/king/king_defs.h"
 
-class enemy_Rell : public battle_enemy {
+class enemy_Rell : public battle_enemy, public Striker {
     WYRD_OBJECT(enemy_Rell, battle_enemy)
 public:
     double states = SKELETON_POSE_NORMAL;
@@ -37,6 +38,13 @@ public:
     void on_create() override;
     void on_user(int event) override;
     void on_draw() override;
+
+    // The slam gesture strikes with him.
+    void strike_begin(double sprite, double frame) override;
+    void strike_advance(double frames) override { strike += frames; }
+    void strike_nudge_head(bool vertical, double offset) override {
+        (vertical ? headoffsety : headoffsetx) = offset;
+    }
 
 private:
     void answer_fight_display();

@@ -32,6 +32,7 @@
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/finale_scenery.h"
+#include "encounters/king/king_fight.h"
 #include "encounters/king/rand_0.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/audio/audio.h"
@@ -262,6 +263,15 @@ void colour_wall(turn_24& turn) {
         b->puzzle_id = turn.randlist[static_cast<size_t>(i)];
         b->image_blend = kPuzzleTints[static_cast<int>(b->puzzle_id)];
     }
+}
+// A puzzle bone touched in the turn's order of the colours moves the puzzle on.
+WYRD_INSTALL(colour_puzzle) {
+    BonePuzzle_Advance.install([](double puzzle_id) {
+        turn_24* turn = first<turn_24>();
+        if (!turn || turn->process != puzzle_id) return false;
+        turn->process += 1;
+        return true;
+    });
 }
 // Each solved step of the puzzle opens the second tunnel wider, shortly before the soul.
 void second_tunnel(turn_24& turn) {
@@ -656,8 +666,7 @@ void the_end(turn_24&) {
     engine::audio::stop_all();
     engine::gfx::shader_reset();
     if (enemy_Borvak* king = first<enemy_Borvak>()) global().tempbgm = king->bgm;
-    if (const engine::RoomDef* room = engine::RoomRegistry::get().find("room_theend"))
-        rt().goto_room(room->number);
+    rt().goto_room(KingFight_EndingRoom());
 }
 
 // ---- the skeleton flying across the screen

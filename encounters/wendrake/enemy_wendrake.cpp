@@ -19,8 +19,14 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
+#include "text/typer_command.h"
 
 WYRD_REGISTER_OBJECT(enemy_wendrake, 94);
+
+// His lessons' texts set his face.
+WYRD_INSTALL(wendrake_text_cues) {
+    Typer_AddCommand("wface", &Typer_SetOnEvery<enemy_wendrake, &enemy_wendrake::head>);
+}
 
 namespace {
 

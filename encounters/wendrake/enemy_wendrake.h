@@ -35,6 +35,7 @@ public:
     void on_user(int event) override;
     void on_step() override;
     void on_draw() override;
+    void set_time_running(bool running) override { moving = running ? 1 : 0; }
 
 private:
     void init_in_slot();

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "attacks/effect_shadow.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_soul_blue.h"
 #include "battle/battle_soul_green.h"
@@ -12,6 +11,7 @@
 #include "battle/battle_soul_yellow.h"
 #include "battle/block_purple.h"
 #include "battle/bullet_player.h"
+#include "battle/effect_shadow.h"
 #include "battle/zy_board.h"
 #include "core/camera.h"
 #include "core/input.h"

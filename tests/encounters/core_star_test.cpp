@@ -3,11 +3,11 @@
 // fight begins.
 #include "battle/battle.h"
 #include "battle/encounter_anim.h"
-#include "encounters/core/char_vixtoron.h"
 #include "encounters/core/enemy_vxtneo.h"
 #include "tests/world/world_fixture.h"
 #include "text/dialog.h"
 #include "text/ui_dialog.h"
+#include "world/char_vixtoron.h"
 
 class CoreStarTest : public WorldTest {};
 

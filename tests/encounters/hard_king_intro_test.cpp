@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "assets/asset_ids.h"
-#include "attacks/effect_shadow.h"
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_menu.h"
 #include "battle/bullet_player.h"
+#include "battle/effect_shadow.h"
 #include "core/camera.h"
 #include "core/flag.h"
 #include "core/globals.h"

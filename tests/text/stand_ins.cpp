@@ -6,11 +6,10 @@
 
 #include "engine/runtime/object_type.h"
 #include "engine/runtime/runtime.h"
-#include "text/typed_character.h"
 
 namespace {
 
-class stand_in_char : public engine::Instance, public TypedCharacter {
+class stand_in_char : public engine::Instance {
     WYRD_OBJECT(stand_in_char, engine::Instance)
 public:
     double char_id = -1;
@@ -20,7 +19,7 @@ public:
     double talking = 0;
     WYRD_FIELD(talking);
     std::map<double, double> move;
-    void typer_move(double d, double frames) override { move[d] = frames; }
+    void typer_move(double d, double frames) { move[d] = frames; }
 };
 
 class stand_in_player : public engine::Instance {

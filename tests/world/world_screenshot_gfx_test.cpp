@@ -11,7 +11,6 @@
 
 #include "core/flag.h"
 #include "core/input.h"
-#include "encounters/core/char_vixtoron.h"
 #include "encounters/king/king_defs.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
@@ -22,6 +21,7 @@
 #include "tests/support/screenshot.h"
 #include "text/ui_dialog.h"
 #include "world/char.h"
+#include "world/char_vixtoron.h"
 #include "world/menu.h"
 #include "world/pillar.h"
 #include "world/ui_save.h"

@@ -1,4 +1,4 @@
-#include "attacks/effect_shadow.h"
+#include "battle/effect_shadow.h"
 
 #include "engine/runtime/runtime.h"
 

@@ -1,12 +1,12 @@
 // Every item of the game: two pieces of equipment, a stick, a bandage, a useless
 // trinket and five foods.
-#include "core/item.h"
 #include "core/lang.h"
 #include "core/player.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
+#include "text/item.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "encounters/core/char_vixtoron.h"
+#include "world/char_vixtoron.h"
 
 #include "assets/asset_ids.h"
 #include "battle/battle_defs.h"
