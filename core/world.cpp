@@ -12,6 +12,7 @@
 #include "core/lang.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/frame.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/runtime/runtime.h"
@@ -71,6 +72,9 @@ void world::on_game_start() {
     Demo_Init();
     for (const char* service : {"camera", "fader", "border", "closed_captions"}) create_service(service);
     engine::gfx::application_surface_draw_enable(false);
+    // The GPU is readied for every kind of draw while the logo and the title show, so that no
+    // frame of the game waits for a texture upload or a shader build.
+    engine::gfx::warm_up_gpu();
     for (const char* line : {"wyrdfold", "A game of bones, a king and a small brave heart.",
                              "Made with our own engine and our own art.", "Thank you for playing.",
                              "Engine Version: v0.6.0", "Game Version: v0.0.2"})
