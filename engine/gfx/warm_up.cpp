@@ -1,5 +1,7 @@
 #include "engine/gfx/warm_up.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/assets/assets.h"
@@ -169,8 +171,10 @@ void WarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
 }
 
 void WarmUp::join() {
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    worker_.join();
     context_to_close_.reset();  // its window goes on the thread that made it
+    malloc_trim(0);  // what the compiler held on that thread goes back, not kept for it
 }
 
 GLuint WarmUp::take_page(int index, unsigned revision) {

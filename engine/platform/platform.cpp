@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <thread>
@@ -34,6 +35,7 @@ Platform::Platform(const PlatformOptions& options) : options_(options) {
     if (options.video == VideoMode::None) video_ok_ = true;
     else open_video();
     loading.join();
+    malloc_trim(0);  // the decoder's scratch on that thread goes back, not kept for it
 }
 
 void Platform::open_video() {
