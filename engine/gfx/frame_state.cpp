@@ -93,11 +93,21 @@ void FrameState::begin_window_pass() {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
         glViewport(0, 0, screen_.width, screen_.height);
-        clear_bound_framebuffer(0, 1);
+        if (!(app_drawn_ && application_surface_fills_screen())) clear_bound_framebuffer(0, 1);
         update_pointer_mapping();
     }
     apply_target();
     if (app_drawn_) present_application_surface();
+}
+
+// The application surface, presented by the engine, covers every pixel the window pass draws in:
+// it is as large as the screen, and the screen sits in the window without bars.
+bool FrameState::application_surface_fills_screen() const {
+    const Surface* app = surfaces().find(SurfaceTable::kApplication);
+    const bool no_bars = !screen_.window || (present_.x == 0 && present_.y == 0 && present_.xscale == 1 &&
+                                             present_.yscale == 1 && screen_.width == window::width() &&
+                                             screen_.height == window::height());
+    return no_bars && app->width == window::width() && app->height == window::height();
 }
 
 void FrameState::use_window(Device& d) {

@@ -52,6 +52,7 @@ private:
     void release_screen();
     void present_application_surface();
     void use_window(Device& d);
+    bool application_surface_fills_screen() const;
     Affine screen_to_target() const;
     void update_pointer_mapping();
     Affine room_transform() const;
