@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev
-    libbox2d-dev libkissfft-dev fonts-unifont fonts-dejavu-core fonts-wqy-zenhei fonts-comic-neue
+    libbox2d-dev libkissfft-dev fonts-unifont fonts-dejavu-core fonts-wqy-zenhei xfonts-wqy fonts-comic-neue
     xvfb xdotool x11-apps
 )
 

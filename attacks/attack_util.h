@@ -14,13 +14,11 @@ namespace attack {
 // outside event fires only once, when an instance crosses the edge).
 bool outside_room(const engine::Instance& inst);
 
-// A bullet at a depth of the creator's choosing: set after its create event, which puts
-// every bullet at the default bullet depth.
+// A bullet at a depth of the creator's choosing, which its create event keeps (only the few
+// families that always stand at one depth, the beam cannons, put themselves there).
 template <class T>
 T* spawn(double x, double y, double depth) {
-    T* t = engine::rt().create<T>(x, y);
-    t->depth = depth;
-    return t;
+    return engine::rt().create_at_depth<T>(x, y, depth);
 }
 
 // Stops every copy of the sound that plays, then plays it once at the pitch.

@@ -107,7 +107,13 @@ void bonemaze_gen::place_buttons() {
         button->image_blend = kButtons[k].colour;
         button->image_xscale = button->image_yscale = kButtons[k].scale;
         button->puzzle = kButtons[k].order;
+        buttons_.push_back(button->id());
     }
+}
+
+void bonemaze_gen::on_cleanup() {
+    for (engine::InstanceId id : buttons_)
+        if (engine::Instance* button = engine::rt().find(id)) engine::rt().destroy(button);
 }
 
 void bonemaze_gen::on_step() {

@@ -37,6 +37,7 @@ public:
     WYRD_FIELD(puzzle);
 
     void on_step() override;
+    void on_cleanup() override;  // the buttons not yet pressed go with the maze
     const std::vector<mazeUnit>& maze() const { return maze_; }
 
 private:
@@ -44,6 +45,7 @@ private:
     void place_buttons();
     double clock_ = 0;
     std::vector<mazeUnit> maze_;
+    std::vector<engine::InstanceId> buttons_;
 };
 
 // A button of the maze's puzzle, pressed by the soul standing on it in its turn.

@@ -13,10 +13,12 @@ WYRD_REGISTER_OBJECT(btbg_waring, 1521);
 
 namespace {
 constexpr double kHop = 30;
-}
+// Just in front of the box (-600), so the box's black never hides the colours it shows.
+constexpr double kDepth = -601;
+}  // namespace
 
 void btbg_flasheye::on_create() {
-    depth = -600;
+    default_depth(kDepth);
     sprite_index = engine::sprite_number("spr_btbg_flasheye");
     image_speed = 0;
     image_xscale = image_yscale = 2;

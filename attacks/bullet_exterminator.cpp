@@ -37,7 +37,7 @@ double beam_piece_width() {
 
 void bullet_exterminator::on_create() {
     battle_bullet::on_create();
-    depth = DEPTH_TOP;
+    default_depth(DEPTH_TOP);
     sprite_index = engine::sprite_number("spr_exterminator_head");
     image_speed = 0;
     _inst = static_cast<double>(engine::rt().create<bullet_zkbeam>(x, y)->id());

@@ -109,12 +109,17 @@ void bullet_fire_HGB_circle::on_step() {
     spiral();
 }
 
-// A time stop holds radius, angle and flicker, and gives back what it held.
+// A time stop holds radius, angle and flicker, and gives back what it held. One made while
+// time stood still never stopped, so the end of the stop has nothing to give it.
 void bullet_fire_HGB_circle::on_user(int event) {
     if (event == BATTLE_BULLET_EVENT_TIMESTOP_FREEZE) {
+        if (holding_) return;
+        holding_ = true;
         held_vi_ = vi, held_vr_ = vr, held_image_speed_ = image_speed;
         vi = vr = image_speed = 0;
     } else if (event == BATTLE_BULLET_EVENT_TIMESTOP_RESUME) {
+        if (!holding_) return;
+        holding_ = false;
         vi = held_vi_, vr = held_vr_, image_speed = held_image_speed_;
     } else {
         bullet_fire_circle::on_user(event);

@@ -86,6 +86,7 @@ public:
     void on_user(int event) override;
 
 private:
+    bool holding_ = false;  // stopped by a time stop it heard begin
     double held_vi_ = 0, held_vr_ = 0, held_image_speed_ = 1;
 };
 

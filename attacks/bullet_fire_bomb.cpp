@@ -145,7 +145,7 @@ void bullet_fire_bomb::on_create() {
     fire_base::on_create();
     sprite_index = engine::sprite_number("spr_fire_bomb");
     image_speed = 0;
-    depth = DEPTH_TOP;
+    default_depth(DEPTH_TOP);
     image_xscale = image_yscale = 1.5;
     alarm[0] = 45, alarm[1] = 5;
 }

@@ -37,20 +37,14 @@ bool Bullet_ColourHurts(const ColourRule& rule, double code, double moved) {
 }
 
 void battle_bullet::on_create() {
-    depth = DEPTH_BULLET;
-}
-
-void battle_bullet::touch_soul(SoulTest test) {
-    touch_soul_if(test);
+    default_depth(DEPTH_BULLET);
 }
 
 void battle_bullet::touch_soul(const ColourRule& rule, double code) {
-    touch_soul_if(colour_test(rule, code));
+    touch_soul(colour_test(rule, code));
 }
 
-void battle_bullet::touch_soul_if(SoulTest test) {
-    tested_ = true;
-    last_test_ = test;
+void battle_bullet::touch_soul(SoulTest test) {
     battle_soul* soul = Battle_GetSoulInstance();
     if (soul && Bullet_SoulTestPasses(test, soul->moved) && engine::instances_overlap(*this, *soul))
         Battle_CallSoulEventBulletCollision();
@@ -62,10 +56,6 @@ void battle_bullet::on_step() {
 
 void battle_bullet::on_alarm(int n) {
     if (n == 0) engine::rt().destroy(this);
-}
-
-void battle_bullet::on_frozen_step() {
-    if (tested_) touch_soul_if(last_test_);
 }
 
 void battle_bullet::on_user(int event) {

@@ -3,6 +3,8 @@
 // only a moving or only a still soul.
 //
 // What every bullet shares, set by its creator in the frame it is made:
+//   depth       where it is drawn; a bullet made at a depth keeps it, one made without stands
+//               at DEPTH_BULLET (families with a depth of their own set it with default_depth)
 //   show        0 draws into the board surface (clipped to the box), 1 straight at the depth
 //   protectOut  1 keeps a bullet that leaves the room; families that remove leavers call
 //               remove_when_outside() from their outside-room event
@@ -10,6 +12,8 @@
 //               kBulletColours (bones, fire, spears) or kBeamColours (beam cannons, swipes)
 //   alarm 0     the lifetime: the base's alarm 0 removes the bullet
 // The base step tests the overlap alone; bullet event 0 is the karma hit, event 1 removal.
+// The time stop's events 3 and 4 reach every bullet and do nothing here: a family that stands
+// still while time does answers them itself.
 
 #include <array>
 
@@ -52,9 +56,6 @@ public:
     void on_alarm(int n) override;
     void on_user(int event) override;
     void on_draw() override;  // its sprite, on the layer `show` picks
-    // While time stands still the bullet keeps its place but still hurts by the test of its
-    // last step.
-    void on_frozen_step() override;
 
 protected:
     // Starts the hit hand-shake when the bullet overlaps the soul and the test lets it.
@@ -66,11 +67,6 @@ protected:
     void leave_layer() const;
     // Removal on leaving the room, unless `protectOut` keeps the bullet.
     void remove_when_outside();
-
-private:
-    void touch_soul_if(SoulTest test);
-    bool tested_ = false;  // whether a step has tested the soul yet
-    SoulTest last_test_ = SoulTest::never;
 };
 
 class battle_still : public battle_bullet {

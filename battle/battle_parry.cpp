@@ -120,7 +120,7 @@ void parry_spear_0::on_alarm(int n) {
 // ---------------------------------------------------------------- parry flash
 
 void effect_parry::on_create() {
-    depth = DEPTH_TOP;
+    default_depth(DEPTH_TOP);
     col = gfx::make_color_hsv(40, 255, 255);
     if (particles::ParticleSystem* system = particles::create_system(depth))
         _system = static_cast<double>(system->id());

@@ -116,7 +116,7 @@ int battle_soul::walk(bool blocked) {
                 {INPUT_RIGHT, half_w, 0, kSubStep, 0}};
     bool held[4];
     for (int i = 0; i < 4; ++i) held[i] = Input_IsHeld(ways[i].input);
-    const long substeps = std::lround(speed * 10);
+    const long substeps = Player_GetSpeedSubSteps(speed);
     if (blocked) gather_obstacles();
     int moves = 0;
     for (long n = 0; n < substeps; ++n)

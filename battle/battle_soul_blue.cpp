@@ -75,7 +75,7 @@ void battle_soul_blue::on_step() {
     up_x_ = cos_deg(dir), up_y_ = sin_deg(dir);
     for (int key : {INPUT_UP, INPUT_DOWN, INPUT_LEFT, INPUT_RIGHT}) held_[key] = Input_IsHeld(key);
     jump_released_ = Input_IsReleased(input);
-    const long substeps = std::lround(Player_GetSpdTotal() * 10);
+    const long substeps = Player_GetSpeedSubSteps(Player_GetSpdTotal());
     for (long n = 0; n < substeps; ++n) sub_step();
 }
 

@@ -66,12 +66,6 @@ void battle_soul_cyan::on_step() {
     if (timestop_start == 1) run_stopped_frame();
 }
 
-// Bullets made while time stands still take their first step, which sets them up, and stop.
-void battle_soul_cyan::on_end_step() {
-    if (timestop_start == 1) freeze_bullets();
-    battle_soul::on_end_step();
-}
-
 void battle_soul_cyan::on_alarm(int n) {
     battle_soul_clear_moved_alarm(*this, n);
 }
@@ -93,16 +87,14 @@ void battle_soul_cyan::stop_time() {
         Anim_Create(self, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWarpPeak, -kWarpPeak, kWarpFall, kWarpRise);
     }
     set_enemy_moving(0);
-    freeze_bullets();
+    tell_bullets(BATTLE_BULLET_EVENT_TIMESTOP_FREEZE);
     set_turns_running(0);
 }
 
-void battle_soul_cyan::freeze_bullets() {
-    engine::rt().for_each(battle_bullet::type_number(), [](engine::Instance& bullet) {
-        if (bullet.frozen) return;
-        engine::rt().user_event(bullet, BATTLE_BULLET_EVENT_TIMESTOP_FREEZE);
-        bullet.frozen = true;
-    });
+// Every bullet hears that time stops and starts again; those that stand still answer it.
+// Bullets made during the stop heard nothing and move on as their family does.
+void battle_soul_cyan::tell_bullets(int event) {
+    engine::rt().user_event_all(battle_bullet::type_number(), event);
 }
 
 void battle_soul_cyan::run_stopped_frame() {
@@ -138,10 +130,7 @@ void battle_soul_cyan::restart_time(bool early) {
         engine::audio::resume_sound(music);
     }
     paused_sounds_.clear();
-    engine::rt().for_each(battle_bullet::type_number(), [](engine::Instance& bullet) {
-        bullet.frozen = false;
-        engine::rt().user_event(bullet, BATTLE_BULLET_EVENT_TIMESTOP_RESUME);
-    });
+    tell_bullets(BATTLE_BULLET_EVENT_TIMESTOP_RESUME);
     timestop_start = 0;
     set_turns_running(1);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The time-stop mode: the heart walks, and confirm stops time for 800 frames: every bullet and
-// the turn stand still, the practice enemy stops bobbing, the sounds pause, and the screen warps
-// around the heart, inverts inside a growing circle and turns grey. Time can stop again 900
-// frames after it last stopped.
+// The time-stop mode: the heart walks, and confirm stops time for 800 frames: the turn and the
+// bullets that answer the stop stand still, the practice enemy stops bobbing, the sounds pause,
+// and the screen warps around the heart, inverts inside a growing circle and turns grey. Time
+// can stop again 900 frames after it last stopped.
 
 #include <array>
 #include <vector>
@@ -39,7 +39,6 @@ public:
 
     void on_create() override;
     void on_step() override;
-    void on_end_step() override;
     void on_alarm(int n) override;
     void on_draw_gui() override;
     void on_cleanup() override;
@@ -49,7 +48,7 @@ private:
     void run_stopped_frame();
     // Time runs again: at the end of the stop, or early when the turn ends first.
     void restart_time(bool early);
-    void freeze_bullets();
+    void tell_bullets(int event);
     // The 640×480 surface the warp draws into, made on first use; -1 when none can be made.
     int work_surface();
 

@@ -43,7 +43,7 @@ void battle_soul_purple::walk_with_ghost() {
     purple_walls_.gather(block_purple::type_number());
     for (bool h : held)
         if (h) moved = 1;
-    const long substeps = std::lround(speed * 10);
+    const long substeps = Player_GetSpeedSubSteps(speed);
     for (long n = 0; n < substeps; ++n)
         for (int i = 0; i < 4; ++i) {
             if (!held[i]) continue;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kRecoil = 1;
 constexpr double kShotSpeed = 15;
-constexpr double kShotSoundStart = 0.2;  // seconds: the gunshot's click is cut off
 constexpr double kPi = 3.14159265358979323846;
 
 double direction_to(double x1, double y1, double x2, double y2) {
@@ -49,7 +48,7 @@ void battle_soul_yellow::shoot() {
     shot->set_direction(direction() + 180);
     shot->set_speed(kShotSpeed);
     shot->image_angle = direction() + 90;
-    engine::audio::play_sound(engine::sound_number("snd_gunshot"), 1, false, kShotSoundStart);
+    engine::audio::play_sound(engine::sound_number("snd_gunshot"), 1, false, YELLOW_SHOT_SOUND_START);
 }
 
 void battle_soul_yellow::on_draw() {

@@ -4,6 +4,9 @@
 
 #include "battle/battle_soul.h"
 
+// Seconds into the gunshot where a shot's sound starts: the hammer's click is cut off.
+constexpr double YELLOW_SHOT_SOUND_START = 0.2;
+
 class battle_soul_yellow : public battle_soul {
     WYRD_OBJECT(battle_soul_yellow, battle_soul)
 public:

@@ -82,8 +82,16 @@ void battle_turn_kit::on_user(int event) {
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
         start = 1;
         if (set_up_->narration) Battle_SetMenuDialog(std::string(set_up_->narration->chosen()));
+    } else if (event == BATTLE_TURN_EVENT_TURN_END) {
+        remove_helpers();
     }
     battle_turn::on_user(event);
+}
+
+void battle_turn_kit::remove_helpers() {
+    for (engine::InstanceId id : helpers_)
+        if (engine::Instance* helper = engine::rt().find(id)) engine::rt().destroy(helper);
+    helpers_.clear();
 }
 
 // A turn counted from 1 raises its counter before its rows, one counted from 0 after them, so

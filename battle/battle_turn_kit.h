@@ -45,7 +45,9 @@
 //     }
 //
 // A turn adds its own work on the turn events (clean-up in event 3, before the base destroys it)
-// the same way. A turn whose counter goes by another name registers `tl1` under it as well:
+// the same way. Helpers that are no bullets (a maze generator, a backdrop) are made with
+// `make_helper`: whatever ends the turn, its time, its puzzle or a debug key, takes what is left
+// of them with it, after the turn's own clean-up. A turn whose counter goes by another name registers `tl1` under it as well:
 //
 //     static inline const engine::FieldRegistration<Self> wyrd_field_time_{
 //         "time", static_cast<double Self::*>(&Self::tl1)};
@@ -55,10 +57,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "battle/battle_defs.h"
 #include "battle/battle_turn.h"
 #include "engine/runtime/fields.h"
+#include "engine/runtime/runtime.h"
 
 // A text in both languages; the game shows the one of global().language.
 struct TurnText {
@@ -143,6 +147,14 @@ public:
     // A bubble of the speech is up, or a line is still to come.
     bool speaking() const;
 
+    // An instance the turn owns, removed when the turn ends if it is still there.
+    template <class T>
+    T* make_helper(double x, double y, double depth) {
+        T* made = engine::rt().create_at_depth<T>(x, y, depth);
+        if (made) helpers_.push_back(made->id());
+        return made;
+    }
+
 protected:
     // Replaces any speech still to come; the first line is said at once.
     void speak(std::span<const TurnLine> lines);
@@ -164,11 +176,13 @@ private:
     }
 
     void continue_speech();
+    void remove_helpers();
 
     const TurnSetUp* set_up_;
     std::span<const TurnLine> speech_;
     size_t speech_next_ = 0;
     double speech_bubble_ = engine::kNoInstance;
+    std::vector<engine::InstanceId> helpers_;
     const void* rows_;
     size_t row_count_;
     void (*run_rows_)(battle_turn_kit&, const void*, size_t, double);

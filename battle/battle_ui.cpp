@@ -51,7 +51,7 @@ void battle_ui::on_draw() {
     gfx::set_font(engine::font_number("font_mars_needs_cunnilingus"));
     gfx::set_alpha(image_alpha);
     gfx::set_color(gfx::kWhite);
-    gfx::draw_text(x, y, Player_GetName() + "   LV " + engine::format_number(Player_GetLv()));
+    gfx::draw_text(x, y, Player_GetShownName() + "   LV " + engine::format_number(Player_GetLv()));
     gfx::draw_sprite_ext(engine::sprite_number("spr_battle_ui_hp"), 0, x + 214, y + 4, 1, 1, 0,
                          gfx::kWhite, image_alpha);
     gfx::draw_sprite_ext(engine::sprite_number("spr_battle_ui_kr"), 0, x + kBarX + max_width + 10,

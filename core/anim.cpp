@@ -235,8 +235,6 @@ bool Anim_Step() {
         engine::Instance* inst = is_global(r.target) ? nullptr : instance_of(r.target);
         if (!inst && !is_global(r.target)) {
             r.finished = any_finished = true;  // its instance is gone
-        } else if (inst && inst->frozen) {
-            continue;  // its time stands still, delay included
         } else if (r.delay > 0) {
             r.delay -= 1;
         } else if (r.elapsed < r.duration) {

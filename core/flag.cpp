@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "core/console.h"
 #include "core/item.h"
@@ -36,10 +37,28 @@ void recover_slot_folder() { engine::recover_folder(slot_folder()); }
 
 std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// What a slot held when its value was last refused, so a value read every frame is named once.
+std::map<std::pair<int, std::string>, std::string> g_refused;
+
+void report_refused(double type, double slot, const Value& value, int lo, int hi) {
+    std::string held = value.is_text() ? "a text" : engine::format_round_trip(value.number());
+    std::string& last = g_refused[{type_key(type), engine::format_round_trip(slot)}];
+    if (last == held) return;
+    last = held;
+    Console_OutputLine("Flag type " + engine::format_number(type) + " slot " + engine::format_number(slot) +
+                       " holds " + held + ", not a whole number from " + std::to_string(lo) + " to " +
+                       std::to_string(hi) + "; it reads as its default.");
+}
+
+// A save the game writes is a few hundred bytes; a larger file than this is refused before it
+// is read, so what a load takes into memory is bounded (a 10 MiB name still loads).
+constexpr std::uintmax_t kLargestSaveFile = 64u << 20;
+
 }  // namespace
 
 bool Flag_Init() {
     g_flag.emplace();
+    g_refused.clear();
     recover_slot_folder();
     return Flag_Custom();
 }
@@ -74,6 +93,7 @@ bool Flag_Dynamic_Custom() { return true; }
 
 bool Flag_Uninit() {
     g_flag.reset();
+    g_refused.clear();
     return true;
 }
 
@@ -83,11 +103,26 @@ bool Flag_Set(double type, double slot, const Value& value) {
 }
 
 Value Flag_Get(double type, double slot, const Value& fallback) {
-    const TypeMap* m = type_map(type);
-    if (!m) return fallback;
-    auto it = m->find(Value(slot));
-    return it == m->end() ? fallback : it->second;
+    const Value* v = Flag_Find(type, slot);
+    return v ? *v : fallback;
 }
+
+const Value* Flag_Find(double type, double slot) {
+    const TypeMap* m = type_map(type);
+    if (!m) return nullptr;
+    auto it = m->find(Value(slot));
+    return it == m->end() ? nullptr : &it->second;
+}
+
+std::optional<int> Flag_GetWhole(double type, double slot, int lo, int hi) {
+    const Value* v = Flag_Find(type, slot);
+    if (!v) return std::nullopt;
+    if (auto n = v->is_number() ? engine::whole_int(v->number(), lo, hi) : std::nullopt) return n;
+    report_refused(type, slot, *v, lo, hi);
+    return std::nullopt;
+}
+
+int Flag_GetShopMask(int slot) { return Flag_GetWhole(FLAG_TYPE_DYNAMIC, slot, 0, SHOP_ITEM_ALL).value_or(0); }
 
 bool Flag_Clear(double type) {
     TypeMap* m = type_map(type);
@@ -127,6 +162,11 @@ bool Flag_Save(double type, const std::string& path) {
 bool Flag_Load(double type, const std::string& path) {
     std::string source = path.empty() ? Flag_GetSavePath(type) : path;
     if (path.empty()) recover_slot_folder();
+    if (auto size = engine::file_size(source); size && *size > kLargestSaveFile) {
+        Console_OutputLine("Flag type " + engine::format_number(type) + " was not loaded from " + quoted(source) +
+                           ": the file is " + std::to_string(*size) + " bytes, more than any save.");
+        return false;
+    }
     auto lines = source.empty() ? std::nullopt : engine::read_lines(source);
     if (!lines) {
         Console_OutputLine("Attempted to load flag type " + engine::format_number(type) + " from non-existing file " +

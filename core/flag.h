@@ -2,7 +2,9 @@
 // The flag store: every value that outlives one object, grouped by flag type,
 // each saved type written to a file of its own as one line.
 
+#include <climits>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/value.h"
@@ -56,6 +58,8 @@ constexpr int SHOP_ITEM_RAGE_OF_DUST = 2;
 constexpr int SHOP_ITEM_TAIL = 3;
 constexpr int SHOP_ITEM_ADRENALINE = 4;
 constexpr int SHOP_ITEM_MUSIC_SELECTOR = 5;
+// Every mask the shop can write: the bits of its six upgrades.
+constexpr int SHOP_ITEM_ALL = (1 << 6) - 1;
 
 constexpr int FLAG_TEMP_SAVE_SLOT = 1;
 constexpr int FLAG_TEMP_ENCOUNTER = 2;
@@ -84,6 +88,15 @@ bool Flag_Dynamic_Custom();
 bool Flag_Uninit();
 bool Flag_Set(double type, double slot, const Value& value);
 Value Flag_Get(double type, double slot, const Value& fallback = 0);
+// The stored value itself, for a long text that a copy would cost; null when unset.
+const Value* Flag_Find(double type, double slot);
+// A stored number as a whole number from lo to hi, where a plain cast could be undefined.
+// Unset reads as nothing; so does anything else a save file may hold (a text, a fraction,
+// NaN, an infinity, a number past the range), with one console line for each such value.
+std::optional<int> Flag_GetWhole(double type, double slot, int lo = INT_MIN, int hi = INT_MAX);
+// The bought or equipped upgrades (FLAG_DYNAMIC_SHOP_BOUGHT or _EQUIPPED) as a bit mask;
+// a mask the shop could never have written reads as none.
+int Flag_GetShopMask(int slot);
 bool Flag_Clear(double type);
 std::string Flag_GetRaw(double type);
 bool Flag_SetRaw(double type, const std::string& text);

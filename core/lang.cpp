@@ -38,13 +38,66 @@ void report_missing(const std::string& path) {
     Console_OutputLine("Locale file \"" + path + "\" is missing; what it holds falls back to the defaults.");
 }
 
-void report_bad_number(const std::string& path, const char* key) {
-    Console_OutputLine("Locale file \"" + path + "\" has a " + key + " out of range; the file is skipped.");
+void report_skipped(const std::string& path, const std::string& why) {
+    Console_OutputLine("Locale file \"" + path + "\" " + why + "; it is skipped.");
 }
 
-// Character codes and glyph gaps a font can really have; anything else is a broken file.
+void report_bad_number(const std::string& path, const char* key) {
+    report_skipped(path, std::string("has a ") + key + " out of range");
+}
+
+// Character codes, glyph gaps and point sizes a font can really have (a glyph of the largest
+// size still fits a page of the glyph atlas); anything else is a broken file.
 constexpr int kLastCharacter = 0x10FFFF;
 constexpr int kWidestSeparation = 1024;
+constexpr double kLargestFontSize = 256;
+
+// A NUL byte marks a binary file: no text of the game holds one.
+bool is_binary(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+// A locale file as it stands; nothing, with one console line, when it is missing or no text.
+std::optional<std::string> read_locale_file(const std::string& path) {
+    auto text = engine::read_text_file(path);
+    if (!text) {
+        report_missing(path);
+        return std::nullopt;
+    }
+    if (is_binary(*text)) {
+        report_skipped(path, "is binary (it holds a NUL byte), not text");
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Lines whose first two characters are "//" go, line break and all.
+std::string without_comments(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        size_t stop = end == std::string::npos ? text.size() : end + 1;
+        if (text.compare(start, 2, "//") != 0) out.append(text, start, stop - start);
+        start = stop;
+    }
+    return out;
+}
+
+std::optional<engine::IniData> read_locale_ini(const std::string& path) {
+    auto text = read_locale_file(path);
+    if (!text) return std::nullopt;
+    int bad_line = 0;
+    engine::IniData ini = engine::parse_ini(*text, &bad_line);
+    if (bad_line)
+        Console_OutputLine("Locale file \"" + path + "\" has a line " + std::to_string(bad_line) +
+                           " that is no INI line; the rest is read.");
+    return ini;
+}
+
+// A language is one folder right inside the locale folder: a name that climbs out of it or
+// reaches into another folder is refused.
+bool plain_folder_name(const std::string& name) {
+    return name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
 
 std::optional<size_t> listed_index(double index) {
     auto i = engine::whole_int(index, 0, static_cast<int>(g_list.size()) - 1);
@@ -61,27 +114,22 @@ std::string folder_of(const engine::Value& language) {
     return std::string(LANG_FOLDER) + language.text() + "/";
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
+// The names of a list or index file, one a line, comments gone; a line ends in LF or CR LF,
+// and an empty line names nothing.
+std::vector<std::string> names_in(const std::string& text) {
     std::vector<std::string> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    for (const std::string& line : engine::split_lines(without_comments(text)))
+        if (!line.empty()) out.push_back(line);
     return out;
 }
 
 // The files an index file names, relative to the language folder; nothing when it is missing.
 std::optional<std::vector<std::string>> indexed_files(const std::string& folder, const char* index) {
     if (folder.empty()) return std::nullopt;
-    if (!engine::file_exists(folder + index)) {
-        report_missing(folder + index);
-        return std::nullopt;
-    }
+    auto text = read_locale_file(folder + index);
+    if (!text) return std::nullopt;
     std::vector<std::string> files;
-    for (const std::string& name : lines_of(Lang_LoadFileToString(folder + index))) files.push_back(folder + name);
+    for (const std::string& name : names_in(*text)) files.push_back(folder + name);
     return files;
 }
 
@@ -122,8 +170,8 @@ std::string folder_of_file(const std::string& path) {
 }
 
 void load_sprite_ini(const std::string& path) {
-    auto ini = engine::read_ini(path);
-    if (!ini) return report_missing(path);
+    auto ini = read_locale_ini(path);
+    if (!ini) return;
     std::string key = engine::ini_get(*ini, "sprite", "key", "");
     std::string image = folder_of_file(path) + engine::ini_get(*ini, "sprite", "source", "");
     if (key.empty()) return;
@@ -131,18 +179,19 @@ void load_sprite_ini(const std::string& path) {
     auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "sprite", k, d); };
     auto frames = engine::whole_int(number("image_number", 1), 1);
     if (!frames) return report_bad_number(path, "image_number");
+    std::string why;
     int sprite = engine::Assets::get().add_sprite_from_file(image, *frames,
                                                             number("remove_background", 0) > 0.5,
                                                             number("is_smooth", 0) > 0.5, number("origin_x", 0),
-                                                            number("origin_y", 0));
-    if (sprite < 0) return;
+                                                            number("origin_y", 0), &why);
+    if (sprite < 0) return report_skipped(image, why);
     if (int* old = g_sprites.find(key)) engine::Assets::get().delete_sprite(*old);
     g_sprites.put(key, sprite);
 }
 
 void load_font_ini(const std::string& path) {
-    auto ini = engine::read_ini(path);
-    if (!ini) return report_missing(path);
+    auto ini = read_locale_ini(path);
+    if (!ini) return;
     auto text = [&](const char* k, const char* d) { return engine::ini_get(*ini, "font", k, d); };
     auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "font", k, d); };
     std::string key = text("key", "");
@@ -153,7 +202,7 @@ void load_font_ini(const std::string& path) {
     font.first = *first;
     if (number("is_sprite", 0) > 0.5) {
         int* sprite = g_sprites.find(text("source", ""));
-        if (!sprite) return;
+        if (!sprite) return report_skipped(path, "names the sprite \"" + text("source", "") + "\", which is not loaded");
         auto separation = engine::whole_int(number("separation", 0), -kWidestSeparation, kWidestSeparation);
         if (!separation) return report_bad_number(path, "separation");
         font.sprite = *sprite;
@@ -171,6 +220,7 @@ void load_font_ini(const std::string& path) {
         auto last = engine::whole_int(number("last", 128), 0, kLastCharacter);
         if (!last) return report_bad_number(path, "last");
         font.size = number("size", 12);
+        if (!(font.size > 0 && font.size <= kLargestFontSize)) return report_bad_number(path, "size");
         font.bold = number("bold", 0) > 0.5;
         font.italic = number("italic", 0) > 0.5;
         font.last = *last;
@@ -206,19 +256,9 @@ bool Lang_Uninit() {
     return true;
 }
 
-// Lines whose first two characters are "//" go, line break and all.
 std::string Lang_LoadFileToString(const std::string& path) {
     auto text = engine::read_text_file(path);
-    if (!text) return "";
-    std::string out;
-    size_t start = 0;
-    while (start < text->size()) {
-        size_t end = text->find('\n', start);
-        size_t stop = end == std::string::npos ? text->size() : end + 1;
-        if (text->compare(start, 2, "//") != 0) out.append(*text, start, stop - start);
-        start = stop;
-    }
-    return out;
+    return text ? without_comments(*text) : "";
 }
 
 // A game started from another folder finds no locale: one line says why its texts, buttons
@@ -231,11 +271,16 @@ bool Lang_LoadList() {
                            "\" is missing; the game runs without its interface texts, buttons and fonts.");
         return false;
     }
-    if (!engine::file_exists(list)) {
-        report_missing(list);
-        return false;
-    }
-    for (const std::string& name : lines_of(Lang_LoadFileToString(list))) {
+    auto text = read_locale_file(list);
+    if (!text) return false;
+    std::vector<std::string> names = names_in(*text);
+    if (names.empty()) Console_OutputLine("Locale list \"" + list + "\" names no language.");
+    for (const std::string& name : names) {
+        if (!plain_folder_name(name)) {
+            Console_OutputLine("Locale list \"" + list + "\" names \"" + name +
+                               "\", which is no plain folder name; it is skipped.");
+            continue;
+        }
         if (std::find(g_list.begin(), g_list.end(), name) != g_list.end()) continue;
         if (engine::directory_exists(std::string(LANG_FOLDER) + name)) g_list.push_back(name);
         else Console_OutputLine("Locale folder \"" + std::string(LANG_FOLDER) + name + "\" is missing.");
@@ -246,10 +291,8 @@ bool Lang_LoadList() {
 bool Lang_LoadString(const engine::Value& language) {
     auto files = indexed_files(folder_of(language), "string.txt");
     if (!files) return false;
-    for (const std::string& file : *files) {
-        if (engine::file_exists(file)) parse_strings(Lang_LoadFileToString(file));
-        else report_missing(file);
-    }
+    for (const std::string& file : *files)
+        if (auto text = read_locale_file(file)) parse_strings(without_comments(*text));
     return true;
 }
 

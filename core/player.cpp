@@ -1,5 +1,6 @@
 #include "core/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/flag.h"
@@ -25,6 +26,21 @@ constexpr double kLvExp[] = {10,    40,    110,   230,   430,   530,    1030,   
 }  // namespace
 
 std::string Player_GetName() { return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, 0).to_text(); }
+
+std::string Player_GetShownName() {
+    const Value* name = Flag_Find(FLAG_TYPE_STATIC, FLAG_STATIC_NAME);
+    if (!name) return Value(0).to_text();
+    return name->is_text() ? Player_ShortenName(name->text()) : name->to_text();
+}
+
+// Counts the bytes that start a character, so the cut never splits one.
+std::string Player_ShortenName(std::string_view name) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && characters++ == PLAYER_NAME_SHOWN)
+            return std::string(name.substr(0, i));
+    return std::string(name);
+}
 bool Player_SetName(const Value& name) { return set_stat(FLAG_STATIC_NAME, name); }
 double Player_GetLv() { return stat(FLAG_STATIC_LV); }
 bool Player_SetLv(double v) { return set_stat(FLAG_STATIC_LV, v); }
@@ -61,6 +77,11 @@ double Player_GetAtkTotal() { return Player_GetAtk() + Player_GetAtkItem() + bat
 double Player_GetDefTotal() { return Player_GetDef() + Player_GetDefItem() + battle_bonus("Battle_GetPlayerTempDef"); }
 double Player_GetSpdTotal() { return Player_GetSpd() + Player_GetSpdItem() + battle_bonus("Battle_GetPlayerTempSpd"); }
 double Player_GetInvTotal() { return Player_GetInv() + Player_GetInvItem() + battle_bonus("Battle_GetPlayerTempInv"); }
+
+long Player_GetSpeedSubSteps(double speed) {
+    constexpr double kFastest = 640;  // px a frame: the whole screen
+    return speed > 0 ? std::lround(std::min(speed, kFastest) * 10) : 0;
+}
 
 bool Player_IsInBattle() {
     const engine::ObjectType* battle = engine::ObjectRegistry::get().find("battle");
@@ -136,6 +157,7 @@ bool Player_Load(double slot) {
 
 // ---- by name ----
 WYRD_EXPORT(Player_GetName);
+WYRD_EXPORT(Player_GetShownName);
 WYRD_EXPORT(Player_SetName);
 #define WYRD_PLAYER_STAT(Name)                                          \
     WYRD_SCRIPT(Player_Get##Name) { return Player_Get##Name(); }        \

@@ -3,11 +3,23 @@
 // equipment bonuses, EXP, gold; levelling up; hurt and heal with karma; saving
 // and loading a save slot.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/value.h"
 
+// Names typed in the game have at most six letters; a longer one came from an edited save
+// file. Screens show no more than its first 32 characters, a frame's cost that stays small,
+// while the flag keeps it whole, so saving again writes it back unchanged.
+constexpr std::size_t PLAYER_NAME_SHOWN = 32;
+
 std::string Player_GetName();
+// The name as screens show it: at most PLAYER_NAME_SHOWN characters, read without copying
+// the whole stored name, so a long one costs a frame nothing more.
+std::string Player_GetShownName();
+// The first PLAYER_NAME_SHOWN characters (code points) of a name.
+std::string Player_ShortenName(std::string_view name);
 bool Player_SetName(const engine::Value& name);
 double Player_GetLv();
 bool Player_SetLv(double lv);
@@ -43,6 +55,10 @@ bool Player_SetKills(double kills);
 double Player_GetAtkTotal();
 double Player_GetDefTotal();
 double Player_GetSpdTotal();
+// How many tenth-of-a-pixel steps a soul takes in a frame at a speed. The SPD comes from the
+// save file: a NaN or negative speed takes none, and none goes past a screen's width a frame,
+// so a hostile one cannot stall the game.
+long Player_GetSpeedSubSteps(double speed);
 double Player_GetInvTotal();
 bool Player_IsInBattle();
 bool Player_Hurt(double damage);

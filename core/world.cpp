@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/input.h"
 #include "core/lang.h"
+#include "core/touch_controls.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
@@ -41,6 +42,14 @@ void bind_keys() {
                     {INPUT_UP, in::kUp},         {INPUT_DOWN, in::kDown}, {INPUT_LEFT, in::kLeft},
                     {INPUT_RIGHT, in::kRight}};
     for (const auto& b : bindings) Input_Bind(b.input, INPUT_BIND_KEYBOARD, 0, b.key);
+}
+
+// The system's pointer shows only where the mouse does something: over the shop and the
+// touch controls (the `mouse` pointer object they feel for) and while the yellow soul aims.
+bool mouse_in_use() {
+    if (engine::rt().count(mouse::type_number()) > 0) return true;
+    const engine::ObjectType* aiming = engine::ObjectRegistry::get().find("battle_soul_yellow");
+    return aiming && engine::rt().count(aiming->number) > 0;
 }
 
 }  // namespace
@@ -109,6 +118,7 @@ void world::on_step() {
     Console_Step();
     if (in::key_pressed(in::kF4) && !in::key_down(in::kAlt) && !in::key_down(in::kCtrl) && !in::key_down(in::kShift))
         engine::window::set_fullscreen(!engine::window::fullscreen());
+    engine::window::set_cursor_visible(mouse_in_use());
 }
 
 void world::on_room_start() {

@@ -541,6 +541,8 @@ int run(const Options& options, std::istream& script, std::ostream& out, std::os
         std::string why;
         if (split_words(line, words, why)) why = session.execute(words);
         out.flush();  // a reader on a pipe or a file sees each answer as it comes
+        // A wait the signal cut short did not miss its condition: the signal ends the run.
+        if (g_stop_signal) break;
         if (!why.empty()) {
             err << "error " << line_no << ": " << why << "\n";
             return 2;

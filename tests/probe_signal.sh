@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The scenario runner ends cleanly, with 128 + the signal's number, on SIGTERM and SIGINT,
-# whether it is stepping frames or waiting for its next script line.
+# whether it is stepping frames, waiting in `until` for a room it never reaches (a timed-out
+# scenario must not look like a failed check) or waiting for its next script line.
 #   tests/probe_signal.sh PROBE
 set -uo pipefail
 probe="$1"
 work=$(mktemp -d)
 trap 'exec 3>&-; rm -rf "$work"' EXIT
 printf 'frames 1\nprint room\nframes 100000000\n' > "$work/endless.probe"
+printf 'frames 1\nprint room\nuntil room room_shop 100000000\n' > "$work/waiting.probe"
 mkfifo "$work/lines"
 exec 3<>"$work/lines"  # held open, so the runner waits for a line that never comes
 status=0
@@ -52,6 +54,7 @@ stop_and_check() {
 
 for signal in TERM INT; do
     stop_and_check "$signal" "stepping frames" "$work/endless.probe"
+    stop_and_check "$signal" "waiting in until" "$work/waiting.probe"
     stop_and_check "$signal" "waiting for a line" stdin
 done
 exit "$status"

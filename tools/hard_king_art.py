@@ -15,7 +15,8 @@ import math
 import os
 import re
 
-from puppet_art import ArtFile, Layer, box_of, edge_shade, king_head, outlined, union
+from puppet_art import (RED, TRIDENT, TRIDENT_TIP, ArtFile, Layer, box_of, edge_shade,
+                        king_head, outlined, union)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -28,6 +29,7 @@ PALETTE = [
     ("m", "b4b4c4"), ("n", "7c7c90"),
     ("c", "eceef6"), ("f", "a8a8bc"),
     ("e", "ff3030"), ("o", "ff9a30"), ("l", "ffe070"), ("u", "c8401c"),
+    ("6", "140000"), ("7", "5c0000"), ("8", "b00000"), ("9", "d20000"), ("0", "ff0000"),
 ]
 
 FLOOR = 95
@@ -35,9 +37,12 @@ HEAD = (0, -37.5)          # part 0 at (0, -75) on screen
 HAND = (50, 5)             # part 2 at (100, 10)
 ARM = (-25, 30)            # part 3 at (-50, 60)
 HALF = (0, 37)             # spr_HGB_half at (xs, ys + 74)
-TRIDENT_HELD = (63.5, -20)  # the held trident's butt, (xs + 127, ys - 40)
+TRIDENT_HELD = (63.5, -20)  # the held trident's socket, (xs + 127, ys - 40)
 SHADOW_AT = (130, -55)     # spr_HGB_trident_shadow at (xs + 260, ys - 110)
-TRIDENT_SHOWN = (150, 10)  # the floating trident at (xs + 300, ys + 20)
+TRIDENT_SHOWN = (150, 10)  # the trident in his flung-out hand at (xs + 300, ys + 20)
+# His trident is the king's, with a shaft cut to 90 behind the socket, where its origin is: held
+# out, its shaft reaches back into his hand; standing, it rises from the floor over his crown.
+SOCKET, SHAFT = 26, 90
 EYES = (0, -45)            # the flashing eyes at (xs, ys - 90)
 
 
@@ -125,11 +130,12 @@ def left_arm():
 
 def right_hand(frame):
     """0 the upper arm down to the elbow and 1 the forearm up to the fist on the trident's shaft,
-    which standing he shows together; 2 the whole arm flung out toward the summoned trident."""
+    which standing he shows together; 2 the whole arm flung out, its fist closed on the shaft of
+    the trident he holds out."""
     ox, oy = HAND
     sx, sy = 28 - ox, -6 - oy
     ex, ey = 46 - ox, 8 - oy
-    fx, fy = TRIDENT_HELD[0] - ox, TRIDENT_HELD[1] - 10 - oy
+    fx, fy = TRIDENT_HELD[0] - ox, TRIDENT_HELD[1] + 20 - oy
     if frame == 0:
         A = steel_arm(sx, sy, ex, ey)
     elif frame == 1:
@@ -137,9 +143,10 @@ def right_hand(frame):
         A.rect(fx - 4, fy - 3, fx + 4, fy + 3, "y")
         A.rect(fx - 4, fy - 1, fx + 4, fy - 1, "z")
     else:
-        A = steel_arm(sx, sy, 68 - ox, -4 - oy)
-        for dx, dy in ((4, -4), (6, -1), (6, 2), (4, 5)):
-            A.line(68 - ox, -4 - oy, 68 - ox + dx, -4 - oy + dy, 1.6, "z")
+        hx, hy = TRIDENT_SHOWN[0] - (SHAFT - 10) - ox, TRIDENT_SHOWN[1] - oy
+        A = steel_arm(sx, sy, hx, hy)
+        A.rect(hx - 4, hy - 3, hx + 4, hy + 3, "y")
+        A.rect(hx - 4, hy - 1, hx + 4, hy - 1, "z")
     return outlined(A)
 
 
@@ -193,13 +200,12 @@ def fire(frame):
     return F
 
 
-def trident_outline(x0, y0):
-    """The shape of the trident (as spr_HGB_trident), its butt at (x0, y0), pointing right."""
+def trident(x0, y0, colours=RED):
+    """His trident pointing right, its socket at (x0, y0)."""
     S = Layer()
-    S.line(x0, y0, x0 + 36, y0, 1.6, "c")
-    S.line(x0 + 36, y0 - 5, x0 + 36, y0 + 5, 1.6, "c")
-    for dy in (-5, 0, 5):
-        S.line(x0 + 36, y0 + dy, x0 + 47, y0 + dy * 0.8, 1.4, "c")
+    for (x, y), shade in TRIDENT.items():
+        if x >= SOCKET - SHAFT:
+            S.put(x0 + x - SOCKET, y0 + y, colours[shade])
     return S
 
 
@@ -207,12 +213,13 @@ def summoning(frame):
     """Dark streaks drawing in to where the trident appears: frame 1 has nearly closed on it."""
     S = Layer()
     bx, by = TRIDENT_SHOWN[0] - SHADOW_AT[0], TRIDENT_SHOWN[1] - SHADOW_AT[1]
-    shape = trident_outline(bx, by)
+    shape = trident(bx, by)
     reach = 26 if frame == 0 else 9
     for i in range(14):
         a = i * 2 * math.pi / 14 + frame * 0.2
-        sx, sy = bx + 24 + math.cos(a) * (reach + 18), by - math.sin(a) * (reach + 10)
-        ex, ey = bx + 24 + math.cos(a) * reach, by - math.sin(a) * reach * 0.6
+        mid = bx - (SHAFT - TRIDENT_TIP + SOCKET) / 2
+        sx, sy = mid + math.cos(a) * (reach + 40), by - math.sin(a) * (reach + 10)
+        ex, ey = mid + math.cos(a) * (reach + 20), by - math.sin(a) * reach * 0.6
         S.line(sx, sy, ex, ey, 1, "q" if i % 2 else "r")
     for p in shape.px:
         S.px[p] = "y" if frame == 0 else "z"
@@ -248,6 +255,9 @@ def write():
     ss = [summoning(f) for f in range(2)]
     art.picture("trident_shadow", "The trident summoned: dark streaks closing on its shape.", ss,
                 box_of(*ss), (0, 0))
+    t = trident(0, 0)
+    art.picture("trident", "His trident (the king's, its shaft cut shorter), pointing right; the origin "
+                "is the socket under the tines.", [t], box_of(t), (0, 0))
     art.write(os.path.join(ROOT, "assets/art/hard_king_figure.txt"))
     return art.origins
 

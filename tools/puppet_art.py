@@ -161,6 +161,9 @@ KING_PALETTE = [
     ("m", "b4b4c4"), ("n", "7c7c90"),
     ("c", "eceef6"), ("f", "a8a8bc"),
     ("e", "ff3030"), ("x", "3c3c4c"), ("y", "9898ac"),
+    ("1", "141414"), ("2", "5c5c5c"), ("3", "b0b0b0"), ("4", "d2d2d2"), ("5", "ffffff"),
+    ("6", "140000"), ("7", "5c0000"), ("8", "b00000"), ("9", "d20000"), ("0", "ff0000"),
+    ("a", "ffc4c4"), ("v", "9478cc"),
 ]
 
 # Figure coordinates: one unit a pixel of the art, which the battle shows at scale 2. The
@@ -286,10 +289,10 @@ def king_body_layers():
     layers = {}
     # 0: the cape behind him, wide at the hem
     cape = Layer()
-    cape.poly([(a - 40, 33), (a + 40, 33), (a + 78, 150), (a - 78, 150)], "p")
-    cape.poly([(a - 36, 36), (a + 36, 36), (a + 70, 150), (a - 70, 150)], "q")
+    cape.poly([(a - 40, 33), (a + 40, 33), (a + 62, 150), (a - 62, 150)], "p")
+    cape.poly([(a - 36, 36), (a + 36, 36), (a + 56, 150), (a - 56, 150)], "q")
     for i in range(-3, 4):
-        cape.line(a + i * 15, 45, a + i * 22, 148, 1.2, "p")
+        cape.line(a + i * 13, 45, a + i * 17, 148, 1.2, "p")
     layers[0] = edge_shade(cape, "q", "p")
     # 1: the hem of the robe and the boots, below the belt
     legs = Layer()
@@ -341,55 +344,300 @@ def king_body_layers():
 PART_ORDER = [0, 1, 3, 2, 4, 5, 6]   # drawn back to front as the battle draws them: 0 … 6
 
 
-def king_figure(arms_layer=None, face=1, head_offset=(0, 0)):
-    """Every layer of the king merged, outlined as one figure, with optional arms on top."""
+# ---- the trident: one drawing, in the fight's grey (which the battle tints) or in its red
+
+# The trident points right, its grip at (0, 0): the butt 150 behind, the tines' tips 69 ahead,
+# 13 rows high; as the sprite it fills columns 0 to 219, its grip on column 150.
+TRIDENT_BUTT, TRIDENT_TIP, TRIDENT_HALF = -150, 69, 6
+GREY = {1: "1", 2: "2", 3: "3", 4: "4", 5: "5"}
+RED = {1: "6", 2: "7", 3: "8", 4: "9", 5: "0"}
+GLOWING = {**RED, 1: "a"}
+
+
+def trident_shades():
+    """The trident as shades 1 (outline) to 5 (white), keyed by (x, y) about its grip."""
+    T = {}
+
+    def fill(x0, y0, x1, y1, shade):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                T[(x, y)] = shade
+
+    butt = TRIDENT_BUTT
+    # the pommel, then the shaft with a band of wrapping every 24 pixels
+    fill(butt + 1, -2, butt + 4, 2, 3)
+    fill(butt + 1, -2, butt + 4, -2, 4)
+    fill(butt + 5, -1, 25, 1, 3)
+    fill(butt + 5, -1, 25, -1, 4)
+    fill(butt + 5, 1, 25, 1, 2)
+    for x in range(butt + 20, 20, 24):
+        fill(x, -1, x + 1, 1, 2)
+    # the socket with two rings, the crossbar and the three tines
+    fill(26, -3, 33, 3, 3)
+    fill(26, -3, 33, -3, 4)
+    fill(26, 3, 33, 3, 2)
+    fill(28, -3, 28, 3, 5)
+    fill(31, -3, 31, 3, 5)
+    fill(34, -5, 37, 5, 4)
+    fill(37, -5, 37, 5, 3)
+    for sign in (-1, 1):
+        edge, inner = 5 * sign, 4 * sign
+        fill(38, min(edge, inner), 58, max(edge, inner), 5)
+        fill(38, inner, 58, inner, 4)
+        fill(59, edge, 62, edge, 5)          # the side tine's point
+        fill(52, 3 * sign, 54, 3 * sign, 4)  # its barb, hooked back toward the middle
+    fill(38, -1, 63, 1, 5)
+    fill(38, 1, 63, 1, 4)
+    fill(64, 0, TRIDENT_TIP - 1, 0, 5)
+    fill(58, -2, 60, -2, 4)
+    fill(58, 2, 60, 2, 4)
+    for (x, y) in list(T):
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            q = (x + dx, y + dy)
+            if q not in T and abs(q[1]) <= TRIDENT_HALF and TRIDENT_BUTT <= q[0] <= TRIDENT_TIP:
+                T[q] = 1
+    return T
+
+
+TRIDENT = trident_shades()
+
+
+def trident_sprite(colours):
+    """The trident as its sprite, pointing right: column 150 is the grip."""
+    L = Layer()
+    for (x, y), shade in TRIDENT.items():
+        L.put(x, y, colours[shade])
+    return L
+
+
+def trident_at(grip, angle_deg, colours=RED, length=1.0, butt=TRIDENT_BUTT):
+    """The trident drawn in a pose: its grip at `grip`, pointing at angle (degrees
+    counter-clockwise, y down), seen at `length` of its size along the shaft (a trident turned
+    toward the viewer looks shorter), and cut at `butt` where the shaft runs out of sight."""
+    a = math.radians(angle_deg)
+    ux, uy = math.cos(a), -math.sin(a)
+    vx, vy = math.sin(a), math.cos(a)
+    reach = max(TRIDENT_TIP, -butt) * length + 2
+    L = Layer()
+    gx, gy = grip
+    for y in range(int(gy - reach) - 1, int(gy + reach) + 2):
+        for x in range(int(gx - reach) - 1, int(gx + reach) + 2):
+            dx, dy = x + 0.5 - gx, y + 0.5 - gy
+            tx = math.floor((dx * ux + dy * uy) / length + 0.5)
+            ty = math.floor(dx * vx + dy * vy + 0.5)
+            shade = TRIDENT.get((tx, ty))
+            if shade is not None and tx >= butt:
+                L.put(x, y, colours[shade])
+    return L
+
+
+# ---- arms and hands: one sleeve, one gold cuff and one fist for every pose and part
+
+def sleeve(x0, y0, x1, y1, width):
+    """A purple sleeve from (x0, y0) to (x1, y1), lit from its left side."""
+    S = Layer()
+    S.line(x0, y0, x1, y1, width, "r")
+    n = math.hypot(x1 - x0, y1 - y0) or 1
+    ox, oy = -(y1 - y0) / n, (x1 - x0) / n
+    side = -1 if ox > 0 or (ox == 0 and oy < 0) else 1
+    off = side * width / 4
+    S.line(x0 + ox * off, y0 + oy * off, x1 + ox * off, y1 + oy * off, 2, "v")
+    return edge_shade(S, "r", "q")
+
+
+def upper_arm(shoulder, elbow):
+    return sleeve(shoulder[0], shoulder[1], elbow[0], elbow[1], 10)
+
+
+def forearm(elbow, wrist):
+    """Elbow to wrist: the sleeve, then a flared gold cuff two thirds of the way down."""
+    F = sleeve(elbow[0], elbow[1], wrist[0], wrist[1], 9)
+    dx, dy = wrist[0] - elbow[0], wrist[1] - elbow[1]
+    n = math.hypot(dx, dy) or 1
+    ux, uy = dx / n, dy / n
+    c0 = (wrist[0] - ux * min(9, n * 0.45), wrist[1] - uy * min(9, n * 0.45))
+    c1 = (wrist[0] - ux * min(4, n * 0.2), wrist[1] - uy * min(4, n * 0.2))
+    F.line(c0[0], c0[1], c1[0], c1[1], 11, "g")
+    F.line(c0[0], c0[1], c0[0] + ux, c0[1] + uy, 11, "h")
+    F.line(c1[0], c1[1], c1[0] - ux * 0.5, c1[1] - uy * 0.5, 11, "d")
+    return F
+
+
+def fist(mirror=False):
+    """A fist closed on a shaft that runs left to right through its middle: four fingers over
+    the shaft, the thumb on top."""
+    F = Layer()
+    F.ellipse(0, 0, 5, 5.5, "s")
+    for x in (-2, 0, 2):
+        F.rect(x, -2, x, 4, "t")
+    F.rect(-3, -5, 3, -4, "s")
+    F.rect(-3, -3, 3, -3, "t")
+    F.rect(-4 if not mirror else 3, -4, -4 if not mirror else 3, -2, "t")
+    return F
+
+
+def open_hand(angle_deg):
+    """A hand flung open, fingers spread along the arm's direction."""
+    H = Layer()
+    H.ellipse(0, 0, 4.5, 4.5, "s")
+    a = math.radians(angle_deg)
+    for spread in (-35, -12, 12, 35):
+        b = a + math.radians(spread)
+        H.line(0, 0, 7 * math.cos(b), -7 * math.sin(b), 2, "s")
+    H.rect(-1, -1, 0, 0, "t")
+    return H
+
+
+def rotated(layer, angle_deg):
+    """A small picture turned about its origin (nearest pixel), as the battle turns sprites."""
+    a = math.radians(angle_deg)
+    ca, sa = math.cos(a), math.sin(a)
+    out = Layer()
+    x0, y0, x1, y1 = layer.bounds()
+    r = int(max(abs(x0), abs(x1), abs(y0), abs(y1)) * 1.5) + 2
+    for y in range(-r, r + 1):
+        for x in range(-r, r + 1):
+            fx, fy = x + 0.5, y + 0.5
+            sx = math.floor(fx * ca - fy * sa)
+            sy = math.floor(fx * sa + fy * ca)
+            if (sx, sy) in layer.px:
+                out.put(x, y, layer.px[(sx, sy)])
+    return out
+
+
+class Arm:
+    """One arm of a pose: shoulder, elbow, wrist, and what the hand does there."""
+
+    def __init__(self, shoulder, elbow, hand, grip_angle=None, open_angle=None):
+        self.shoulder, self.elbow, self.hand = shoulder, elbow, hand
+        self.grip_angle, self.open_angle = grip_angle, open_angle
+
+    def hand_layer(self):
+        if self.open_angle is not None:
+            H = open_hand(self.open_angle)
+        else:
+            H = rotated(fist(), self.grip_angle or 0)
+        return outlined(H.shifted(round(self.hand[0]), round(self.hand[1])), outer="k")
+
+
+# ---- the king's poses
+
+SHOULDER_L, SHOULDER_R = (AXIS - 31, 49), (AXIS + 31, 49)
+
+
+def king_pose(arms, trident=None, face=8):
+    """The king with his arms and the trident as a pose draws them, back to front: body, upper
+    arms, pauldrons and mantle, forearms, the trident, the fists, the head. The figure gets its
+    white rim against the black; arms and trident have their dark outline, as in the puppet."""
     layers = king_body_layers()
-    fig = Layer()
-    for i in range(7):
+    fig = union(*(layers[i] for i in (0, 1, 3, 2)))
+    for arm in arms:
+        fig.merge(outlined(upper_arm(arm.shoulder, arm.elbow), outer="k"))
+    for i in (4, 5, 6):
         fig.merge(layers[i])
-    head = king_head(face).shifted(HEAD_AT[0] + head_offset[0], HEAD_AT[1] + head_offset[1])
     fig = outlined(fig)
-    if arms_layer is not None:
-        fig.merge(outlined(arms_layer))
-    fig.merge(head)
+    for arm in arms:
+        fig.merge(outlined(forearm(arm.elbow, arm.hand), outer="k"))
+    if trident is not None:
+        fig.merge(trident)
+    for arm in arms:
+        fig.merge(arm.hand_layer())
+    fig.merge(king_head(face).shifted(*HEAD_AT))
     return fig
 
 
-def spear_layer(x0, y0, angle_deg, length=100, back=70):
-    """The trident, its point toward angle (degrees counter-clockwise, y down)."""
+REGIONS = {c: i for i, group in enumerate(("pqrv", "dgh", "st", "mn", "cf", "e", "kx",
+                                           "1234567890a", "w"))
+           for c in group}
+
+
+def flash_silhouette(fig):
+    """The king in a white flash: every pixel white, with a grey line wherever one part of him
+    meets another (crown, beard, mantle, arms, trident), so the flash still reads as the king."""
     S = Layer()
-    a = math.radians(angle_deg)
-    ux, uy = math.cos(a), -math.sin(a)
-    px, py = -uy, ux
-    bx, by = x0 - ux * back, y0 - uy * back
-    tx, ty = x0 + ux * (length - back), y0 + uy * (length - back)
-    S.line(bx, by, tx, ty, 2, "y")
-    # the three tines
-    for s in (-4, 0, 4):
-        sx, sy = tx + px * s, ty + py * s
-        S.line(sx, sy, sx + ux * (9 if s == 0 else 7), sy + uy * (9 if s == 0 else 7), 1.6, "c")
-    S.line(tx + px * -5, ty + py * -5, tx + px * 5, ty + py * 5, 1.6, "y")
+    for (x, y), c in fig.px.items():
+        region = REGIONS.get(c, -1)
+        inside = all(q in fig.px for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)))
+        line = c in "k16" or (c == "w" and inside)
+        for q in ((x + 1, y), (x, y + 1)):
+            other = fig.px.get(q)
+            if other is not None and other != "w" and c != "w" and REGIONS.get(other, -1) != region:
+                line = True
+        S.px[(x, y)] = "f" if line else "w"
     return S
 
 
-def arm_layer(sx, sy, hx, hy, width=9):
-    A = Layer()
-    A.line(sx, sy, hx, hy, width, "q")
-    A.line(sx, sy, hx, hy, width - 4, "r")
-    A.ellipse(hx, hy, 4, 4, "s")
-    A.rect(hx - 4, hy - 1, hx + 3, hy, "t")
-    return A
+def brandish_frames():
+    """Frames 0 to 12: from the ready stance he lifts the trident, whirls it flat over his head
+    (it shortens as it turns toward the viewer) and brings it level at his chest, its grip where
+    the throw takes it from."""
+    hip = Arm(SHOULDER_L, (AXIS - 40, 68), (AXIS - 22, 84), grip_angle=0)
+    out = []
+    lifts = [((101, 78), 90), ((100, 58), 80), ((98, 38), 50), ((92, 16), 15)]
+    for hand, ang in lifts:
+        right = Arm(SHOULDER_R, (hand[0] + 8, (SHOULDER_R[1] + hand[1]) / 2 + 10), hand, grip_angle=ang)
+        butt = max(TRIDENT_BUTT, -(155 - hand[1]) / max(0.2, math.sin(math.radians(ang)))) if ang > 30 else TRIDENT_BUTT
+        out.append(king_pose([hip, right], trident_at(hand, ang, butt=butt), face=8))
+    whirl_hand = (AXIS + 8, -2)
+    raised = Arm(SHOULDER_L, (AXIS - 46, 40), (AXIS - 50, 20), open_angle=120)
+    for k in range(7):
+        c = math.cos(math.radians(60 * k))
+        right = Arm(SHOULDER_R, (AXIS + 44, 24), whirl_hand, grip_angle=0)
+        spear = trident_at(whirl_hand, 0 if c >= 0 else 180, length=max(0.15, abs(c)))
+        out.append(king_pose([raised, right], spear, face=9))
+    level = (AXIS, 60)
+    down = Arm(SHOULDER_R, (AXIS + 40, 72), (AXIS + 20, 40), grip_angle=-20)
+    out.append(king_pose([raised, down], trident_at((AXIS + 20, 40), -20), face=9))
+    left_on = Arm(SHOULDER_L, (AXIS - 44, 66), (AXIS - 46, 60), grip_angle=0)
+    right_on = Arm(SHOULDER_R, (AXIS + 30, 74), level, grip_angle=0)
+    out.append(king_pose([left_on, right_on], trident_at(level, 0), face=9))
+    return out
+
+
+SWIPE_PATH = [((100, 30), 45), ((108, 44), 10), ((104, 66), -35), ((90, 86), -80),
+              ((70, 98), -120), ((48, 100), -150), ((30, 94), -170), ((22, 88), -180)]
+
+
+def swipe_frames():
+    """Frames 0 to 7: the wind-up with the trident raised over his right shoulder, then one
+    sweep from top to bottom across him, as the slash runs."""
+    out = []
+    for hand, ang in SWIPE_PATH:
+        elbow = ((SHOULDER_R[0] + hand[0]) / 2 + 10, (SHOULDER_R[1] + hand[1]) / 2 + 6)
+        right = Arm(SHOULDER_R, elbow, hand, grip_angle=ang)
+        left = Arm(SHOULDER_L, (AXIS - 42, 70), (AXIS - 24, 86), grip_angle=0)
+        spear = trident_at(hand, ang, length=0.6, butt=-40)
+        out.append(king_pose([left, right], spear, face=8))
+    return out
+
+
+def throw_figure():
+    """The throw, in the ready stance's place: the right fist at the chest, where the thrown
+    trident turns from, and the left arm flung back."""
+    grip = (AXIS, 60)
+    right = Arm(SHOULDER_R, (AXIS + 34, 72), grip, grip_angle=0)
+    left = Arm(SHOULDER_L, (AXIS - 48, 56), (AXIS - 62, 46), open_angle=160)
+    return king_pose([left, right], None, face=9)
+
+
+# Where the normal pose's puppet places elbows and fists (figure coordinates, parts at rest):
+# the spear's grip S at (75, 70); the fists 70 behind and 25 ahead of it at -30 degrees.
+ELBOW_L, ELBOW_R = (8, 67), (99, 60)
 
 
 def write_king():
     art = ArtFile("The king, Borvak, drawn at half size: the battle shows him at scale 2.", KING_PALETTE)
     layers = king_body_layers()
+    # The upper arms belong to the pauldrons they hang from, so they bob with them; the battle
+    # stretches the sleeve from the elbow to the fist on the shaft.
+    layers[5] = union(outlined(upper_arm(SHOULDER_L, ELBOW_L), outer="k"), layers[5])
+    layers[4] = union(outlined(upper_arm(SHOULDER_R, ELBOW_R), outer="k"), layers[4])
     # Puppet parts: each layer outlined against the layers it meets; placed by its part offset.
     names = {0: "part_cape", 1: "part_legs", 2: "part_belt", 3: "part_robe",
              4: "part_shoulder_r", 5: "part_shoulder_l", 6: "part_mantle"}
     comments = {0: "the cape behind him", 1: "the robe's hem and the boots", 2: "the belt",
-                3: "the robe's front", 4: "the right pauldron", 5: "the left pauldron",
-                6: "the fur mantle"}
+                3: "the robe's front", 4: "the right pauldron and upper arm",
+                5: "the left pauldron and upper arm", 6: "the fur mantle"}
     for i in PART_ORDER:
         others = Layer()
         for j in range(7):
@@ -404,84 +652,47 @@ def write_king():
     hbox = box_of(*heads)
     art.picture("head", "The head: frame n is the face the texts ask for with kface n.", heads, hbox, (0, 0))
 
-    # Ready: the spear grounded at his right side, both hands on it; drawn with the head on top.
-    a = AXIS
-    grip = (a + 44, 66)
-    ready_spear = Layer()
-    ready_spear.line(grip[0] + 2, 8, grip[0] + 2, 150, 2, "y")
-    for s in (-4, 0, 4):
-        ready_spear.line(grip[0] + 2 + s, 8, grip[0] + 2 + s, -2 if s == 0 else 0, 1.6, "c")
-    ready_spear.line(grip[0] - 3, 8, grip[0] + 7, 8, 1.6, "y")
-    ready_fig = outlined(union(*layers.values()))
-    ready_fig.merge(outlined(ready_spear))
-    ready_fig.merge(outlined(union(arm_layer(a + 30, 58, grip[0], grip[1]),
-                                   arm_layer(a - 28, 60, a - 6, 86))))
-    rbox = box_of(ready_fig, king_head(1).shifted(*HEAD_AT))
-    art.picture("ready", "Standing ready, the spear grounded beside him; the head is drawn over it.",
-                [ready_fig], rbox, HEAD_AT)
-
-    # Brandish: he lifts the spear from the ground and whirls it overhead, frames 0 to 12.
-    frames = []
-    for f in range(13):
-        t = f / 12
-        ang = 90 + 360 * min(1, t * 1.2) if f < 11 else 90 + 360 + (f - 10) * 10
-        lift = min(1, t * 2)
-        hand = (a + 44 - 30 * lift, 66 - 50 * lift)
-        spear = spear_layer(hand[0], hand[1], ang, length=120, back=60)
-        arms = union(arm_layer(a + 30, 58, hand[0], hand[1]), arm_layer(a - 28, 60, a - 6, 86))
-        fig = outlined(union(*layers.values()))
-        fig.merge(outlined(spear))
-        fig.merge(outlined(arms))
-        fig.merge(king_head(9 if f >= 8 else 8).shifted(*HEAD_AT))
-        frames.append(fig)
-    art.picture("brandish", "Brandishing the spear overhead, frames 0 to 12.", frames,
-                box_of(*frames), HEAD_AT)
-
-    # Swipe (no spear: the slash is the swipe's own): the right arm sweeps across in 8 frames.
-    frames = []
-    for f in range(8):
-        t = f / 7
-        ang = math.radians(150 - 190 * t)
-        hand = (a + 20 + 46 * math.cos(ang), 62 - 40 * math.sin(ang))
-        arms = union(arm_layer(a + 30, 58, hand[0], hand[1]), arm_layer(a - 28, 60, a - 10, 88))
-        fig = king_figure(arms, face=8)
-        frames.append(fig)
-    # the battle draws this pose at (xs, ys - 90) and mirrors it about that point
-    art.picture("swipe", "Swiping with the right arm, frames 0 to 7; mirrored for the other side.",
-                frames, box_of(*frames), (a, 55))
-
-    # Flash: the figure in white (frame 0, before a swipe) and throwing the spear (frame 1).
-    def silhouette(fig):
-        S = Layer()
-        for p, c in fig.px.items():
-            S.px[p] = "w" if c != "k" else "f"
-        return S
-    flash0 = silhouette(king_figure(union(arm_layer(a + 30, 58, a + 56, 20), arm_layer(a - 28, 60, a - 56, 20)), face=9))
-    throw_arm = arm_layer(a + 30, 58, a + 70, 44)
-    flash1 = silhouette(king_figure(union(throw_arm, arm_layer(a - 28, 60, a - 40, 96)), face=9))
-    art.picture("flash", "A white flash of him: frame 0 before a swipe, frame 1 throwing the spear.",
-                [flash0, flash1], box_of(flash0, flash1), (a, 65))
-
-    # The fists on the shaft of the spear in the normal pose: a gauntlet seen from the side.
-    def fist(mirror):
-        F = Layer()
-        F.ellipse(0, 0, 4.5, 4.5, "s")
-        F.rect(-3, -4, 3, -3, "t")
-        F.rect(-5 if not mirror else 3, -2, -4 if not mirror else 4, 2, "g")
-        return outlined(F)
-    fl, fr = fist(False), fist(True)
+    # The normal pose's trident, sleeve and fists, which the battle places and turns.
+    spear = [trident_sprite(GREY), trident_sprite(GLOWING)]
+    art.picture("spear", "The trident, pointing right, its grip on column 150: frame 0 in grey for "
+                "the fight's tint, frame 1 in red and glowing, as it flies.", spear,
+                (TRIDENT_BUTT, -TRIDENT_HALF, TRIDENT_TIP, TRIDENT_HALF), (0, 0))
+    arm = outlined(forearm((0, 2), (0, 30)), outer="k")
+    art.picture("arm", "The forearm's sleeve, stretched from the elbow (top) to the fist (bottom).",
+                [arm], (-10, 0, 9, 31), (0, 0))
+    fl, fr = outlined(fist(False), outer="k"), outlined(fist(True), outer="k")
     art.picture("hand_l", "The left fist on the shaft, centred on the grip.", [fl], box_of(fl, fr), (0, 0))
     art.picture("hand_r", "The right fist on the shaft, centred on the grip.", [fr], box_of(fl, fr), (0, 0))
-
-    # The stand-alone spear's arm: a sleeve 20 long from the shoulder's ball joint, stretched to
-    # reach the hand.
+    # The stand-alone spear's arm: the same forearm lying along x, stretched to reach the hand.
     ballarm = Layer()
-    ballarm.rect(2, -3, 19, 3, "q")
-    ballarm.rect(2, -1, 19, 1, "r")
-    ballarm.ellipse(2, 0, 3.5, 3.5, "g")
-    ballarm = outlined(ballarm)
-    art.picture("ballarm", "The stand-alone spear's arm, from the shoulder's ball joint.", [ballarm],
-                box_of(ballarm), (0, 0))
+    for (x, y), c in outlined(forearm((0, 2), (0, 21)), outer="k").px.items():
+        ballarm.put(y, -x, c)
+    art.picture("ballarm", "The stand-alone spear's forearm, from the elbow along x.", [ballarm],
+                box_of(ballarm), (2, 0))
+
+    # Ready: the trident grounded at his right side in his right fist, the left on his belt;
+    # drawn with the head on top.
+    grip = (101, 78)
+    ready = king_pose([Arm(SHOULDER_L, (AXIS - 40, 68), (AXIS - 22, 84), grip_angle=0),
+                       Arm(SHOULDER_R, (109, 70), grip, grip_angle=90)],
+                      trident_at(grip, 90, butt=-(155 - grip[1])), face=1)
+    art.picture("ready", "Standing ready, the trident grounded beside him; the head is drawn over it.",
+                [ready], box_of(ready), HEAD_AT)
+
+    brandish = brandish_frames()
+    art.picture("brandish", "Brandishing the trident overhead, frames 0 to 12.", brandish,
+                box_of(*brandish), HEAD_AT)
+
+    # Swipe and flash stand where the normal pose's puppet stands (20 pixels higher than the
+    # ready stance), centred on his middle so that the mirrored swipe stays in place.
+    swipes = swipe_frames()
+    art.picture("swipe", "Sweeping the trident, frames 0 to 7; mirrored for the other side.",
+                swipes, box_of(*swipes), (AXIS, 65))
+    flash0 = flash_silhouette(swipes[0])
+    flash1 = flash_silhouette(throw_figure()).shifted(0, 10)
+    art.picture("flash", "A white flash of him: frame 0 winding up a swipe, frame 1 throwing the "
+                "trident (in the ready stance's place).", [flash0, flash1], box_of(flash0, flash1),
+                (AXIS, 75))
 
     art.write(os.path.join(ROOT, "assets/art/king_puppet.txt"))
     return art.origins
@@ -578,6 +789,25 @@ def skeleton_face(S, face):
 SKELETON_FACES = 10
 
 
+def bony_hand(L, x, y, direction, thumb_side):
+    """A skeleton's hand: a knuckled palm and three finger bones spread along `direction`
+    (degrees, y down), with dark gaps between them and a thumb bone on one side."""
+    a = math.radians(direction)
+    ux, uy = math.cos(a), -math.sin(a)
+    px, py = -uy, ux
+    L.ellipse(x, y, 2.5, 2.5, "c")
+    for spread in (-2, 0, 2):
+        bx, by = x + ux * 2 + px * spread, y + uy * 2 + py * spread
+        for i in range(5):
+            L.put(math.floor(bx + ux * i), math.floor(by + uy * i), "f" if i == 2 else "c")
+    for spread in (-1, 1):
+        gx, gy = x + ux * 3 + px * spread, y + uy * 3 + py * spread
+        for i in range(4):
+            L.put(math.floor(gx + ux * i), math.floor(gy + uy * i), "k")
+    tx, ty = x + px * 2.5 * thumb_side, y + py * 2.5 * thumb_side
+    L.line(tx, ty, tx + (ux + px * thumb_side) * 2, ty + (uy + py * thumb_side) * 2, 1, "c")
+
+
 def jacket_body(frame):
     """The torso in a blue hooded jacket, hands in the pockets; frame 1 shrugs."""
     B = Layer()
@@ -594,9 +824,9 @@ def jacket_body(frame):
     B.poly([(15, -7 + lift), (21, 8), (16, 10)], "b")
     B.rect(-23, 8, -16, 10, "c")
     B.rect(15, 8, 22, 10, "c")
-    # bony hands half in the pockets
-    B.rect(-21, 11, -18, 12, "c")
-    B.rect(17, 11, 20, 12, "c")
+    # bony hands hanging from the cuffs
+    bony_hand(B, -20, 10, 270, 1)
+    bony_hand(B, 19, 10, 270, -1)
     B.rect(-14, 5, -9, 5, "b")
     B.rect(8, 5, 13, 5, "b")
     # neck bone
@@ -649,7 +879,7 @@ def strike_frames(direction):
         A = Layer()
         A.line(sx, sy, hx, hy, 6, "b")
         A.line(sx, sy, hx, hy, 3, "u")
-        A.rect(int(hx) - 2, int(hy) - 2, int(hx) + 2, int(hy) + 2, "c")
+        bony_hand(A, hx, hy, math.degrees(ang), 1)
         # the blue glow of the magic at the hand
         A.put(int(hx) + 1, int(hy) - 3, "e")
         A.put(int(hx) - 3, int(hy) + 1, "e")

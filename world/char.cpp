@@ -32,7 +32,6 @@ constexpr double kDepthBase = -2000;
 constexpr int kWalkFrames = 2;  // a held key keeps two frames of walking in hand
 constexpr double kRunSpeed = 4, kWalkSpeed = 2;
 constexpr double kRunAnimation = 1, kWalkAnimation = 1.0 / 3;
-constexpr double kRunSoundStart = 0.12;  // seconds into the track
 constexpr int kRunSoundTail = 13;        // frames the sound rings on after Space is let go
 constexpr int kCameraScale = 2;
 constexpr int kRunUpgradeBit = 2;  // the shop's Rage of Dust: Space runs
@@ -43,17 +42,25 @@ const int kDirs[4] = {DIR::RIGHT, DIR::UP, DIR::LEFT, DIR::DOWN};
 
 // The probe in front of the player, by facing: (left, top, right, bottom) offsets, the
 // horizontal ones in half sprite widths plus pixels, the vertical ones from the sprite's top.
+// Facing sideways it reaches from the feet up to the waist and a little below the feet, so
+// whatever stands beside the human is found wherever its box sits on it: a band at the feet
+// alone misses the save point's star, whose box is higher than a sign's, unless the two feet
+// line up to the pixel.
 struct Probe {
     double left_w, left, top_h, top, right_w, right, bottom_h, bottom;
 };
 const Probe kProbes[4] = {
-    {0, 0, 1, 19, 1, 15, 0, 0},     // right: x .. x + w/2 + 15, y - h + 19 .. y
+    {0, 0, 1, 10, 1, 15, 0, 6},     // right: x .. x + w/2 + 15, y - h + 10 .. y + 6
     {-1, 4, 1, 5, 1, -4, 0, -5},    // up
-    {-1, -15, 1, 19, 0, 0, 0, 0},   // left
+    {-1, -15, 1, 10, 0, 0, 0, 6},   // left
     {-1, 4, 1, 20, 1, -4, 0, 15},   // down
 };
 
 }  // namespace
+
+double Char_DepthAt(double feet_y) {
+    return kDepthBase - feet_y;
+}
 
 int DIR_Index(double dir) {
     for (int i = 0; i < 4; ++i)
@@ -139,7 +146,7 @@ void char_::on_step() {
     choose_sprite();
 }
 
-void char_::on_end_step() { depth = kDepthBase - y; }
+void char_::on_end_step() { depth = Char_DepthAt(y); }
 
 void char_::on_user(int event) {
     if (event != CHAR_EVENT_INTERACT || dir_locked == 1) return;
@@ -154,8 +161,7 @@ void char_player::on_create() {
     char_id = 0;
     set_look_sprites({spr_player_side, spr_player_up, spr_player_side, spr_player_down});
     sprite_index = spr_player_down;
-    shoe = (static_cast<long long>(Flag_Get(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_SHOP_EQUIPPED, 0).number()) >>
-            kRunUpgradeBit) & 1;
+    shoe = (Flag_GetShopMask(FLAG_DYNAMIC_SHOP_EQUIPPED) >> kRunUpgradeBit) & 1;
 }
 
 void char_player::on_room_start() { alarm[0] = 1; }
@@ -226,7 +232,7 @@ void char_player::interact() {
 void char_player::run_sound() {
     namespace in = engine::input;
     if (in::key_pressed(in::kSpace) && shoe == 1 && moveable == 1 && !engine::audio::is_playing(snd_kaqi))
-        engine::audio::play_sound(snd_kaqi, 0, true, kRunSoundStart);
+        engine::audio::play_sound(snd_kaqi, 0, true, CHAR_PLAYER_RUN_SOUND_START);
     if (in::key_released(in::kSpace)) alarm[1] = kRunSoundTail;
 }
 

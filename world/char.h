@@ -13,6 +13,8 @@
 #include "text/typed_character.h"
 
 constexpr int CHAR_EVENT_INTERACT = 0;
+// Seconds into the running steps where the run's loop starts.
+constexpr double CHAR_PLAYER_RUN_SOUND_START = 0.12;
 
 // Directions in degrees; the per-direction tables are indexed by DIR_Index.
 namespace DIR {
@@ -23,6 +25,9 @@ constexpr int DOWN = 270;
 }  // namespace DIR
 // 0 right, 1 up, 2 left, 3 down; -1 for any other angle.
 int DIR_Index(double dir);
+
+// The depth of whatever stands with its feet at y: lower on the screen is nearer.
+double Char_DepthAt(double feet_y);
 
 using DirTable = std::array<double, 4>;
 

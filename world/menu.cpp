@@ -44,6 +44,7 @@ constexpr const char* kInstructions =
 constexpr const char* kLetterGrid =
     "{font 0}{effect 0}{space_x 24}{space_y -2}ABCDEFG&HIJKLMN&OPQRSTU&VWXYZ{space_y -7}&&{space_y -2}abcdefg&hijklmn&"
     "opqrstu&vwxyz";
+constexpr double kCreditsBandTop = 438;
 constexpr const char* kCredits = "A game of bones, a king and a small brave heart.\nArt, sound and engine made for wyrdfold.";
 
 struct SpecialName {
@@ -96,6 +97,12 @@ void set_override_colour(double id, int colour) {
 }
 
 }  // namespace
+
+std::vector<std::string> Menu_SpecialNames() {
+    std::vector<std::string> names;
+    for (const SpecialName& s : kSpecialNames) names.emplace_back(s.name);
+    return names;
+}
 
 MenuNameVerdict Menu_JudgeName(const std::string& name) {
     std::string key = lower(name);
@@ -313,11 +320,12 @@ void menu::title_keys() {
     else if (Input_IsPressed(INPUT_CONFIRM)) {
         if (_choice == 0) {
             Player_Load(0);
-            double room = Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, -1).number();
-            if (room == std::floor(room) && engine::rt().room_exists(static_cast<int>(room)))
-                engine::rt().goto_room(static_cast<int>(room));
+            auto room = Flag_GetWhole(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM);
+            if (room && engine::rt().room_exists(*room))
+                engine::rt().goto_room(*room);
             else
-                engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " + engine::format_number(room));
+                engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " +
+                                             engine::format_number(Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, -1).number()));
         } else if (_choice == 1) {
             // A summary without a name would start a game named with the empty-name placeholder:
             // such a game starts from the naming page instead.
@@ -326,7 +334,7 @@ void menu::title_keys() {
                 go_to(MENU_PAGE_NAMING);
                 return;
             }
-            _naming_name = saved.text();
+            _naming_name = Player_ShortenName(saved.text());
             _confirm_title = Lang_GetString("menu.confirm.title.reset");
             _confirm_valid = 1;
             go_to(MENU_PAGE_CONFIRM);
@@ -422,6 +430,13 @@ void menu::on_draw() {
 
 void menu::on_draw_gui() {
     if (_menu == MENU_PAGE_TITLE) {
+        // Over the hall's red carpet the grey credits need a dark band of their own.
+        if (_mode == 1) {
+            const int old = gfx::get_color();
+            gfx::set_color(gfx::kBlack);
+            gfx::draw_rectangle(0, kCreditsBandTop, 640, 480, false);
+            gfx::set_color(old);
+        }
         gfx::set_font(font_crypt_of_tomorrow);
         gfx::set_halign(gfx::HAlign::Center);
         gfx::set_valign(gfx::VAlign::Bottom);

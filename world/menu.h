@@ -4,6 +4,7 @@
 // confirmation under the zooming name, and the white fade into a new game.
 
 #include <string>
+#include <vector>
 
 #include "engine/runtime/instance.h"
 #include "engine/runtime/object_type.h"
@@ -112,3 +113,5 @@ struct MenuNameVerdict {
     bool valid = true;
 };
 MenuNameVerdict Menu_JudgeName(const std::string& name);
+// The names that have a title line of their own.
+std::vector<std::string> Menu_SpecialNames();

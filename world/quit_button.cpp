@@ -23,8 +23,12 @@ void quit_button::on_step() {
     engine::rt().goto_room(static_cast<int>(room_id));
 }
 
+std::vector<ShopLine> quit_button::shown_lines() const {
+    if (global().language == LANGUAGE_ENGLISH) return {{-15, "Q U I T", 2}};
+    return {{-10, "退 出", 2}};
+}
+
 void quit_button::on_draw() {
     ShopPanel_Draw(*this);
-    if (global().language == LANGUAGE_ENGLISH) ShopPanel_DrawText(x, y - 15, "Q U I T", false, 2);
-    else ShopPanel_DrawText(x, y - 10, "退 出", true, 2);
+    ShopPanel_DrawLines(*this, shown_lines(), global().language != LANGUAGE_ENGLISH);
 }

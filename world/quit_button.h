@@ -2,6 +2,7 @@
 // The shop's way out: a click stops every sound and goes to the room `room_id`.
 
 #include "engine/runtime/instance.h"
+#include "world/shop_panel.h"
 #include "engine/runtime/object_type.h"
 
 class quit_button : public engine::Instance {
@@ -13,4 +14,5 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw() override;
+    std::vector<ShopLine> shown_lines() const;
 };

@@ -14,7 +14,8 @@
 
 class RoomMap {
 public:
-    // Reads the map's "cell", "solid" and "grid" lines; the other lines are the generator's.
+    // Reads the map's "cell", "solid", "surround" and "grid" lines; the other lines are the
+    // generator's.
     explicit RoomMap(std::string_view text);
 
     double width() const { return columns_ * cell_; }
@@ -23,19 +24,28 @@ public:
     bool solid(char c) const { return solid_.find(c) != std::string::npos; }
     // The room-pixel box around every cell showing c; throws std::out_of_range when none does.
     engine::Box area(char c) const;
+    // Each cell showing c on its own, row by row.
+    std::vector<engine::Box> cells(char c) const;
+    // Every cell a character can stand in: inside the grid and not a wall.
+    std::vector<engine::Box> open_cells() const;
+    // What the background draws: the grid and the surround around it.
+    engine::Box drawn() const;
     // The middle of that box.
     double centre_x(char c) const;
     double centre_y(char c) const;
     // The wall cells joined into horizontal runs, one box a run.
     std::vector<engine::Box> walls() const;
 
-    // Sizes the room to the map, lays its background sprite under everything and its walls
-    // (`block`s) where the map is solid.
+    // Sizes the room to the map, lays its background sprite under everything, its walls
+    // (`block`s) where the map is solid and a pillar on the floor at every 'I'.
     void furnish(engine::RoomDef& r, int background_sprite) const;
 
 private:
+    engine::Box cell_box(size_t x, size_t y) const;
+
     int cell_ = 16;
     double columns_ = 0;
+    double surround_columns_ = 0, surround_rows_ = 0;
     std::string solid_;
     std::vector<std::string> rows_;
 };

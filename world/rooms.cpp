@@ -104,7 +104,8 @@ WYRD_ROOM(room_area_0, 7, 3) {
 }
 
 // The long hall; also where a game over with no save begins again. The CORE's robot star
-// stands at V, and whoever crosses the hall past it is spoken to.
+// waits at V down the warm passage off the hall; whoever walks down the passage (C) after it
+// is spoken to, and the way along the hall stays free.
 WYRD_ROOM(Room_Final, 0, 10) {
     const RoomMap& m = final_map();
     m.furnish(r, spr_room_final);
@@ -119,10 +120,7 @@ WYRD_ROOM(Room_Final, 0, 10) {
     sign(r, m, 'N', "* SHOP - coins welcome.");
     RoomMap_PlaceZone<trigger_get>(r, m, 'X');
     stand<char_vixtoron>(r, m, 'V');
-    const engine::Box star = m.area('V');
-    r.place<trigger_vxtneo>(star.left, star.top, [star, cell = m.cell()](trigger_vxtneo& t) {
-        RoomMap_CoverZone(t, {star.left - cell, star.top, star.right + cell, star.top + 7 * cell});
-    });
+    RoomMap_PlaceZone<trigger_vxtneo>(r, m, 'C');
     sign(r, m, 'M', "* (The path south leads out of the ruin.)&* (There is no coming back.)");
     stand<char_player>(r, m, 'A');
 }

@@ -15,11 +15,11 @@ constexpr double kFrame = 3;            // the lit frame's width, in screen pixe
 constexpr int kInside = 0x1A0F12;       // the ruin's darkest stone (blue in the high byte)
 constexpr int kInsideLine = 0x48306C;   // a thin line of stone inside the frame
 
-int menu_font() {
-    return static_cast<int>(Lang_GetFont(Lang_GetString("font.menu.0"), font_main));
-}
-
 }  // namespace
+
+int ShopPanel_Font(bool chinese) {
+    return chinese ? Font_chinese0 : static_cast<int>(Lang_GetFont(Lang_GetString("font.menu.0"), font_main));
+}
 
 bool ShopPanel_IsHovered(const engine::Instance& control) {
     return engine::instance_place(control, control.x, control.y, mouse::type_number()) != nullptr;
@@ -42,10 +42,14 @@ void ShopPanel_Draw(const engine::Instance& control) {
 }
 
 void ShopPanel_DrawText(double x, double y, std::string_view text, bool chinese, double scale) {
-    gfx::set_font(chinese ? Font_chinese0 : menu_font());
+    gfx::set_font(ShopPanel_Font(chinese));
     gfx::set_halign(gfx::HAlign::Center);
     gfx::set_valign(gfx::VAlign::Top);
     gfx::draw_text_ext_transformed_color(x, y, text, -1, -1, scale, scale, 0, SHOP_COLOR_WHITE, SHOP_COLOR_WHITE,
                                          SHOP_COLOR_WHITE, SHOP_COLOR_WHITE, 1);
     gfx::set_halign(gfx::HAlign::Left);
+}
+
+void ShopPanel_DrawLines(const engine::Instance& control, const std::vector<ShopLine>& lines, bool chinese) {
+    for (const ShopLine& line : lines) ShopPanel_DrawText(control.x, control.y + line.dy, line.text, chinese, line.scale);
 }

@@ -3,7 +3,9 @@
 // the control's size, that lights up while the pointer `mouse` rests on it and acts on a
 // left click; the texts on it are white, centred, in the shop's two fonts.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/runtime/instance.h"
 
@@ -19,3 +21,12 @@ bool ShopPanel_IsClicked();
 void ShopPanel_Draw(const engine::Instance& control);
 // A text centred on x, in Font_chinese0 for Chinese and the menu font of the locale for English.
 void ShopPanel_DrawText(double x, double y, std::string_view text, bool chinese, double scale = 1);
+int ShopPanel_Font(bool chinese);
+
+// One line a control shows on its panel: its top `dy` below the control's y.
+struct ShopLine {
+    double dy;
+    std::string text;
+    double scale = 1;
+};
+void ShopPanel_DrawLines(const engine::Instance& control, const std::vector<ShopLine>& lines, bool chinese);

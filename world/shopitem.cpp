@@ -40,7 +40,7 @@ double bit_of(double mask, double index) {
 }
 
 double flag_of(int slot) {
-    return Flag_Get(FLAG_TYPE_DYNAMIC, slot, 0).number();
+    return Flag_GetShopMask(slot);
 }
 
 shop* the_shop() {
@@ -107,18 +107,23 @@ void shopitem::toggle_equipped() {
     engine::audio::play_sound(snd_item_equip, 0, false);
 }
 
-void shopitem::on_draw() {
-    ShopPanel_Draw(*this);
+std::vector<ShopLine> shopitem::shown_lines() const {
     const bool chinese = !in_english();
     const auto& text = chinese ? itemtext : itemtextE;
-    const std::string& name = chinese ? itemname : itemnameE;
-    if (is_bought == 0 || col == 1) ShopPanel_DrawText(x, y - 30, name, chinese);
-    if (col != 1) return;
-    ShopPanel_DrawText(x, y - 5, text[0], chinese);
-    ShopPanel_DrawText(x, y + 10, text[1], chinese);
+    std::vector<ShopLine> lines;
+    if (is_bought == 0 || col == 1) lines.push_back({-30, chinese ? itemname : itemnameE});
+    if (col != 1) return lines;
+    lines.push_back({-5, text[0]});
+    lines.push_back({10, text[1]});
     std::string last;
     if (is_bought == 0) last = engine::format_number(itemvalue) + " WN";
     else if (is_equipped == 1) last = chinese ? "已装备" : "EQUIPPED";
     else last = chinese ? "未装备" : "UNEQUIPPED";
-    ShopPanel_DrawText(x, y + 25, last, chinese);
+    lines.push_back({25, last});
+    return lines;
+}
+
+void shopitem::on_draw() {
+    ShopPanel_Draw(*this);
+    ShopPanel_DrawLines(*this, shown_lines(), !in_english());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/runtime/instance.h"
+#include "world/shop_panel.h"
 #include "engine/runtime/object_type.h"
 
 inline constexpr int SHOP_ITEM_COUNT = 6;
@@ -40,6 +41,8 @@ public:
     void on_user(int event) override;  // 0: reads its two bits
     void on_step() override;
     void on_draw() override;
+    // The lines the panel shows now, by hover and by what is bought and worn.
+    std::vector<ShopLine> shown_lines() const;
 
 private:
     void read_masks();

@@ -101,7 +101,7 @@ void ui_menu::build_pages() {
 }
 
 void ui_menu::build_stats() {
-    std::string left = UI_ScreenPrefix() + Text_DefineText("NAME", Player_GetName());
+    std::string left = UI_ScreenPrefix() + Text_DefineText("NAME", Player_GetShownName());
     for (auto [macro, slot] : {std::pair{"LV", FLAG_STATIC_LV}, {"HP", FLAG_STATIC_HP}, {"HP_MAX", FLAG_STATIC_HP_MAX},
                                {"ATK", FLAG_STATIC_ATK}, {"ATK_ITEM", FLAG_STATIC_ATK_ITEM}, {"DEF", FLAG_STATIC_DEF},
                                {"DEF_ITEM", FLAG_STATIC_DEF_ITEM}, {"GOLD", FLAG_STATIC_GOLD}})

@@ -40,12 +40,14 @@ void ui_save::destroy_texts() {
         UI_DestroyText(*t);
 }
 
-// The summary's four lines, then Save and Return or the saved line; in yellow once saved.
+// The summary's four lines, then Save and Return or the saved line; in yellow once saved. A save
+// that could not be written (a full disk, a file-size limit) says so over the summary of the
+// save still on disk, never that it saved.
 void ui_save::build() {
     destroy_texts();
-    bool saved = _state == 1;
+    const bool tried = _state == 1;
+    const bool saved = tried && Player_Save(0);
     if (saved) {
-        Player_Save(0);
         engine::audio::play_sound(snd_save, 0, false);
     } else {
         Flag_Clear(FLAG_TYPE_INFO);
@@ -56,8 +58,8 @@ void ui_save::build() {
     _inst_lv = UI_Text(294, 140, prefix + "LV " + Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_LV, 0).to_text());
     _inst_time = UI_Text(452, 140, prefix + UI_FormatTime(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_TIME, 0).number()));
     _inst_room = UI_Text(140, 180, prefix + Player_GetRoomName(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_ROOM, -1).number()));
-    if (saved) {
-        _inst_save = UI_Text(170, 240, prefix + Lang_GetString("ui.save.saved"));
+    if (tried) {
+        _inst_save = UI_Text(170, 240, prefix + Lang_GetString(saved ? "ui.save.saved" : "ui.save.failed"));
         return;
     }
     _inst_save = UI_Text(170, 240, prefix + Lang_GetString("ui.save.save"));

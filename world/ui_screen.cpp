@@ -1,7 +1,9 @@
 #include "world/ui_screen.h"
 
 #include "assets/asset_ids.h"
+#include "core/console.h"
 #include "core/lang.h"
+#include "core/player.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "text/escape.h"
@@ -39,13 +41,15 @@ void UI_DestroyText(double& id) {
     id = engine::kNoInstance;
 }
 
+// The play time comes from the save summary, so it may be any number at all.
 std::string UI_FormatTime(double seconds) {
-    long long t = static_cast<long long>(seconds);
-    long long s = t % 60;
+    auto time = engine::whole_int(seconds, 0);
+    if (!time) Console_OutputLine("Play time " + engine::format_number(seconds) + " is no count of time; it shows as 0:00.");
+    int t = time.value_or(0), s = t % 60;
     return std::to_string(t / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
 std::string UI_NameText(const engine::Value& name) {
-    std::string text = name.is_text() ? name.text() : Lang_GetString("ui.save.name.empty");
+    std::string text = name.is_text() ? Player_ShortenName(name.text()) : Lang_GetString("ui.save.name.empty");
     return Text_EscapePlain(text);
 }

@@ -21,5 +21,6 @@ double UI_Text(double x, double y, const std::string& text);
 void UI_DestroyText(double& id);
 // Play time in frames of the clock (seconds) as m:ss.
 std::string UI_FormatTime(double seconds);
-// A name from the save summary or the flags, typed exactly as it stands.
+// A name from the save summary or the flags, typed exactly as it stands (a name longer than
+// the game makes shows its first letters only).
 std::string UI_NameText(const engine::Value& name);

@@ -151,7 +151,12 @@ void wen_dialog::answer() {
     Dialog_Start();
 }
 
+std::vector<ShopLine> wen_dialog::shown_lines() const {
+    if (col != 1) return {};
+    return {{0, title}};
+}
+
 void wen_dialog::on_draw() {
     ShopPanel_Draw(*this);
-    if (col == 1) ShopPanel_DrawText(x, y, title, true);
+    ShopPanel_DrawLines(*this, shown_lines(), true);
 }

@@ -33,6 +33,8 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw() override;
+    // The title while hovered, always in the Chinese font.
+    std::vector<ShopLine> shown_lines() const;
 
 private:
     void click();

@@ -47,8 +47,7 @@ phys::BodyDef link_body() {
 }
 
 bool tail_worn() {
-    const auto mask = static_cast<long long>(Flag_Get(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_SHOP_EQUIPPED, 0).number());
-    return (mask >> SHOP_ITEM_TAIL) & 1;
+    return (Flag_GetShopMask(FLAG_DYNAMIC_SHOP_EQUIPPED) >> SHOP_ITEM_TAIL) & 1;
 }
 
 }  // namespace

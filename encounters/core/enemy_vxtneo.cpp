@@ -33,6 +33,9 @@ constexpr double kSwayPeriod = 240, kSway = 40;
 constexpr double kWalkFrames = 90, kWalkSpread = 5;
 constexpr double kCoolingHeld = 0.5;
 constexpr double kHeal = 99;
+// The thermometer stands right of the always-on debug overlay's column of figures (x 10 to
+// about 140, y 20 to 130), which it would otherwise cover, and above the box.
+constexpr double kThermometerX = 200, kThermometerY = 200;
 constexpr int kMusicSlot = 1;
 constexpr int kPurple = 8388736, kBlack = 0;
 
@@ -93,7 +96,7 @@ void enemy_VXTNEO::on_create() {
     battle_enemy::on_create();
     depth = kDepth;
     alarm[kSwayAlarm] = kSwayPeriod;
-    engine::rt().create_at_depth<ui_tem>(50, 200, 0);
+    engine::rt().create_at_depth<ui_tem>(kThermometerX, kThermometerY, 0);
 }
 
 void enemy_VXTNEO::on_user(int event) {

@@ -43,6 +43,9 @@ constexpr double kUiHiddenY = 550, kButtonHiddenY = 580, kIntroShift = 120;
 constexpr double kFightHp = 92, kFightLv = 19;
 constexpr double kNarrationAt = 527, kButtonJitterEvery = 4;
 constexpr double kScale = 2, kTopDepth = -1000;
+// The declaration stands under the hem of his cloak (the floor, 190 below him), clear of him and
+// above the old screen's falling bottom edge.
+constexpr double kDeclarationY = 412;
 constexpr int kFaderWhite = 0xFFFFFF;
 constexpr const char* kCaption = "The Ancient Battle";
 
@@ -243,7 +246,7 @@ void enemy_HG_Borvak::finish_growth() {
 void enemy_HG_Borvak::declare() {
     state = HGB_POSE_CLOAKED;
     eyeindex = -1;
-    auto* typer = engine::rt().create_at_depth<text_typer>(english() ? 150 : 200, 360, -201);
+    auto* typer = engine::rt().create_at_depth<text_typer>(english() ? 150 : 200, kDeclarationY, -201);
     typer->text = declaration();
     for (const WallSlab& slab : kWalls) drop_wall(slab);
 }

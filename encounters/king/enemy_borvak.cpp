@@ -1,5 +1,6 @@
 #include "encounters/king/enemy_borvak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_fight.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
@@ -87,6 +89,18 @@ void flash_white(double from, double to, double frames, double delay = 0) {
     if (!f) return;
     f->color = gfx::kWhite;
     tween(me(*f), "alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, from, to, frames, delay);
+}
+
+// Where the thrown spear's plunge ends: so deep that no part of it is left in sight, its butt
+// included, which would otherwise stand at the screen's bottom edge beside ITEM as a thin bar
+// once the MERCY button is gone.
+double below_screen(const engine::Instance& spear) {
+    constexpr double kScreenHeight = 480;
+    const engine::Sprite* s = engine::Assets::get().sprite(spear.sprite_index);
+    if (!s) return kScreenHeight;
+    const double along = std::max(s->origin_x, s->width - s->origin_x);
+    const double across = std::max(s->origin_y, s->height - s->origin_y);
+    return kScreenHeight + std::hypot(along, across) * std::abs(spear.image_yscale);
 }
 
 const char* check_text() {
@@ -276,9 +290,11 @@ void enemy_Borvak::on_draw() {
         const float time = static_cast<float>(_shdtime);
         gfx::shader_set_uniform_f(gfx::shader_get_uniform(shd_scanline_jitter, "time"), std::span<const float>(&time, 1));
     }
-    run_brandish_timer();
     draw_pose(xs, alpha1, false);
     if (miryes == 1 && state != KING_POSE_THROW) draw_pose(xsm, alpha2, true);
+    // After the pose, so the Draw that starts the brandish already times its first frame:
+    // frames 0 to 12 in 60 frames, 5 each.
+    run_brandish_timer();
     if (state == KING_POSE_NORMAL) {
         if (single == 0) draw_spear_in_arms(xs, angle_spear, alpha1);
         if (miryes == 1) draw_spear_in_arms(xsm, -30, alpha2);
@@ -430,7 +446,7 @@ void enemy_Borvak::throw_spear() {
         const double id = me(*spear);
         tween(id, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x1, x1 + 380, 50);
         tween(id, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, ys - 80, ys - 200, 60, 40);
-        tween(id, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys - 200, ys + 480, 20, 100);
+        tween(id, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys - 200, below_screen(*spear), 20, 100);
         tween(id, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, -90, 50);
     }
     alarm[kBreakAlarm] = 106;

@@ -219,8 +219,9 @@ void square_box() {
 
 // ---- the words
 
-// The king greets in his bubble; the first, full greeting is in the battle font in English.
-constexpr TurnSpeaker kGreeterFirst = kTurnKing;
+// The king greets in his bubble at speed 5 in Chinese and 4 in English; the first, full
+// greeting is in the battle font in English.
+constexpr TurnSpeaker kGreeterFirst{420, 100, BUBBLE_TEMPLATE_RIGHT, 3, 6, 2, 5, 4};
 constexpr TurnSpeaker kGreeterLater{420, 100, BUBBLE_TEMPLATE_RIGHT, 3, 6, 6, 5, 4};
 
 const TurnText kGreetingFull{

@@ -65,7 +65,7 @@ void set_fader_alpha(double alpha) {
 void build_maze(turn_10& turn) {
     const king_turn::BoxEdges box = king_turn::box_edges();
     const double grown_top = box.y - kGrownUp;
-    auto* m = engine::rt().create_at_depth<bonemaze_gen>(0, 0, 0);
+    auto* m = turn.make_helper<bonemaze_gen>(0, 0, 0);
     m->xs = box.left + BONEMAZE_CELL_PX;
     m->ys = grown_top + BONEMAZE_CELL_PX;
     m->w = kMazeCells;
@@ -131,7 +131,6 @@ void turn_10::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn that ends in the dark still gives the light, the music and the soul back.
         if (alarm[0] > 0) on_alarm(0);
-        if (bonemaze_gen* m = maze_of(*this)) engine::rt().destroy(m);
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kResets);

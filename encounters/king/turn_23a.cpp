@@ -40,15 +40,15 @@ T* first() {
     return static_cast<T*>(engine::rt().nth(T::type_number(), 0));
 }
 
-void lava_and_tracker() {
-    attack::spawn<btbg_lava_gen>(320, 320, DEPTH_TOP);
+void lava_and_tracker(turn_23a& turn) {
+    turn.make_helper<btbg_lava_gen>(320, 320, DEPTH_TOP);
     auto* bone = attack::spawn<bullet_bone_trace>(320, 320, DEPTH_BULLET);
     bone->set_speed(0.8);
     bone->image_yscale = 4;
 }
 
 const Row kRows[] = {
-    Row::at(1, [](turn_23a&) { lava_and_tracker(); }),
+    Row::at(1, lava_and_tracker),
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ const TurnSetUp kSetUp{
 void raise_maze(turn_3& turn) {
     battle_util::play_sound("snd_change");
     const battle_board& b = *Battle_GetBoard();
-    auto* gen = engine::rt().create_at_depth<bonemaze_gen>(0, 0, 0);
+    auto* gen = turn.make_helper<bonemaze_gen>(0, 0, 0);
     gen->xs = b.x - b.left + 25;
     gen->ys = b.y - b.up - 130;
     gen->w = kMazeSide;
@@ -110,11 +110,8 @@ turn_3::turn_3() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_3::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        // Ended in the dark (the debug key can), the light and the soul come back all the same;
-        // the buttons not yet pressed go with the maze.
+        // Ended in the dark (the debug key can), the light and the soul come back all the same.
         if (dark == 1) on_alarm(0);
-        engine::rt().for_each(zy_button::type_number(), [](engine::Instance& b) { engine::rt().destroy(&b); });
-        if (engine::Instance* gen = engine::rt().find_id(maze)) engine::rt().destroy(gen);
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {

@@ -41,18 +41,25 @@ const TurnSetUp kSetUp{
                           "{font 0}* You ignored and took your knive.{sleep 60}&  What?{sleep 20}You didn't do that?"},
 };
 
-void pulsing_bone(double x, double y, double direction, double speed, double len, double am, double am_time) {
-    auto* bone = engine::rt().create_at_depth<bullet_bone>(x, y, DEPTH_BULLET);
-    bone->set_direction(direction);
-    bone->set_speed(speed);
-    bone->len = len;
-    bone->am = am;
-    bone->am_time = am_time;
-}
+struct PulsingBone {
+    double x, y, direction, speed, len, am, am_time;
+    double yscale = 1;  // its `len` takes over from its first step
+};
+constexpr PulsingBone kPulsingBones[] = {
+    {640, 380, 180, 4, 6, 0.2, 40, 7},
+    {0, 400, 0, 3, 12, 0.3, 80},
+};
 
 void pulsing_bones(turn_6&) {
-    pulsing_bone(640, 380, 180, 4, 6, 0.2, 40);
-    pulsing_bone(0, 400, 0, 3, 12, 0.3, 80);
+    for (const PulsingBone& p : kPulsingBones) {
+        auto* bone = engine::rt().create_at_depth<bullet_bone>(p.x, p.y, DEPTH_BULLET);
+        bone->set_direction(p.direction);
+        bone->set_speed(p.speed);
+        bone->image_yscale = p.yscale;
+        bone->len = p.len;
+        bone->am = p.am;
+        bone->am_time = p.am_time;
+    }
 }
 
 void become_blue(turn_6&) {

@@ -219,6 +219,7 @@ bool Assets::load(const std::string& dir, std::string& error) {
                 return fail("bad sprite font row");
             font.proportional = proportional != 0;
             font.string_map = f[6];
+            if (f.size() > 7 && !to_int(f[7], font.fallback)) return fail("bad sprite font row");
             fonts_[number] = font;
             font_names_[font.name] = number;
         } else if (kind == "shader") {
@@ -293,10 +294,16 @@ int Assets::add_sprite(std::string name, int width, int height, int frames, std:
 }
 
 int Assets::add_sprite_from_file(const std::string& path, int frames, bool remove_background, bool smooth,
-                                 double origin_x, double origin_y) {
+                                 double origin_x, double origin_y, std::string* error) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    if (frames <= 0 || !load_png(path, w, h, rgba) || w % frames != 0) return -1;
+    if (frames <= 0 || !load_png(path, w, h, rgba, error)) return -1;
+    if (w % frames != 0) {
+        if (error)
+            *error = "is " + std::to_string(w) + " pixels wide, which does not split into " +
+                     std::to_string(frames) + " frames";
+        return -1;
+    }
     if (remove_background) {
         // The bottom-left pixel names the background colour.
         const std::uint8_t* key = &rgba[(static_cast<size_t>(h) - 1) * w * 4];

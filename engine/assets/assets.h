@@ -61,6 +61,8 @@ struct FontAsset {
     std::string string_map;
     bool proportional = false;
     int separation = 0;
+    // The font that draws the characters this one lacks, -1 none.
+    int fallback = -1;
 };
 
 struct ShaderAsset {
@@ -92,8 +94,9 @@ public:
     size_t file_page_count() const { return file_pages_; }
 
     // Run-time sprites: an image file of frames laid side by side; -1 when it cannot be read.
+    // -1 when the image cannot be read or its width does not split into the frames; error says why.
     int add_sprite_from_file(const std::string& path, int frames, bool remove_background, bool smooth,
-                             double origin_x, double origin_y);
+                             double origin_x, double origin_y, std::string* error = nullptr);
     // A sprite made from pixels in memory (tests and generated art).
     int add_sprite(std::string name, int width, int height, int frames, std::vector<std::uint8_t> rgba,
                    MaskKind mask, double origin_x, double origin_y);

@@ -27,6 +27,12 @@ bool directory_exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::optional<std::uintmax_t> file_size(const std::string& path) {
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(st.st_size);
+}
+
 bool create_directories(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
@@ -45,12 +51,16 @@ std::optional<std::string> read_text_file(const std::string& path) {
 std::optional<std::vector<std::string>> read_lines(const std::string& path) {
     auto text = read_text_file(path);
     if (!text) return std::nullopt;
+    return split_lines(*text);
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
-    while (start < text->size()) {
-        size_t end = text->find('\n', start);
-        if (end == std::string::npos) end = text->size();
-        std::string line = text->substr(start, end - start);
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
@@ -188,6 +198,13 @@ int on_ini_value(void* user, const char* section, const char* name, const char* 
 std::optional<IniData> read_ini(const std::string& path) {
     IniData data;
     if (!file_exists(path) || ini_parse(path.c_str(), on_ini_value, &data) < 0) return std::nullopt;
+    return data;
+}
+
+IniData parse_ini(const std::string& text, int* bad_line) {
+    IniData data;
+    int first_error = ini_parse_string(text.c_str(), on_ini_value, &data);
+    if (bad_line) *bad_line = first_error > 0 ? first_error : 0;
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/gfx/fallback_font.h"
 #include "engine/gfx/freetype_font.h"
 #include "engine/gfx/sprite_font.h"
 
@@ -13,7 +14,8 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaV
 bool same_font(const FontAsset& a, const FontAsset& b) {
     return a.file == b.file && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
            a.sprite == b.sprite && a.string_map == b.string_map &&
-           a.proportional == b.proportional && a.separation == b.separation && a.first == b.first;
+           a.proportional == b.proportional && a.separation == b.separation && a.first == b.first &&
+           a.fallback == b.fallback;
 }
 
 std::string resolve(const std::string& file) {
@@ -35,7 +37,9 @@ std::unique_ptr<Font> FontCache::open(const FontAsset& asset, std::string& error
             error = "its sprite " + std::to_string(asset.sprite) + " does not exist";
             return nullptr;
         }
-        return std::make_unique<SpriteFont>(asset, *s, Assets::get());
+        auto font = std::make_unique<SpriteFont>(asset, *s, Assets::get());
+        if (asset.fallback < 0) return font;
+        return std::make_unique<FallbackFont>(std::move(font), asset.fallback);
     }
     return FreeTypeFont::open(resolve(asset.file), {asset.size, asset.bold, asset.italic}, atlas_,
                               error);

@@ -14,6 +14,15 @@ bool column_has_pixels(const TexturePage& page, const SpriteFrame& f, int height
     return false;
 }
 
+bool row_has_pixels(const TexturePage& page, const SpriteFrame& f, int first, int last, int row) {
+    for (int x = first; x <= last; ++x) {
+        int px = f.x + x, py = f.y + row;
+        if (px >= page.width || py >= page.height) return false;
+        if (page.rgba[(static_cast<size_t>(py) * page.width + px) * 4 + 3] != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame,
@@ -22,16 +31,28 @@ Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame,
     if (font.proportional && page) {
         while (first <= last && !column_has_pixels(*page, frame, sprite.height, first)) ++first;
         while (last >= first && !column_has_pixels(*page, frame, sprite.height, last)) --last;
-        if (first > last)
-            first = 0, last = sprite.width - 1;  // an empty frame keeps its width (a space)
+        if (first > last) {  // an empty frame is a space, as wide as half the widest glyph, with no pixels
+            Glyph space;
+            space.advance = (sprite.width + 1) / 2 + font.separation;
+            space.rendered = true;
+            return space;
+        }
+    }
+    // The pixel box keeps only the rows with ink, so a glyph's box is what a player sees of it;
+    // the line still steps by the whole cell.
+    int top = 0, bottom = sprite.height - 1;
+    if (page) {
+        while (top < bottom && !row_has_pixels(*page, frame, first, last, top)) ++top;
+        while (bottom > top && !row_has_pixels(*page, frame, first, last, bottom)) --bottom;
     }
     Glyph g;
     g.width = last - first + 1;
-    g.height = sprite.height;
+    g.top = top;
+    g.height = bottom - top + 1;
     g.advance = g.width + font.separation;
     g.texture = {TextureRef::Kind::AssetPage, frame.page};
     g.page_x = frame.x + first;
-    g.page_y = frame.y;
+    g.page_y = frame.y + top;
     g.rendered = true;
     return g;
 }

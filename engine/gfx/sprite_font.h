@@ -1,7 +1,8 @@
 #pragma once
 // A font drawn from a sprite: one glyph a frame, for the characters of its string
 // map (or for consecutive codes from its first one). Proportional fonts advance by
-// each frame's opaque width, others by the sprite's width; both add the separation.
+// each frame's opaque width (a blank frame by half the sprite's), others by the
+// sprite's width; both add the separation.
 
 #include <unordered_map>
 

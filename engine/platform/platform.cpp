@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -25,6 +26,9 @@ Platform* current_platform() {
 
 Platform::Platform(const PlatformOptions& options) : options_(options) {
     g_platform = this;
+    // A file-size limit would kill the game at the write that passes it, losing everything
+    // since the last save; ignored, the write fails with EFBIG and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     window::set_caption(options.caption);
     window::set_size(options.window_width, options.window_height);
     std::string dir = options.asset_dir.empty() ? executable_dir() + "/assets" : options.asset_dir;

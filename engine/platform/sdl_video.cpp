@@ -134,6 +134,10 @@ void SdlVideo::set_fullscreen(bool on) {
     if (!on) set_size(windowed_w_, windowed_h_);
 }
 
+void SdlVideo::set_cursor_visible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 bool SdlVideo::display_size(int& width, int& height) {
     if (offscreen_) return false;
     SDL_DisplayMode mode;

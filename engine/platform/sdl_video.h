@@ -31,6 +31,7 @@ public:
     void set_caption(const std::string& caption) override;
     void set_size(int width, int height) override;
     void set_fullscreen(bool on) override;
+    void set_cursor_visible(bool visible) override;
     bool display_size(int& width, int& height) override;
     bool show_message(const std::string& caption, const std::string& text) override;
 

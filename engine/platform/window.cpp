@@ -14,6 +14,7 @@ struct State {
     std::string caption = "wyrdfold";
     int width = 640, height = 480;
     bool fullscreen = false;
+    bool cursor_visible = true;
     std::vector<std::string> messages;
     Backend* backend = nullptr;
 };
@@ -33,6 +34,7 @@ void set_backend(Backend* backend) {
     backend->set_caption(s.caption);
     backend->set_size(s.width, s.height);
     backend->set_fullscreen(s.fullscreen);
+    backend->set_cursor_visible(s.cursor_visible);
 }
 
 void set_caption(const std::string& c) {
@@ -63,6 +65,15 @@ void set_fullscreen(bool on) {
 }
 bool fullscreen() {
     return state().fullscreen;
+}
+
+void set_cursor_visible(bool visible) {
+    if (state().cursor_visible == visible) return;
+    state().cursor_visible = visible;
+    if (state().backend) state().backend->set_cursor_visible(visible);
+}
+bool cursor_visible() {
+    return state().cursor_visible;
 }
 
 namespace {

@@ -15,6 +15,9 @@ void set_fullscreen(bool on);  // desktop fullscreen
 bool fullscreen();
 int display_width();
 int display_height();
+// Whether the system's mouse pointer shows over the window; it does until told otherwise.
+void set_cursor_visible(bool visible);
+bool cursor_visible();
 
 // A modal message box; headless runs write it to the log instead and keep it for tests.
 void show_message(const std::string& text);

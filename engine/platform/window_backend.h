@@ -12,6 +12,7 @@ public:
     virtual void set_caption(const std::string& caption) = 0;
     virtual void set_size(int width, int height) = 0;
     virtual void set_fullscreen(bool on) = 0;
+    virtual void set_cursor_visible(bool visible) = 0;
     // False when the backend knows no display; the options' null display is used then.
     virtual bool display_size(int& width, int& height) = 0;
     // False when no box could be shown.

@@ -53,6 +53,7 @@ class Instance {
     bool outside_room_ = false;
     bool outside_view_ = false;
     bool in_draw_order_ = false;
+    bool depth_given_ = false;
     unsigned handles_ = kHandlesEverything;
 
 public:
@@ -79,8 +80,6 @@ public:
     virtual void on_alarm(int n) {}
     virtual void on_key_press(int key) {}
     virtual void on_step() {}
-    // Run in the step pass in place of on_step while the instance is frozen.
-    virtual void on_frozen_step() {}
     virtual void on_end_step() {}
     virtual void on_pre_draw() {}
     virtual void on_draw();  // the sprite at the instance's place, as a plain object looks
@@ -117,11 +116,12 @@ public:
     int image_blend = 0xFFFFFF;
     double image_alpha = 1;
     double depth = 0;
+    // A family's own depth for its instances, which stands only where the creator gave none:
+    // an instance made at a depth keeps that depth through its create event.
+    void default_depth(double d) {
+        if (!depth_given_) depth = d;
+    }
     bool visible = true;
-    // A frozen instance stands outside time: no begin, normal or end step (on_frozen_step runs
-    // instead of the step), its alarms and tweens wait, it neither moves nor animates. It is
-    // still drawn, collides, and answers user events.
-    bool frozen = false;
     bool persistent = false;
     int mask_index = -1;
     std::array<double, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

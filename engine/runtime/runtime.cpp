@@ -57,7 +57,7 @@ Instance* Runtime::spawn(int object, double x, double y, const double* depth,
     inst->handles_ = type->handled_events;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
-    if (depth) inst->depth = *depth;
+    if (depth) inst->depth = *depth, inst->depth_given_ = true;
     instances_.push_back(std::move(owned));
     type_list(object).push_back(inst);
     by_id_[inst->id_] = inst;
@@ -192,19 +192,6 @@ void Runtime::pass(Event e, unsigned only) {
     }
 }
 
-void Runtime::timed_pass(Event e, unsigned only, Event when_frozen) {
-    size_t n = instances_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Instance* inst = instances_[i].get();
-        if (!inst->alive_) continue;
-        if (inst->frozen) {
-            if (when_frozen) dispatch(*inst, when_frozen);
-        } else if (answers(*inst, only)) {
-            dispatch(*inst, e);
-        }
-    }
-}
-
 // All of an instance's alarms count down first, then the ones that reached 0 fire in order,
 // so an alarm armed by another's event counts from the next frame, whatever its number.
 void Runtime::run_alarms() {
@@ -213,7 +200,7 @@ void Runtime::run_alarms() {
         Instance* inst = instances_[i].get();
         bool armed = false;  // most instances have none: one branch-free look at all twelve
         for (double left : inst->alarm) armed |= left > 0;
-        if (!armed || !inst->alive_ || inst->frozen) continue;
+        if (!armed || !inst->alive_) continue;
         bool due[kAlarmCount] = {};
         for (int a = 0; a < kAlarmCount; ++a) {
             double& left = inst->alarm[a];
@@ -250,7 +237,7 @@ void Runtime::run_key_presses() {
 
 void Runtime::run_motion() {
     for (auto& inst : instances_)
-        if (inst->alive_ && !inst->frozen) inst->apply_motion();
+        if (inst->alive_) inst->apply_motion();
 }
 
 void Runtime::run_outside_tests() {
@@ -296,7 +283,7 @@ void Runtime::run_animation() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (!inst->alive_ || inst->frozen) continue;
+        if (!inst->alive_) continue;
         int frames = inst->image_number();
         if (frames <= 0) continue;
         inst->image_index += inst->image_speed;
@@ -373,13 +360,13 @@ void Runtime::step() {
     input::begin_frame();
     for (auto& inst : instances_)
         if (inst->alive_) inst->xprevious = inst->x, inst->yprevious = inst->y;
-    timed_pass(&Instance::on_begin_step, kHandlesBeginStep, nullptr);
+    pass(&Instance::on_begin_step, kHandlesBeginStep);
     run_alarms();
     run_key_presses();
-    timed_pass(&Instance::on_step, kHandlesStep, &Instance::on_frozen_step);
+    pass(&Instance::on_step, kHandlesStep);
     run_motion();
     run_outside_tests();
-    timed_pass(&Instance::on_end_step, kHandlesEndStep, nullptr);
+    pass(&Instance::on_end_step, kHandlesEndStep);
     physics::step_frame();
     run_audio_events();
     run_animation();

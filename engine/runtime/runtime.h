@@ -133,8 +133,6 @@ private:
 
     Instance* spawn(int object, double x, double y, const double* depth, const RoomDef::Placement* placement);
     void pass(Event e, unsigned only = kHandlesEverything);
-    // A pass of the frame's time: frozen instances skip it, or run when_frozen instead.
-    void timed_pass(Event e, unsigned only, Event when_frozen);
     void run_alarms();
     void run_key_presses();
     void run_motion();

@@ -48,7 +48,7 @@ protected:
 TEST_F(BackgroundTest, APreviewShowsEachColourInTurnWithADingAndHops) {
     auto* eye = engine::rt().create<btbg_flasheye>(240, 50);
     eye->attack = {BEAM_TYPE_BLUE, BEAM_TYPE_ORANGE, BEAM_TYPE_NORMAL};
-    EXPECT_EQ(eye->depth, -600);
+    EXPECT_EQ(eye->depth, -601);
     const struct {
         int frame, color;
         double x;

@@ -196,9 +196,9 @@ protected:
 
 TEST_F(BattleReplayTest, ReplayMatchesThePinnedStateAtEveryCheckpoint) {
     const std::vector<std::uint64_t> pinned = {
-        0x138b20181e8c6afaull, 0xd0f685b2339aa691ull, 0xf356163609b7e574ull, 0xe726d62ffcaf4dfaull,
-        0x72947218f4852053ull, 0x3a658346a20f909aull, 0xcfc6f9cbf892afd1ull, 0x82b6a2625acb5fccull,
-        0xc2a232c7d0712b86ull, 0xd86209676ab3c0d2ull, 0x67187f44b174ab7full, 0xb0457b16f2ec7ccbull};
+        0x2b0cd6fce3626ef3ull, 0x92f6ffac9e88d208ull, 0x315c9842f9e0dff1ull, 0x4eede78c01c6ff1full,
+        0xcef48a5f443cfc2aull, 0x108bfe9c1fd2fe1full, 0xa3a2c895bf0cbf68ull, 0x8758746babecfa91ull,
+        0xc5228ef4dfcb3ca3ull, 0xec2839f387a7b5bfull, 0xa5ef31b0776e304aull, 0x7e858e7d4318a012ull};
     std::vector<std::uint64_t> got = replay();
     // The script must go round the battle many times, or the hash guards little.
     const std::vector<std::string>& log = battle_test_log();

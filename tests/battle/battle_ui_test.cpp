@@ -106,3 +106,23 @@ TEST_F(StatusLineTest, TheNameIsDrawnAsPlainText) {
     EXPECT_EQ(line.texts[0].text, "{script `Battle_End`}   LV 3");
     EXPECT_NE(the_battle(), nullptr);
 }
+
+// A name longer than the game makes came from an edited save: the line shows its first 32
+// characters, never cutting one, and the flag keeps the whole name.
+TEST_F(StatusLineTest, ALongSavedNameIsDrawnCutAndKeptWhole) {
+    const struct {
+        std::string name, drawn;
+    } cases[] = {
+        {std::string(10 << 20, 'n'), std::string(32, 'n')},
+        {std::string(33, 'n'), std::string(32, 'n')},
+        {std::string(32, 'n'), std::string(32, 'n')},
+        {"名" + std::string(40, 'n'), "名" + std::string(31, 'n')},
+    };
+    for (const auto& c : cases) {
+        Player_SetName(c.name);
+        StatusLine line = draw();
+        ASSERT_FALSE(line.texts.empty());
+        EXPECT_EQ(line.texts[0].text, c.drawn + "   LV 3") << c.name.size();
+        EXPECT_EQ(Player_GetName().size(), c.name.size());
+    }
+}

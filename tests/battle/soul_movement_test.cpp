@@ -117,3 +117,14 @@ TEST_F(SoulMovementTest, WithoutTheFrameTheSoulCanLeaveTheBox) {
     game.frames(60);
     EXPECT_GT(soul().x, board().x + board().right);
 }
+
+// The SPD comes from the save file: one past any screen carries the soul to the box's wall in
+// a frame, where stepping it a tenth of a pixel at a time would stall the game.
+TEST_F(SoulMovementTest, ASavedSpeedPastAnyScreenReachesTheWallInAFrame) {
+    soul().x = board().x, soul().y = board().y;
+    Player_SetSpd(1e9);
+    hold(in::kRight, true);
+    game.frames(1);
+    EXPECT_NEAR(soul().x, board().x + 50 - soul().sprite_width() / 2, 1);
+    hold(in::kRight, false);
+}

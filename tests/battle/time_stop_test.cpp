@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "attacks/bullet_fire.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_soul_cyan.h"
 #include "battle/battle_turn.h"
@@ -25,12 +26,18 @@ protected:
         engine::audio::stop_all();
     }
 
-    // A bone drifting right far from the heart.
-    test_bullet* drifting_bullet() {
-        auto* b = engine::rt().create<test_bullet>(240, 240);
-        b->set_direction(0);
-        b->set_speed(0.5);
-        return b;
+    // A spiral fireball that answers the stop, circling far above the heart, harmless.
+    bullet_fire_HGB_circle* spiral() {
+        auto* f = engine::rt().create<bullet_fire_HGB_circle>(0, 0);
+        f->xs = 320, f->ys = 100, f->len = 60, f->vi = -0.05, f->vr = 1, f->typo = BULLET_TYPE_HARMLESS;
+        return f;
+    }
+    // A plain fireball drifting right far from the heart.
+    bullet_fire_norm* drifting_fire() {
+        auto* f = engine::rt().create<bullet_fire_norm>(40, 60);
+        f->set_direction(0);
+        f->set_speed(0.5);
+        return f;
     }
 
     void stop_time() { game.tap(kKeyConfirm); }
@@ -38,21 +45,34 @@ protected:
     battle_soul_cyan* cyan = nullptr;
 };
 
-TEST_F(TimeStopTest, BulletsStandStillForEightHundredFramesAndTimeStopsAgainNineHundredAfter) {
-    test_bullet* bullet = drifting_bullet();
+// Time stops for the spirals that were there when it stopped: they hold radius and angle for
+// 800 frames and go on from there. A plain fireball keeps flying, and a spiral made during the
+// stop heard nothing and turns as ever.
+TEST_F(TimeStopTest, OnlyTheSpiralsThatHeardTheStopHoldForEightHundredFrames) {
+    bullet_fire_HGB_circle* held = spiral();
+    bullet_fire_norm* plain = drifting_fire();
     game.frames(100);
     stop_time();  // the stop's first frame
     ASSERT_EQ(cyan->timestop_start, 1);
-    const double x = bullet->x;
+    const double len = held->len, dir = held->dir, plain_x = plain->x;
+    bullet_fire_HGB_circle* late = spiral();
     game.frames(799);
-    EXPECT_EQ(bullet->x, x) << "still frozen 799 frames on";
-    EXPECT_TRUE(bullet->frozen);
-    game.frames(1);  // frame 800: time runs again
+    EXPECT_EQ(held->len, len) << "holds its radius 799 frames on";
+    EXPECT_EQ(held->dir, dir);
+    EXPECT_DOUBLE_EQ(plain->speed(), 0.5);
+    EXPECT_NEAR(plain->x - plain_x, 0.5 * 799, 1e-6) << "a plain fireball keeps flying";
+    EXPECT_NEAR(late->dir, 799, 1e-6) << "a spiral made during the stop turns as ever";
+    game.frames(1);  // frame 800: time runs again, and the spiral goes on where it stopped
     EXPECT_EQ(cyan->timestop_start, 0);
-    EXPECT_FALSE(bullet->frozen);
+    EXPECT_NEAR(held->len, len - 0.05, 1e-9);
+    EXPECT_NEAR(held->dir, dir + 1, 1e-9);
     game.frames(1);
-    EXPECT_GT(bullet->x, x);
-    game.frames(48);
+    EXPECT_NEAR(late->dir, 801, 1e-6) << "the late one never stopped, nor stopped at the end";
+}
+
+TEST_F(TimeStopTest, TimeStopsAgainNineHundredFramesAfterItLastStopped) {
+    stop_time();
+    game.frames(849);
     stop_time();  // 850 after the stop began: refused
     EXPECT_EQ(cyan->timestop_start, 0);
     game.frames(48);
@@ -63,20 +83,14 @@ TEST_F(TimeStopTest, BulletsStandStillForEightHundredFramesAndTimeStopsAgainNine
     EXPECT_EQ(cyan->timestop_start, 1);
 }
 
-TEST_F(TimeStopTest, TheTurnPausesWithTimeAndAFrozenBulletStillHurts) {
+TEST_F(TimeStopTest, TheTurnPausesWithTime) {
     stop_time();
     engine::Instance* turn = engine::rt().nth(battle_turn::type_number(), 0);
     ASSERT_NE(turn, nullptr);
     EXPECT_EQ(turn->field("start").number(), 0);
-    global().fatelx = 1;
-    Player_SetHp(20);
-    auto* bullet = engine::rt().create<test_bullet>(cyan->x, cyan->y);
-    game.frames(3);
-    EXPECT_TRUE(bullet->frozen);
-    const double hp = Player_GetHp();
-    game.frames(4);
-    EXPECT_LT(Player_GetHp(), hp) << "touching a frozen bullet still hurts";
-    game.frames(800);
+    game.frames(799);
+    EXPECT_EQ(turn->field("start").number(), 0);
+    game.frames(1);
     EXPECT_EQ(turn->field("start").number(), 1);
 }
 
@@ -123,12 +137,11 @@ TEST_F(TimeStopTest, PausedSoundsAfterTheStopEndsAndAfterTheTurnEndsDuringIt) {
 }
 
 TEST_F(TimeStopTest, ReplacingTheSoulDuringTheStopLetsTimeRunAgain) {
-    test_bullet* bullet = drifting_bullet();
+    bullet_fire_HGB_circle* held = spiral();
     stop_time();
     game.frames(5);
+    const double dir = held->dir;
     Battle_SetSoul(187);
-    const double x = bullet->x;
     game.frames(2);
-    EXPECT_FALSE(bullet->frozen);
-    EXPECT_GT(bullet->x, x);
+    EXPECT_NEAR(held->dir, dir + 2, 1e-9);
 }

@@ -100,3 +100,27 @@ TEST_F(FlagTest, AFailedWriteIsReportedAndTheOldFileKept) {
     EXPECT_FALSE(Flag_Save(FLAG_TYPE_DYNAMIC));
     EXPECT_EQ(engine::read_lines(Flag_GetSavePath(FLAG_TYPE_DYNAMIC))->front(), "{0:1}");
 }
+
+// A name of 10 MiB loads whole and goes back to disk unchanged; a file larger than any save
+// is refused before it is read, and the type keeps what it held.
+TEST_F(FlagTest, ALongNameLoadsWholeAndAFileLargerThanAnySaveIsRefused) {
+    const std::string name(10 << 20, 'n');
+    Player_SetName(name);
+    ASSERT_TRUE(Player_Save(0));
+    const std::string on_disk = *engine::read_text_file(Flag_GetSavePath(FLAG_TYPE_STATIC));
+    game.relaunch();
+    game.frames(1);
+    ASSERT_TRUE(Player_Load(0));
+    EXPECT_EQ(Player_GetName(), name);
+    EXPECT_EQ(Player_GetShownName(), std::string(PLAYER_NAME_SHOWN, 'n'));
+    ASSERT_TRUE(Player_Save(0));
+    EXPECT_EQ(*engine::read_text_file(Flag_GetSavePath(FLAG_TYPE_STATIC)), on_disk);
+
+    Flag_Set(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_COIN, 40);
+    write_file(Flag_GetSavePath(FLAG_TYPE_DYNAMIC), "{0:\"" + std::string(65 << 20, 'c') + "\"}");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Flag_Load(FLAG_TYPE_DYNAMIC));
+    std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_NE(console.find("more than any save"), std::string::npos) << console;
+    EXPECT_EQ(Flag_Get(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_COIN, 0), engine::Value(40));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -168,4 +169,139 @@ TEST_F(LocaleTest, NumbersOutOfRangeSkipTheirFile) {
     Lang_LoadFont(0);
     EXPECT_FALSE(Lang_IsFontExists("f"));
     Lang_Uninit();
+}
+
+// Each broken file gets exactly one console line, naming it and what is wrong with it.
+TEST_F(LocaleTest, EachBrokenFileIsNamedOnceWithItsReason) {
+    const std::string unifont = "/usr/share/fonts/opentype/unifont/unifont.otf";
+    auto png = [](const char* path, int width) {
+        std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * 2 * 4);
+        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 37);  // no run to pack
+        engine::save_png(path, width, 2, rgba);
+    };
+    auto sprite = [](const char* image_number) {
+        write("locale/one/sprite.txt", "s.ini\n");
+        write("locale/one/s.ini", std::string("[sprite]\nkey=s\nsource=s.png\nimage_number=") + image_number + "\n");
+    };
+    auto font_size = [&](const char* size) {
+        return [&unifont, size] {
+            write("locale/one/font.txt", "f.ini\n");
+            write("locale/one/f.ini", "[font]\nkey=f\nsource=" + unifont + "\nsize=" + size + "\n");
+        };
+    };
+    static const char kBinary[] = "[sprite]\nkey=s\0\x89\xff\x01junk";
+    const std::string binary(kBinary, sizeof kBinary - 1);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char *named, *reason;
+    } cases[] = {
+        {"an image that is no PNG",
+         [&] {
+             sprite("1");
+             write("locale/one/s.png", "GIF89a, not what the game draws");
+         },
+         "\"./locale/one/s.png\"", "is not a PNG image"},
+        {"a PNG cut short",
+         [&] {
+             sprite("1");
+             png("locale/one/s.png", 64);
+             std::filesystem::resize_file("locale/one/s.png", std::filesystem::file_size("locale/one/s.png") / 2);
+         },
+         "\"./locale/one/s.png\"", "cut-short PNG"},
+        {"fewer frames than image_number",
+         [&] {
+             sprite("16");
+             png("locale/one/s.png", 8);
+         },
+         "\"./locale/one/s.png\"", "does not split into 16 frames"},
+        {"a binary sprite INI",
+         [&] {
+             write("locale/one/sprite.txt", "s.ini\n");
+             write("locale/one/s.ini", binary);
+         },
+         "\"./locale/one/s.ini\"", "is binary"},
+        {"a binary font INI",
+         [&] {
+             write("locale/one/font.txt", "f.ini\n");
+             write("locale/one/f.ini", binary);
+         },
+         "\"./locale/one/f.ini\"", "is binary"},
+        {"a binary string file",
+         [&] {
+             write("locale/one/string.txt", "a.txt\n");
+             write("locale/one/a.txt", "\"k\" \"v\"" + binary);
+         },
+         "\"./locale/one/a.txt\"", "is binary"},
+        {"an empty list", [] { write("locale/list.txt", "// only a comment\n\n"); }, "\"./locale/list.txt\"",
+         "names no language"},
+        {"a font size of 0", font_size("0"), "\"./locale/one/f.ini\"", "size out of range"},
+        {"a negative font size", font_size("-12"), "\"./locale/one/f.ini\"", "size out of range"},
+        {"a font size of NaN", font_size("nan"), "\"./locale/one/f.ini\"", "size out of range"},
+        {"a huge font size", font_size("1e9"), "\"./locale/one/f.ini\"", "size out of range"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("locale");
+        write("locale/list.txt", "one\n");
+        for (const char* index : {"string.txt", "sprite.txt", "font.txt"}) write(std::string("locale/one/") + index, "");
+        c.make();
+        Lang_Uninit();
+        Lang_Init();
+        testing::internal::CaptureStderr();
+        Lang_LoadList();
+        Lang_LoadString(0);
+        Lang_LoadSprite(0);
+        Lang_LoadFont(0);
+        std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << c.what << "\n" << console;
+        EXPECT_NE(console.find(c.named), std::string::npos) << c.what << "\n" << console;
+        EXPECT_NE(console.find(c.reason), std::string::npos) << c.what << "\n" << console;
+        EXPECT_FALSE(Lang_IsSpriteExists("s") || Lang_IsFontExists("f") || Lang_IsStringExists("k")) << c.what;
+    }
+    Lang_Uninit();
+}
+
+// Index and list files written with CR LF line ends load as with LF; the INI and string files
+// they name may have them too.
+TEST_F(LocaleTest, CrLfFilesLoadLikeLfFiles) {
+    write("locale/list.txt", "one\r\n// a comment\r\n");
+    write("locale/one/string.txt", "a.txt\r\nb.txt\r\n");
+    write("locale/one/a.txt", "\"a\" \"1\"\r\n\"multi\" \"first\r\nsecond\"\r\n");
+    write("locale/one/b.txt", "\"b\" \"2\"\r\n");
+    write("locale/one/sprite.txt", "s.ini\r\n");
+    write("locale/one/s.ini", "[sprite]\r\nkey=s\r\nsource=s.png\r\nimage_number=2\r\n");
+    engine::save_png("locale/one/s.png", 8, 2, std::vector<std::uint8_t>(8 * 2 * 4, 255));
+    write("locale/one/font.txt", "f.ini\r\n");
+    write("locale/one/f.ini", "[font]\r\nkey=f\r\nis_sprite=1\r\nsource=s\r\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Lang_LoadList());
+    EXPECT_EQ(Lang_GetName(0), "one");
+    EXPECT_TRUE(Lang_LoadString(0) && Lang_LoadSprite(0) && Lang_LoadFont(0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Lang_GetString("a"), "1");
+    EXPECT_EQ(Lang_GetString("b"), "2");
+    EXPECT_EQ(Lang_GetString("multi"), "firstsecond");
+    EXPECT_TRUE(Lang_IsSpriteExists("s"));
+    EXPECT_TRUE(Lang_IsFontExists("f"));
+    Lang_Uninit();
+}
+
+// A language is one folder inside the locale folder: a name that climbs out of it or reaches
+// into another is refused with a word, and the plain names around it still count.
+TEST_F(LocaleTest, OnlyAPlainFolderNameIsALanguage) {
+    std::filesystem::create_directories("locale/one");
+    std::filesystem::create_directories("outside");
+    write("outside/string.txt", "");
+    for (const char* refused : {"..", ".", "../outside", "one/..", "one/../one", "..\\outside"}) {
+        write("locale/list.txt", std::string(refused) + "\none\n");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Lang_LoadList()) << refused;
+        std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Lang_GetNumber(), 1) << refused;
+        EXPECT_EQ(Lang_GetName(0), "one") << refused;
+        EXPECT_FALSE(Lang_IsExists(refused)) << refused;
+        EXPECT_NE(console.find("\"" + std::string(refused) + "\", which is no plain folder name"), std::string::npos)
+            << refused << "\n" << console;
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << refused << "\n" << console;
+    }
 }

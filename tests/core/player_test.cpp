@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/globals.h"
 #include "core/player.h"
 #include "tests/support/game_harness.h"
@@ -74,4 +77,13 @@ TEST_F(PlayerTest, DamageFormulaAndTotals) {
     EXPECT_FALSE(Player_IsInBattle());
     EXPECT_EQ(Player_GetRoomName(-1), "--");
     EXPECT_EQ(Player_GetRoomName(5), "");
+}
+
+TEST_F(PlayerTest, ASoulTakesTenStepsAPixelUpToAScreenAFrame) {
+    const struct {
+        double speed;
+        long steps;
+    } cases[] = {{2, 20}, {1, 10}, {0.04, 0}, {0, 0}, {-3, 0}, {std::nan(""), 0}, {640, 6400},
+                 {1e9, 6400}, {std::numeric_limits<double>::infinity(), 6400}};
+    for (const auto& c : cases) EXPECT_EQ(Player_GetSpeedSubSteps(c.speed), c.steps) << c.speed;
 }

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <random>
 #include <thread>
 
 #include "core/flag.h"
 #include "core/player.h"
 #include "engine/data/files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -44,23 +47,29 @@ Loaded load_save() {
     return l;
 }
 
-// Files past this size cannot be written while it holds (as on a full disk).
-class FileSizeLimit {
+// Standard error caught in a pipe, which no file-size limit reaches (a capture file would be).
+class StderrPipe {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
+    StderrPipe() {
+        EXPECT_EQ(::pipe(fds_), 0);
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(fds_[1], 2);
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, SIG_DFL);
+    std::string text() {
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        ::close(fds_[1]);
+        std::string out;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds_[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+        ::close(fds_[0]);
+        return out;
     }
 
 private:
-    rlimit saved_{};
+    int fds_[2] = {-1, -1}, saved_ = -1;
 };
 
 }  // namespace
@@ -79,6 +88,31 @@ TEST_F(SaveWhole, AStaticFileThatCannotBeWrittenLeavesTheWholeOldSaveAndAnswersN
     EXPECT_EQ(l.lv, 5);
     EXPECT_EQ(l.summary_lv, 5);
     EXPECT_EQ(l.coins, 5);
+}
+
+// As under "ulimit -f 0": every save fails with a console line instead of the game being
+// killed, the game goes on, and once the limit is lifted it saves again.
+TEST_F(SaveWhole, UnderAFileSizeLimitOfNothingSavesFailWithAWordAndTheGameGoesOn) {
+    mark(1);
+    {
+        FileSizeLimit nothing(0);
+        StderrPipe caught;
+        EXPECT_FALSE(Player_Save(0));
+        EXPECT_FALSE(Flag_Save(FLAG_TYPE_DYNAMIC));  // as the shop and game over save
+        std::string console = caught.text();
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2) << console;
+        EXPECT_NE(console.find("was not saved"), std::string::npos) << console;
+        EXPECT_NE(console.find("could not be saved"), std::string::npos) << console;
+        game.frames(60);
+    }
+    EXPECT_FALSE(load_save().found);
+    mark(2);
+    game.frames(1);
+    ASSERT_TRUE(Player_Save(0));
+    Loaded l = load_save();
+    EXPECT_TRUE(l.found);
+    EXPECT_EQ(l.summary_lv, 2);
+    EXPECT_EQ(l.coins, 2);
 }
 
 TEST_F(SaveWhole, ACrashBetweenTheFoldersRenamesIsPutRightAtTheNextLaunch) {

@@ -62,7 +62,9 @@ protected:
 TEST_F(HardKingTurnsScreenshotTest, TheIntroBrandishesTheSummonedTridentAsTheOldEdgeFliesOff) {
     game.frames(382 + 1);
     const Screenshot s = shot();
-    EXPECT_GT(count_where(s, 620, 222, 716, 238, pale), 40) << "the trident floating at (620, 230)";
+    EXPECT_GT(count_where(s, 640, 222, 716, 238, [](int c) { return red(c) > 200 && green(c) < 40 && blue(c) < 40; }),
+              40)
+        << "the trident's tines at (620, 230), held out in his fist";
     EXPECT_GT(count_where(s, 180, 200, 460, 390, crimson), 800) << "his crimson cape";
     EXPECT_GT(count_where(s, 296, 86, 344, 112, [](int c) { return red(c) > 150 && green(c) > 120 && blue(c) < 120; }),
               10)

@@ -3,6 +3,7 @@
 // their frames, the bone columns hang from the box, and the placeholder's word follows who dodged.
 #include <gtest/gtest.h>
 
+#include "attacks/btbg_scenery.h"
 #include "attacks/bullet_bone.h"
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_parry.h"
@@ -32,28 +33,32 @@ protected:
 
 }  // namespace
 
+// The placeholder's lava, too, goes with it.
 TEST_F(KingDraftTest, EachDraftEndsAndLeavesTheMenuWithoutAPostureBar) {
     const struct {
         int draft;
-        bool gauge_in_turn;
+        bool gauge_in_turn, lava_in_turn;
     } drafts[] = {
-        {test_turn_0::type_number(), false},
-        {turnx_11::type_number(), true},
-        {turnx_12::type_number(), false},
-        {turn_23a::type_number(), false},
+        {test_turn_0::type_number(), false, false},
+        {turnx_11::type_number(), true, false},
+        {turnx_12::type_number(), false, false},
+        {turn_23a::type_number(), false, true},
     };
     for (const auto& d : drafts) {
         play(d.draft);
-        bool gauge_seen = false;
+        bool gauge_seen = false, lava_seen = false;
         int frames = 0;
         for (; frames < 1500 && !at_button_menu(); ++frames) {
             if (count(battle_dialog_enemy::type_number())) press(kKeyConfirm);
             gauge_seen |= count(ui_parry::type_number()) > 0;
+            lava_seen |= count(btbg_lava_gen::type_number()) > 0;
             game.frames(1);
         }
         EXPECT_TRUE(at_button_menu()) << d.draft;
         EXPECT_EQ(gauge_seen, d.gauge_in_turn) << d.draft;
+        EXPECT_EQ(lava_seen, d.lava_in_turn) << d.draft;
         EXPECT_EQ(count(ui_parry::type_number()), 0) << d.draft;
+        EXPECT_EQ(count(btbg_lava_gen::type_number()), 0) << d.draft;
         EXPECT_EQ(count(d.draft), 0) << d.draft;
         Battle_End();
         game.frames(2);

@@ -44,6 +44,15 @@ protected:
         skeleton().heads = 2;
         backdrop().rtx = BACKDROP_MODE_EMBERS;
     }
+    // The MERCY-break scene begun, and straight on to the throw and from it to the break.
+    void break_the_mercy_button() {
+        king().state = KING_POSE_RETURN;
+        game.frames(1);
+        for (int scene_alarm : {4, 5, 6}) {
+            king().alarm[static_cast<size_t>(scene_alarm)] = 1;
+            game.frames(2);
+        }
+    }
 };
 
 TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {
@@ -68,16 +77,21 @@ TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {
 // At the moment the button breaks the screen flashes white; the king in his throw shows through
 // as it begins.
 TEST_F(KingFightScreenshotTest, TheMercyBreakFlashesTheScreenWhite) {
-    king().state = KING_POSE_RETURN;
-    game.frames(1);
-    // Straight on to the throw, and from it to the break.
-    for (int scene_alarm : {4, 5, 6}) {
-        king().alarm[static_cast<size_t>(scene_alarm)] = 1;
-        game.frames(2);
-    }
+    break_the_mercy_button();
     game.frames(50);
     Screenshot shot;
     ASSERT_TRUE(take_screenshot(shot));
     int white = shot.count(0, 0, 639, 479, gfx::kWhite);
     EXPECT_GT(white, 640 * 480 * 9 / 10);
+}
+
+// Once the flash has faded the fight comes back without the MERCY button, and nothing is left
+// where it stood: the thrown spear has plunged wholly below the screen, its butt included.
+TEST_F(KingFightScreenshotTest, AfterTheMercyBreakNothingStandsRightOfItem) {
+    break_the_mercy_button();
+    game.frames(200);  // the spear's plunge, the fight's return and the flash fading away
+    Screenshot shot;
+    ASSERT_TRUE(take_screenshot(shot));
+    EXPECT_GT(shot.count(345, 432, 455, 474, gfx::make_color(0xff, 0x80, 0x28)), 300) << "ITEM is back";
+    EXPECT_EQ(shot.count(470, 420, 639, 479, 0), 170 * 60) << "black right of ITEM";
 }

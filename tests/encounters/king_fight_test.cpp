@@ -319,12 +319,17 @@ TEST_F(KingFightWithStandIns, TheKingsPoseIsDrawnFromHisStateField) {
     EXPECT_EQ(arms, 4);
 }
 
+// From the frame that starts it, each brandish frame shows for 5 frames: frame 12 comes on the
+// 60th frame after, and stays.
 TEST_F(KingFightWithStandIns, TheBrandishRunsTwelveFramesFiveStepsApartAndHolds) {
     enter_king_fight();
     king().state = KING_POSE_BRANDISH_START;
     game.frames(1);
     EXPECT_EQ(king().state, KING_POSE_BRANDISH);
-    game.frames(65);
+    for (int frame = 1; frame <= 60; ++frame) {
+        game.frames(1);
+        ASSERT_EQ(king().state, KING_POSE_BRANDISH + frame / 5) << frame;
+    }
     EXPECT_EQ(king().state, KING_POSE_BRANDISH_LAST);
     game.frames(30);
     EXPECT_EQ(king().state, KING_POSE_BRANDISH_LAST);

@@ -99,6 +99,29 @@ TEST_F(KingOpeningTest, TheGreetingFollowsTheMeetingStageAndIsSavedAtOnce) {
     }
 }
 
+// The king greets at speed 5 in Chinese and 4 in English, in his own font but for the first
+// meeting's English, which is in the battle font.
+TEST_F(KingOpeningTest, TheGreetingTypesAtTheKingsSpeedInEachLanguage) {
+    const struct {
+        double language, stage;
+        const char* opening;
+    } cases[] = {
+        {LANGUAGE_CHINESE, MEET_STAGE_FIRST, "{voice 3}{font 6}{speed 5}"},
+        {LANGUAGE_CHINESE, MEET_STAGE_SECOND, "{voice 3}{font 6}{speed 5}"},
+        {LANGUAGE_CHINESE, MEET_STAGE_LATER, "{voice 3}{font 6}{speed 5}"},
+        {LANGUAGE_ENGLISH, MEET_STAGE_FIRST, "{voice 3}{font 2}{speed 4}"},
+        {LANGUAGE_ENGLISH, MEET_STAGE_SECOND, "{voice 3}{font 6}{speed 4}"},
+        {LANGUAGE_ENGLISH, MEET_STAGE_LATER, "{voice 3}{font 6}{speed 4}"},
+    };
+    for (const auto& c : cases) {
+        global().language = c.language;
+        open_fight(c.stage, -1);
+        ASSERT_NE(bubble(), nullptr);
+        EXPECT_EQ(bubble()->text.rfind(c.opening, 0), 0u) << c.language << " " << c.stage << ": " << bubble()->text;
+        leave_fight();
+    }
+}
+
 // The clock stands still while the greeting shows, however long the player reads, so the
 // showcase starts the frame after it closes; then its milestones come on their frames.
 TEST_F(KingOpeningTest, TheShowcaseRunsOnItsFramesOnceTheGreetingHasClosed) {

@@ -130,7 +130,8 @@ TEST_F(KingLateTurnsShotTest, SlamTurnsShowTheBlueSoulInAHollowOfBones) {
 TEST_F(KingLateTurnsShotTest, Turn21ShowsTheBoxClosedOnTheSpears) {
     const Screenshot s = shot_of_turn(21, 310, "turn_21_closed");
     EXPECT_GT(count_where(s, 266, 280, 272, 370, white), 150);
-    EXPECT_EQ(count_where(s, 438, 240, 446, 300, white), 0) << "where the right side stood";
+    // The king's white rim may cross there; a wall would fill the strip.
+    EXPECT_LT(count_where(s, 438, 240, 446, 300, white), 60) << "where the right side stood";
     EXPECT_GT(count_where(s, 272, 150, 368, 390, deep_red), 100);
 }
 

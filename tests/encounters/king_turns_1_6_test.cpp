@@ -5,7 +5,10 @@
 #include <cmath>
 #include <set>
 
+#include <vector>
+
 #include "attacks/bonemaze.h"
+#include "attacks/bullet_bone.h"
 #include "attacks/bullet_bone_variants.h"
 #include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_spear.h"
@@ -135,6 +138,22 @@ TEST_F(KingTurns1To6Test, Turn3EndedInTheDarkLeavesNoDarkness) {
     EXPECT_EQ(the_fader()->alpha, 0);
     EXPECT_EQ(soul().stinv, 0);
     EXPECT_EQ(soul().moveable, 1);
+}
+
+// The first pulsing bone is made 7 units long, the second at the default 1, before their `len`
+// takes over in their first step.
+TEST_F(KingTurns1To6Test, Turn6MakesItsFirstPulsingBoneSevenUnitsLong) {
+    enter_turn(6);
+    global().fatelx = 1;
+    for (int i = 0; i < 2000 && engine::rt().count(bullet_bone::type_number()) == 0; ++i) {
+        engine::rt().with<battle_dialog_enemy>([](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
+        game.frames(1);
+    }
+    std::vector<double> made;
+    engine::rt().with<bullet_bone>([&](bullet_bone& b) { made.push_back(b.image_yscale); });
+    EXPECT_EQ(made, (std::vector<double>{7, 1}));
+    game.frames(1);
+    engine::rt().with<bullet_bone>([](bullet_bone& b) { EXPECT_NEAR(b.image_yscale, b.len, b.len * 0.3); });
 }
 
 // The box sways 15 px about its centre all turn long.

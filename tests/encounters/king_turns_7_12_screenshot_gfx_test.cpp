@@ -1,7 +1,9 @@
 // The king's turns 7 to 12 in the middle of each, drawn by the real GL renderer: what a player
 // would recognise of each turn, checked at the pixels that show it.
+#include <cstdlib>
 #include <string>
 
+#include "attacks/bullet_spear.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_dialog_enemy.h"
@@ -87,6 +89,28 @@ TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
         EXPECT_GT(shot.count(x - 8, 257, x + 8, 383, gfx::kWhite), 150);
         EXPECT_GE(clear_rows(x - 8, x + 8, 257, 383), 20);  // the 26 px gap, caps aside
     }
+}
+
+// The spear that follows a gate flies over the box, so the player sees it cross the black inside
+// in its colour: red where the gap moves, orange where it stays.
+TEST_F(KingTurnsScreenshotTest, TurnSevensSpearIsSeenCrossingTheBox) {
+    play_turn_to(7, 90, kBlueSoulObject);
+    if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR")) gfx::save_screenshot(std::string(dir) + "/turn_7_spear.png");
+    engine::Instance* spear = nullptr;
+    engine::rt().with<bullet_spear>([&](bullet_spear& s) {
+        if (s.x > board().x - board().left && s.x < board().x + board().right) spear = &s;
+    });
+    ASSERT_NE(spear, nullptr) << "a spear inside the box at frame 90";
+    EXPECT_EQ(spear->depth, DEPTH_TOP);
+    const int x = static_cast<int>(spear->x), y = static_cast<int>(spear->y);
+    int coloured = 0;
+    for (int py = y - 12; py <= y + 12; ++py)
+        for (int px = x - 150; px <= x + 20; ++px) {
+            const int c = shot.color(px, py);
+            const int r = c & 0xff, g = (c >> 8) & 0xff, b = (c >> 16) & 0xff;
+            coloured += r >= 100 && 4 * g < 3 * r && 2 * b < r;  // the red or orange shaft and head
+        }
+    EXPECT_GT(coloured, 150);
 }
 
 // The heart rides the green platform high in the grown box over the floor of bones.

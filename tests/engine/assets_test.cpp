@@ -115,18 +115,26 @@ TEST_F(GeneratedAssets, NumbersTheGameTablesFixAreThere) {
 
 TEST_F(GeneratedAssets, FontsOfTheTextEngineExistAndAllButTheSkeletonsLatinCoverChinese) {
     constexpr int kFirstChinese = 0x4e00;
+    // Our pixel letters reach Chinese through the font they fall back on.
+    auto covers_chinese = [&](const engine::FontAsset* f) {
+        if (f->sprite >= 0) f = f->fallback >= 0 ? assets().font(f->fallback) : nullptr;
+        return f && f->sprite < 0 && f->last > kFirstChinese;
+    };
     for (int n : {1, 2, 5, 6}) {
         const engine::FontAsset* f = assets().font(n);
         ASSERT_NE(f, nullptr) << "font " << n;
-        EXPECT_TRUE(std::filesystem::exists(f->file)) << f->file;
+        if (f->sprite >= 0)
+            EXPECT_NE(assets().sprite(f->sprite), nullptr) << "font " << n;
+        else
+            EXPECT_TRUE(std::filesystem::exists(f->file)) << f->file;
         if (n != 2) {
-            EXPECT_GT(f->last, kFirstChinese) << "font " << n;
+            EXPECT_TRUE(covers_chinese(f)) << "font " << n;
         }
     }
     for (const char* name :
          {"font_mars_needs_cunnilingus", "font_crypt_of_tomorrow", "Font_chinese0"})
         EXPECT_NE(assets().font(name), nullptr) << name;
-    EXPECT_GT(assets().font("Font_chinese0")->last, kFirstChinese);
+    EXPECT_TRUE(covers_chinese(assets().font("Font_chinese0")));
 }
 
 TEST_F(GeneratedAssets, SpriteFontsHaveAGlyphFrameForEveryMappedCharacter) {

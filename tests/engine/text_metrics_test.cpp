@@ -85,8 +85,18 @@ TEST_F(TextMetrics, SpriteFontsAdvanceByFrameOrOpaqueWidthPlusSeparation) {
     EXPECT_EQ(string_height("ab"), 6);
     set_font(sprite_font(true, 1));
     EXPECT_EQ(string_width("a"), 3);            // two opaque columns + 1
-    EXPECT_EQ(string_width("ab "), 3 + 5 + 5);  // the blank frame keeps the sprite's width
+    EXPECT_EQ(string_width("ab "), 3 + 5 + 3);  // the blank frame is half the sprite wide
     EXPECT_EQ(string_width("az"), 3);           // a character the font lacks takes no room
+}
+
+TEST_F(TextMetrics, ASpriteFontHandsWhatItLacksToItsFallbackOnItsOwnLine) {
+    int letters = sprite_font(true, 1);
+    FontAsset mixed = *Assets::get().font(letters);
+    mixed.fallback = unifont_;
+    set_font(Assets::get().add_font(mixed));
+    EXPECT_EQ(string_width("a一"), 3 + 16);  // the sprite's letter, unifont's ideograph
+    EXPECT_EQ(string_height("a一"), 6);      // one line of the sprite font
+    EXPECT_EQ(string_width("az"), 3 + 8);    // a letter the sprite lacks, in unifont's half width
 }
 
 TEST_F(TextMetrics, AFontThatCannotBeOpenedFallsBackToTheDefaultFont) {

@@ -1,9 +1,11 @@
 #include "tests/support/screenshot.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -47,4 +49,11 @@ std::optional<std::string> no_gl_reason() {
     if (!platform) return "no platform";
     if (!platform->video_ok()) return "no offscreen GL context: " + platform->video_error();
     return std::nullopt;
+}
+
+Screenshot shot_kept_as(const std::string& name) {
+    Screenshot s;
+    EXPECT_TRUE(take_screenshot(s));
+    if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
+    return s;
 }

@@ -21,6 +21,9 @@ struct Screenshot {
 
 // False when there is no picture to take or it cannot be read back.
 bool take_screenshot(Screenshot& out);
+// The last shown frame, also kept as NAME.png in the folder WYRDFOLD_SHOTS names, if any,
+// to look at it; a test failure when there is none.
+Screenshot shot_kept_as(const std::string& name);
 
 // A platform with an offscreen GL context, where the machine can open one.
 engine::PlatformOptions offscreen_platform();

@@ -6,6 +6,7 @@
 #include "text/ui_dialog.h"
 #include "tests/world/world_fixture.h"
 #include "world/ui_menu.h"
+#include "world/ui_save.h"
 
 #include "assets/asset_ids.h"
 
@@ -135,6 +136,31 @@ TEST_F(CharTest, ConfirmTalksToTheSignInFrontWhichKeepsItsFacing) {
     press(kC);
     EXPECT_EQ(human()->y, y0);
     EXPECT_EQ(count<ui_menu>(), 0);
+}
+
+// The save point answers from every side a human stands on, facing it: beside it with the feet
+// level with its own, a little higher or a little lower (where a sideways probe at the feet alone
+// missed its star), below it and above it; turned away, it does not.
+TEST_F(CharTest, TheSavePointAnswersConfirmFromEachOfItsFourSides) {
+    const struct {
+        const char* side;
+        double dx, dy, facing;
+        bool answers;
+    } cases[] = {
+        {"left, level", -16, 0, DIR::RIGHT, true},   {"left, higher", -16, -12, DIR::RIGHT, true},
+        {"left, lower", -16, 8, DIR::RIGHT, true},   {"right, level", 16, 0, DIR::LEFT, true},
+        {"right, higher", 16, -12, DIR::LEFT, true}, {"right, lower", 16, 8, DIR::LEFT, true},
+        {"below", 0, 14, DIR::UP, true},             {"above", 0, -14, DIR::DOWN, true},
+        {"left, turned away", -16, 0, DIR::LEFT, false},
+    };
+    for (const auto& c : cases) {
+        enter("room_area_0");
+        char_save* point = first<char_save>();
+        put_human(point->x + c.dx, point->y + c.dy);
+        human()->dir = c.facing;
+        press(kZ);
+        EXPECT_EQ(count<ui_save>(), c.answers ? 1 : 0) << c.side;
+    }
 }
 
 TEST_F(CharTest, ConfirmWithNobodyInFrontDoesNothing) {

@@ -9,6 +9,7 @@
 #include "core/item.h"
 #include "core/phone.h"
 #include "core/player.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/world/world_fixture.h"
 #include "text/dialog.h"
 #include "text/text_single.h"
@@ -101,6 +102,27 @@ TEST_F(ScreensTest, SavingWritesTheThreeFilesAndTheTitleThenShowsTheSummaryAndCo
     press(kZ);  // Continue
     game.frames(1);
     EXPECT_EQ(engine::rt().room(), room("room_area_0"));
+}
+
+// With no file growing past a byte (a full disk, "ulimit -f 0"), the screen says the save
+// failed, over the summary still on disk, and the walk goes on.
+TEST_F(ScreensTest, ASaveThatCannotBeWrittenSaysSoAndShowsTheSaveOnDisk) {
+    Player_SetName("Kiri");
+    talk_to_save_point();
+    read_dialog();
+    game.frames(1);
+    {
+        FileSizeLimit nothing(0);
+        press(kZ);
+    }
+    ui_save* screen = first<ui_save>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shown(screen->_inst_save), "Couldnotsave.");
+    EXPECT_EQ(shown(screen->_inst_name), "EMPTY");  // nothing was ever saved
+    EXPECT_FALSE(std::filesystem::exists(Flag_GetSavePath(FLAG_TYPE_INFO)));
+    press(kZ);
+    EXPECT_EQ(count<ui_save>(), 0);
+    EXPECT_TRUE(human()->can_move());
 }
 
 TEST_F(ScreensTest, AnEmptyInventoryGreysItemAndWithoutContactsThereIsNoPhone) {

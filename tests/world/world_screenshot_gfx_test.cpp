@@ -1,7 +1,9 @@
 // The world as a player sees it, drawn by the real GL renderer: each overworld
-// room with the human on its floor, the logo, the title and naming pages, the
-// in-game menu, the save screen and the ending. WYRDFOLD_SHOTS=DIR also keeps the
-// pictures there, to look at them.
+// room with the human on its floor, the first room's sign read by its edge with
+// no black beyond the room, the king in view as he speaks at the walk-in, a pillar
+// standing above the human in front of it, the logo, the title and naming pages,
+// the in-game menu, the save screen and the ending. WYRDFOLD_SHOTS=DIR also keeps
+// the pictures there, to look at them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,14 +11,19 @@
 
 #include "core/flag.h"
 #include "core/input.h"
+#include "encounters/core/char_vixtoron.h"
+#include "encounters/king/king_defs.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/runtime.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/screenshot.h"
+#include "text/ui_dialog.h"
 #include "world/char.h"
 #include "world/menu.h"
+#include "world/pillar.h"
 #include "world/ui_save.h"
 
 namespace {
@@ -28,12 +35,25 @@ const int kYellow = gfx::make_color(255, 255, 0);
 const int kRed = gfx::make_color(255, 0, 0);
 const int kFloor = gfx::make_color(0x2a, 0x21, 0x42);
 const int kShirt = gfx::make_color(0x4a, 0x90, 0xd0);
+const int kDarkStone = gfx::make_color(0x15, 0x0c, 0x24);
+const int kStoneLit = gfx::make_color(0x5e, 0x42, 0x88), kStoneMid = gfx::make_color(0x48, 0x30, 0x6c);
+const int kKingGold = gfx::make_color(0xd8, 0xa8, 0x38), kKingGrey = gfx::make_color(0x7a, 0x7a, 0x88);
+const int kHotCrack = gfx::make_color(0x8a, 0x22, 0x32), kStarYellow = gfx::make_color(0xff, 0xe0, 0x40);
+constexpr int kDialogTop = 320;  // the dialog box at the bottom of the screen
 
 int room_named(const char* name) { return engine::RoomRegistry::get().find(name)->number; }
 
 // Pixels that are not black, for texts in colours of their own.
 int lit(const Screenshot& s, int x1, int y1, int x2, int y2) {
     return (x2 - x1 + 1) * (y2 - y1 + 1) - s.count(x1, y1, x2, y2, kBlack);
+}
+
+// Whole rows, then whole columns, of black above the dialog box: the view looking past the room.
+int black_bands(const Screenshot& s) {
+    int bands = 0;
+    for (int y = 0; y < kDialogTop; ++y) bands += s.count(0, y, 639, y, kBlack) == 640;
+    for (int x = 0; x < 640; ++x) bands += s.count(x, 0, x, kDialogTop - 1, kBlack) == kDialogTop;
+    return bands;
 }
 
 class WorldScreenshotTest : public ::testing::Test {
@@ -55,6 +75,12 @@ protected:
     void enter(const char* room) {
         engine::rt().goto_room(room_named(room));
         game.frames(3);
+    }
+    engine::Instance& human() { return *engine::rt().nth(char_player::type_number(), 0); }
+    void confirm() {
+        Input_SetStateOverride(INPUT_CONFIRM, INPUT_STATE_PRESSED);
+        game.frames(1);
+        Input_RemoveStateOverride(INPUT_CONFIRM);
     }
 
     GameHarness game;
@@ -82,6 +108,78 @@ TEST_F(WorldScreenshotTest, EachOverworldRoomShowsItsFloorAndTheHumanInTheMiddle
         EXPECT_GT(s.count(sx - 16, sy - 48, sx + 16, sy, kShirt), 40) << room;
         EXPECT_GT(s.count(0, 0, 639, 479, kFloor), 640 * 480 / 10) << room;
     }
+}
+
+// The sign by the first room's north-west corner, read from below: the view reaches past the
+// room's grid above and to the left, where the ruin's dark stone goes on, with no black band.
+TEST_F(WorldScreenshotTest, TheFirstRoomsSignIsReadWithTheRuinDrawnToTheViewsEdges) {
+    enter("room_area_0");
+    const engine::Instance* sign = nullptr;  // the sign itself, not the save point it is a base of
+    engine::rt().with<char_sign>([&](char_sign& c) {
+        if (c.object_index() == char_sign::type_number()) sign = &c;
+    });
+    ASSERT_NE(sign, nullptr);
+    human().x = sign->x;
+    human().y = sign->y + 14;
+    human().set_field("dir", DIR::UP);
+    game.frames(1);
+    confirm();
+    game.frames(120);
+    Screenshot s = shot("area_0_sign");
+    EXPECT_EQ(s.color(100, kDialogTop + 2), kWhite);            // the dialog box's frame
+    EXPECT_GT(s.count(60, 340, 600, 460, kWhite), 300);         // the sign's words in it
+    EXPECT_GT(s.count(0, 0, 639, 20, kDarkStone), 640 * 10);    // stone above the room's wall
+    EXPECT_GT(s.count(0, 0, 12, kDialogTop - 1, kDarkStone), 2000);  // and left of it
+    EXPECT_EQ(black_bands(s), 0);
+}
+
+// The king speaks at the walk-in standing in view, above the human he walked up and above the
+// dialog box, in a view the hall's picture fills to its edges.
+TEST_F(WorldScreenshotTest, TheKingIsInViewWhileHeSpeaksAtTheWalkIn) {
+    Flag_Set(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_MEET_STAGE, MEET_STAGE_FIRST);
+    enter("room_king");
+    for (int f = 0; f < 300 && engine::rt().count(ui_dialog::type_number()) == 0; ++f) game.frames(1);
+    ASSERT_EQ(engine::rt().count(ui_dialog::type_number()), 1);
+    game.frames(240);  // the silent beat, then his first words
+    Screenshot s = shot("king_walk_in");
+    EXPECT_GT(s.count(260, 20, 380, 140, kKingGold), 50);   // his crown and trident's gold
+    EXPECT_GT(s.count(260, 20, 380, 140, kKingGrey), 100);  // his beard
+    EXPECT_GT(s.count(290, 190, 350, 240, kShirt), 40);     // the human, below him
+    EXPECT_EQ(s.color(100, kDialogTop + 2), kWhite);
+    EXPECT_EQ(black_bands(s), 0);
+}
+
+// In front of the pillar at the long hall's east end, stopped by its foot, the human covers the
+// foot and the pillar's shaft and capital show above its head.
+TEST_F(WorldScreenshotTest, ThePillarShowsAboveTheHumanItStops) {
+    enter("Room_Final");
+    const engine::Instance* east = nullptr;
+    engine::rt().with<pillar>([&](pillar& p) {
+        if (!east || p.x > east->x) east = &p;
+    });
+    ASSERT_NE(east, nullptr);
+    human().x = east->x;
+    human().y = east->bbox().bottom + 7;
+    game.frames(2);
+    Screenshot s = shot("pillar_in_front");
+    // The human at the view's middle, its head at y 192; the pillar's lit stone above it.
+    EXPECT_GT(s.count(300, 196, 340, 240, kShirt), 40);
+    EXPECT_GT(s.count(300, 160, 340, 190, kStoneLit) + s.count(300, 160, 340, 190, kStoneMid), 60);
+}
+
+// From the long hall the warm passage opens south below the human, its floor glowing through
+// its cracks, and the CORE's star waits down it, off the way along the hall.
+TEST_F(WorldScreenshotTest, TheCoresStarWaitsDownAWarmPassageOffTheHall) {
+    enter("Room_Final");
+    const engine::Instance& star = *engine::rt().nth(char_vixtoron::type_number(), 0);
+    human().x = star.x;
+    human().y = star.y - 70;
+    game.frames(2);
+    Screenshot s = shot("core_passage");
+    EXPECT_GT(s.count(0, 0, 639, 250, kFloor), 30000);        // the hall around the human
+    EXPECT_GT(s.count(270, 260, 370, 479, kHotCrack), 300);   // the passage's glowing cracks
+    EXPECT_EQ(s.count(0, 300, 250, 479, kHotCrack), 0);       // only in the passage
+    EXPECT_GT(s.count(290, 350, 350, 400, kStarYellow), 60);  // the star, down it
 }
 
 TEST_F(WorldScreenshotTest, TheTitleShowsInstructionsAndHighlightsBeginGame) {
@@ -143,6 +241,25 @@ TEST_F(WorldScreenshotTest, TheSaveScreenShowsTheSummaryAndItsTwoChoices) {
     EXPECT_GT(s.count(170, 240, 240, 266, kWhite), 60);    // Save
     EXPECT_GT(s.count(350, 240, 440, 266, kWhite), 60);    // Return
     EXPECT_GT(s.count(144, 248, 158, 262, kRed), 30);      // the soul on Save
+}
+
+// A save no file could take (as under "ulimit -f 0") says so in white, never the yellow of a
+// save made, and leaves no soul behind a choice.
+TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
+    enter("room_area_0");
+    game.frames(2);
+    engine::rt().create<ui_save>(0, 0);
+    game.frames(2);
+    {
+        FileSizeLimit nothing(0);
+        game.tap('Z');
+        game.frames(2);
+    }
+    Screenshot s = shot("save_screen_failed");
+    EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);   // "Could not
+    EXPECT_GT(s.count(290, 240, 420, 266, kWhite), 60);    // save.", past where "File saved." ends
+    EXPECT_EQ(s.count(114, 124, 526, 286, kYellow), 0);
+    EXPECT_EQ(s.count(114, 124, 526, 286, kRed), 0);
 }
 
 TEST_F(WorldScreenshotTest, TheEndingShowsTheLogoThenTheCreditsAndTheRestartHint) {

@@ -51,16 +51,20 @@ struct Build {
     }
 };
 
-// A sprite marked export=PATH is also written, frames side by side, to that path of the
-// repository: the locale folders load their button pictures from such strips.
-void build_sprite(const Entry& e, Build& b) {
-    std::string exported = e.options.text("export", "");
-    b.sprites.push_back(make_sprite(e, b.art));
+// A sprite (or a sprite font's glyphs) marked export=PATH is also written, frames side by
+// side, to that path of the repository: the locale folders load their button pictures and
+// their menu font from such strips.
+void export_strip(const std::string& exported, const SpriteDef& s, Build& b) {
     if (exported.empty()) return;
-    const SpriteDef& s = b.sprites.back();
     Image strip(s.width * static_cast<int>(s.frames.size()), s.height);
     for (size_t i = 0; i < s.frames.size(); ++i) strip.draw(s.frames[i], static_cast<int>(i) * s.width, 0);
     b.exports.emplace_back(exported, std::move(strip));
+}
+
+void build_sprite(const Entry& e, Build& b) {
+    std::string exported = e.options.text("export", "");
+    b.sprites.push_back(make_sprite(e, b.art));
+    export_strip(exported, b.sprites.back(), b);
 }
 
 void expect_source(const Entry& e, const char* kind) {
@@ -108,16 +112,21 @@ void build_sprite_font(const Entry& e, Build& b) {
     int sprite = e.options.integer("sprite", -1);
     int scale = e.options.integer("scale", 1);
     int separation = e.options.integer("separation", 1);
+    int proportional = e.options.integer("proportional", 0);
+    int fallback = e.options.integer("fallback", -1);
+    std::string exported = e.options.text("export", "");
     if (scale < 1) throw SourceError("scale must be 1 or more");
     e.options.check_all_used();
     std::string map;
     std::string sprite_name = sprite_font_sprite_name(e.name);
     b.sprites.push_back(
         make_glyph_sprite(sprite, sprite_name, b.art.glyph_sheet(e.source), scale, map));
+    export_strip(exported, b.sprites.back(), b);
     b.ids.emplace_back(sprite, sprite_name);
     b.add_row(e.kind, e.number,
-              row({"spritefont", std::to_string(e.number), e.name, std::to_string(sprite), "0",
-                   std::to_string(separation * scale), map}));
+              row({"spritefont", std::to_string(e.number), e.name, std::to_string(sprite),
+                   std::to_string(proportional != 0), std::to_string(separation * scale), map,
+                   std::to_string(fallback)}));
 }
 
 void build_shader(const Entry& e, Build& b) {

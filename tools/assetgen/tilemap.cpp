@@ -16,6 +16,8 @@ struct TileMap {
     std::map<char, Image> pictures;
     std::map<char, char> under;
     std::vector<std::string> rows;
+    char surround = 0;  // 0: nothing drawn around the grid
+    int surround_columns = 0, surround_rows = 0;
 };
 
 std::vector<std::string> words_of(const std::string& line) {
@@ -60,9 +62,15 @@ void read_line(const std::string& line, TileMap& map, bool& in_grid, ArtLibrary&
     else if (key == "tile") read_tile(line, map, art);
     else if (key == "under" && words.size() == 3)
         map.under[single_char(words[1], "a marker")] = single_char(words[2], "a tile character");
-    else if (key == "solid") return;
+    else if (key == "surround" && words.size() == 4) {
+        map.surround = single_char(words[1], "a tile character");
+        map.surround_columns = std::stoi(words[2]);
+        map.surround_rows = std::stoi(words[3]);
+        if (map.surround_columns < 0 || map.surround_rows < 0)
+            throw SourceError("a surround is 'surround CHAR COLUMNS ROWS', none of them negative");
+    } else if (key == "solid") return;
     else if (key == "grid") in_grid = true;
-    else throw SourceError("a map line is tiles, cell, tile, under, solid or grid, not '" + line + "'");
+    else throw SourceError("a map line is tiles, cell, tile, under, solid, surround or grid, not '" + line + "'");
 }
 
 TileMap read_map(const std::string& path, ArtLibrary& art) {
@@ -85,6 +93,14 @@ TileMap read_map(const std::string& path, ArtLibrary& art) {
     return map;
 }
 
+const Image& tile_of(const TileMap& map, char c, const std::string& path, size_t row) {
+    if (auto u = map.under.find(c); u != map.under.end()) c = u->second;
+    auto tile = map.pictures.find(c);
+    if (tile == map.pictures.end())
+        throw SourceError(path + ": no tile for '" + std::string(1, c) + "' in row " + std::to_string(row + 1));
+    return tile->second;
+}
+
 }  // namespace
 
 std::vector<Image> make_tilemap(const Options& options, ArtLibrary& art) {
@@ -92,15 +108,18 @@ std::vector<Image> make_tilemap(const Options& options, ArtLibrary& art) {
     TileMap map = read_map(path, art);
     size_t columns = 0;
     for (const std::string& row : map.rows) columns = std::max(columns, row.size());
-    Image room(static_cast<int>(columns) * map.cell, static_cast<int>(map.rows.size()) * map.cell);
-    for (size_t y = 0; y < map.rows.size(); ++y)
-        for (size_t x = 0; x < map.rows[y].size(); ++x) {
-            char c = map.rows[y][x];
-            if (auto u = map.under.find(c); u != map.under.end()) c = u->second;
-            auto tile = map.pictures.find(c);
-            if (tile == map.pictures.end())
-                throw SourceError(path + ": no tile for '" + std::string(1, c) + "' in row " + std::to_string(y + 1));
-            room.draw(tile->second, static_cast<int>(x) * map.cell, static_cast<int>(y) * map.cell);
+    const int sx = map.surround_columns, sy = map.surround_rows;
+    const int total_columns = static_cast<int>(columns) + 2 * sx;
+    const int total_rows = static_cast<int>(map.rows.size()) + 2 * sy;
+    Image room(total_columns * map.cell, total_rows * map.cell);
+    for (int y = 0; y < total_rows; ++y)
+        for (int x = 0; x < total_columns; ++x) {
+            const int gx = x - sx, gy = y - sy;
+            const bool in_grid = gy >= 0 && gy < static_cast<int>(map.rows.size()) && gx >= 0 &&
+                                 gx < static_cast<int>(map.rows[static_cast<size_t>(gy)].size());
+            if (!in_grid && !map.surround) continue;
+            const char c = in_grid ? map.rows[static_cast<size_t>(gy)][static_cast<size_t>(gx)] : map.surround;
+            room.draw(tile_of(map, c, path, static_cast<size_t>(std::max(gy, 0))), x * map.cell, y * map.cell);
         }
     return {room};
 }

@@ -10,6 +10,9 @@
 //   tile < wall_side flip=x      ... mirrored (flip=x|y|xy), turned (rotate=90|180|270), frame=N
 //   under S .                    a marker character (where an object stands) shows another's tile
 //   solid # <                    characters the game turns into walls (read by the game only)
+//   surround # 10 8              tile drawn around the grid, 10 cells left and right, 8 above
+//                                and below, and in the cells short rows leave out, so the view
+//                                never looks past the drawn room; the grid's corner stays (0, 0)
 //   grid                         the rows follow, one character a cell
 //   )map"
 

@@ -1,0 +1,197 @@
+// The king in every pose as the player sees him in the fight, drawn by the real GL renderer: the
+// puppet with the trident in his arms, ready, brandishing, throwing, swiping, split into two by
+// his mirror image, and the hard king holding out his trident. In each the trident's red tines
+// stand at his fist and the sleeve runs from the shoulder to that fist. With $WYRDFOLD_SHOT_DIR
+// set, the poses are also written side by side to king_pose_sheet.png, to look at.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/encounter.h"
+#include "core/globals.h"
+#include "encounters/hg_borvak/enemy_hg_borvak.h"
+#include "encounters/king/effect_borvak.h"
+#include "encounters/king/enemy_borvak.h"
+#include "encounters/king/enemy_rell.h"
+#include "engine/data/image.h"
+#include "engine/gfx/draw.h"
+#include "tests/battle/battle_fixture.h"
+#include "tests/encounters/king_fight_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace {
+
+namespace gfx = engine::gfx;
+
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// The trident's tines at full light: white under the fight's red tint, or drawn red.
+const int kTine = gfx::make_color(255, 0, 0);
+const int kSleeve = gfx::make_color(0x6c, 0x4c, 0xa0), kSleeveLit = gfx::make_color(0x94, 0x78, 0xcc);
+const int kSkin = gfx::make_color(0xdc, 0xc8, 0xb0);
+const int kFlashLine = gfx::make_color(0xa8, 0xa8, 0xbc);
+const int kSteel = gfx::make_color(0x3a, 0x3a, 0x4c);
+
+int sleeve(const Screenshot& s, Box b) {
+    return s.count(b.x1, b.y1, b.x2, b.y2, kSleeve) + s.count(b.x1, b.y1, b.x2, b.y2, kSleeveLit);
+}
+
+// Grey pixels brighter than `least`: the white flash at the mirror's opacity over black.
+int bright_grey(const Screenshot& s, Box b, int least) {
+    int n = 0;
+    for (int y = b.y1; y <= b.y2; ++y)
+        for (int x = b.x1; x <= b.x2; ++x) {
+            const int c = s.color(x, y), r = c & 0xFF, g = (c >> 8) & 0xFF, bl = (c >> 16) & 0xFF;
+            n += r == g && g == bl && r >= least;
+        }
+    return n;
+}
+
+// The poses' pictures, the top of each, laid side by side four to a row.
+void write_sheet(const std::vector<Screenshot>& shots, const char* name) {
+    const char* dir = std::getenv("WYRDFOLD_SHOT_DIR");
+    if (!dir || shots.empty()) return;
+    const int w = shots[0].width, h = 260, columns = 4;
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+    std::vector<std::uint8_t> sheet(static_cast<size_t>(w * columns * h * rows) * 4, 0);
+    for (size_t i = 0; i < shots.size(); ++i)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t from = (static_cast<size_t>(y) * shots[i].width + x) * 4;
+                const size_t to = ((static_cast<size_t>(i / columns) * h + y) * w * columns +
+                                   (i % columns) * w + x) * 4;
+                for (int k = 0; k < 4; ++k) sheet[to + k] = shots[i].rgba[from + k];
+            }
+    engine::save_png(std::string(dir) + "/" + name, w * columns, h * rows, sheet);
+}
+
+}  // namespace
+
+class KingPoseSheetTest : public KingFightTest {
+protected:
+    KingPoseSheetTest() : KingFightTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        KingFightTest::SetUp();
+        enter_king_fight();
+        skip_opening();
+        // Standing still at the fight's places, with no backdrop behind him to mistake for him.
+        king().xs = 260;
+        king().moving = skeleton().moving = 0;
+        skeleton().xss = 440;
+        backdrop().rtx = BACKDROP_MODE_NONE;
+    }
+
+    Screenshot pose(double state, double swipe = 0) {
+        king().state = state;
+        king().swipe = swipe;
+        game.frames(2);
+        Screenshot s;
+        EXPECT_TRUE(take_screenshot(s));
+        shots.push_back(s);
+        return s;
+    }
+
+    std::vector<Screenshot> shots;
+};
+
+TEST_F(KingPoseSheetTest, EveryPoseHoldsTheOneTridentInAFistOnAnArm) {
+    {
+        SCOPED_TRACE("normal: the trident across him, a fist on its shaft at each end of a sleeve");
+        const Screenshot s = pose(KING_POSE_NORMAL);
+        EXPECT_GT(s.count(340, 170, 405, 215, kTine), 40);  // the tines, past the right fist
+        EXPECT_GT(s.count(150, 60, 170, 80, kSkin), 30);    // the left fist
+        EXPECT_GT(s.count(313, 155, 333, 175, kSkin), 30);  // the right fist
+        EXPECT_GT(sleeve(s, {140, 90, 165, 115}), 60);      // the left forearm, elbow to fist
+        EXPECT_GT(sleeve(s, {315, 132, 335, 152}), 60);     // the right forearm
+    }
+    {
+        SCOPED_TRACE("ready: the trident grounded at his right, the tines over his fist");
+        const Screenshot s = pose(KING_POSE_READY);
+        EXPECT_GT(s.count(336, 35, 360, 100, kTine), 40);
+        EXPECT_GT(s.count(338, 166, 358, 186, kSkin), 30);
+        EXPECT_GT(sleeve(s, {350, 150, 372, 168}), 30);
+    }
+    {
+        SCOPED_TRACE("brandish, last frame: the trident level at his chest, in his right fist");
+        const Screenshot s = pose(KING_POSE_BRANDISH_LAST);
+        EXPECT_GT(s.count(336, 130, 398, 150, kTine), 40);
+        EXPECT_GT(s.count(250, 130, 270, 150, kSkin), 30);
+        EXPECT_GT(sleeve(s, {280, 144, 300, 164}), 40);
+    }
+    {
+        SCOPED_TRACE("swipe: the trident swept down from his right fist");
+        const Screenshot s = pose(KING_POSE_SWIPE, 3);
+        EXPECT_GT(s.count(318, 205, 352, 248, kTine), 20);
+        EXPECT_GT(s.count(316, 162, 336, 182, kSkin), 30);
+    }
+    {
+        SCOPED_TRACE("throw: a white flash of him, drawn with the lines of his crown, arms and robe");
+        const Screenshot s = pose(KING_POSE_THROW);
+        EXPECT_GT(s.count(150, 20, 370, 250, gfx::kWhite), 15000);
+        EXPECT_GT(s.count(150, 20, 370, 250, kFlashLine), 400);
+        EXPECT_GT(s.count(140, 120, 200, 160, gfx::kWhite), 300);  // the left arm flung back
+    }
+    // The mirror: the same pose drawn again at its own place, whole inside the screen.
+    king().xs = 160;
+    king().xsm = 480;
+    king().miryes = 1;
+    skeleton().xss = 320;
+    {
+        SCOPED_TRACE("mirror, normal: two kings, each with the trident in his arms");
+        const Screenshot s = pose(KING_POSE_NORMAL);
+        EXPECT_GT(s.count(240, 170, 305, 215, kTine), 40);
+        EXPECT_GT(s.count(560, 170, 625, 215, kTine), 40);
+    }
+    king().alpha1 = king().alpha2 = 0.8;
+    king().shd_enable = 1;
+    {
+        SCOPED_TRACE("mirror, flash: two white kings, neither cut off by the screen's edges");
+        const Screenshot s = pose(KING_POSE_FLASH);
+        EXPECT_GT(bright_grey(s, {0, 0, 319, 250}, 180), 12000);
+        EXPECT_GT(bright_grey(s, {320, 0, 639, 250}, 180), 12000);
+        EXPECT_EQ(bright_grey(s, {0, 0, 3, 250}, 100), 0);
+        EXPECT_EQ(bright_grey(s, {636, 0, 639, 250}, 100), 0);
+    }
+    write_sheet(shots, "king_pose_sheet.png");
+}
+
+class HardKingPoseTest : public BattleTest {
+protected:
+    HardKingPoseTest() : BattleTest(offscreen_platform()) {}
+
+    void SetUp() override {
+        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        BattleTest::SetUp();
+        global().language = LANGUAGE_CHINESE;
+        Encounter_Start(ENCOUNTER_KING_HARD, false);
+    }
+    Screenshot at_frame(double frame, const char* name) {
+        game.frames(static_cast<int>(1 + frame));
+        Screenshot s;
+        EXPECT_TRUE(take_screenshot(s));
+        if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))
+            gfx::save_screenshot(std::string(dir) + "/" + name);
+        return s;
+    }
+};
+
+TEST_F(HardKingPoseTest, TheDeclarationStandsUnderHimAndHeHoldsTheTridentOut) {
+    {
+        SCOPED_TRACE("the declaration, typed under the hem of his cloak");
+        const Screenshot s = at_frame(HGB_DECLARATION + 90, "hard_king_declaration.png");
+        EXPECT_EQ(s.count(150, 300, 450, 399, gfx::kWhite), 0);
+        EXPECT_GT(s.count(150, 405, 450, 476, gfx::kWhite), 150);
+    }
+    {
+        SCOPED_TRACE("brandishing: his flung-out fist closed on the trident's shaft, tines beyond");
+        const Screenshot s = at_frame(400 - HGB_DECLARATION - 90, "hard_king_trident.png");
+        EXPECT_GT(s.count(650, 222, 706, 238, kTine), 30);
+        EXPECT_GT(s.count(440, 215, 480, 245, kSteel), 20);
+        EXPECT_GT(s.count(440, 222, 650, 238, kTine) + s.count(440, 222, 650, 238, gfx::make_color(0xb0, 0, 0)),
+                  60);  // the shaft runs from the fist to the tines
+    }
+}
