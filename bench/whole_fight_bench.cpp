@@ -55,12 +55,12 @@ bool rt_in_battle() {
 std::string frame_group() {
     engine::Runtime& rt = engine::rt();
     const engine::RoomDef* room = rt.room_def();
-    const std::string room_name = room ? room->name : "none";
+    const std::string room_name = room && !room->name.empty() ? room->name : "no_room";
     if (room_name != "room_battle") return room_name;
     engine::Instance* turn = rt.first(battle_turn::type_number());
     if (!turn) return "menus";
     const engine::ObjectType* type = engine::ObjectRegistry::get().find(turn->object_index());
-    return type ? type->name : "turn";
+    return type && !type->name.empty() ? type->name : "turn";
 }
 
 double resident_mib() {
@@ -147,9 +147,12 @@ bool play_once(const fs::path& cache, Runs& runs) {
         return false;
     }
     std::ifstream in(work / "frames.txt");
-    std::string group;
-    double ms = 0;
-    while (in >> group >> ms) {
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t blank = line.rfind(' ');
+        if (blank == std::string::npos) continue;
+        const std::string group = line.substr(0, blank);
+        const double ms = std::strtod(line.c_str() + blank + 1, nullptr);
         if (group == "rss") runs.battle_rss_mib = std::max(runs.battle_rss_mib, ms);
         else runs.add(group, ms);
     }
