@@ -3,8 +3,9 @@
 // batched and with one draw call per sprite; 200 Chinese glyphs never seen
 // before, warmed, laid out and drawn; and a platform's start up to its first
 // presented frame (the run's first platform also loads the GL driver; later
-// ones find it loaded); one batch of 100,000 quads.
+// ones find it loaded); one batch of 100,000 quads; and the empty frame beside a bare GL one.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -160,6 +161,41 @@ void BM_UnseenChineseGlyphs(benchmark::State& state) {
     Assets::get().clear();
 }
 BENCHMARK(BM_UnseenChineseGlyphs)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The empty frame: the passes of a frame with nothing drawn, presented and finished, beside
+// the same context doing only what a bare GL program must (clear the picture and show it).
+void BM_EmptyFrame(benchmark::State& state) {
+    auto platform = offscreen_platform();
+    if (!platform->video_ok()) {
+        state.SkipWithError(("no offscreen GL: " + platform->video_error()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        gfx::begin_frame();
+        gfx::begin_room_pass(gfx::ViewState{});
+        gfx::begin_window_pass();
+        gfx::begin_gui_pass();
+        gfx::end_frame();
+        gfx::finish_gpu_work();
+    }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BareGlEmptyFrame(benchmark::State& state) {
+    auto platform = offscreen_platform();
+    if (!platform->video_ok()) {
+        state.SkipWithError(("no offscreen GL: " + platform->video_error()).c_str());
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (auto _ : state) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+        glFinish();
+    }
+}
+BENCHMARK(BM_BareGlEmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlatformToFirstPresentedFrame(benchmark::State& state) {
     for (auto _ : state) {

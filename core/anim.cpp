@@ -1,7 +1,6 @@
 #include "core/anim.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/runtime/globals.h"
 #include "engine/runtime/runtime.h"
@@ -13,17 +12,22 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
+// A tween knows its field as the instance's class declares it, found once when the tween is made:
+// the step then writes through it without looking the name up. A field the instance made for
+// itself (an undeclared name) and a global are still written by name.
 struct Record {
+    long long id;
     double target;  // an instance id, or ANIM_TARGET_GLOBAL
     std::string variable;
+    const engine::FieldAccessor* field;  // nullptr: by name
     int curve, ease;
     double start, change, duration, delay, extra0, extra1;
     double elapsed = 0;
+    bool finished = false;  // written its end, or lost its instance: removed after the step
 };
 
 struct Registry {
-    std::vector<long long> order;  // live ids in creation order
-    std::unordered_map<long long, Record> records;
+    std::vector<Record> records;  // live tweens in creation order
     long long next_id = -10;
 };
 Registry g_anim;
@@ -40,13 +44,18 @@ bool is_object_with_instances(double target) {
            engine::rt().count(static_cast<int>(target)) > 0;
 }
 
-bool write(const Record& r, double value) {
+// `inst` is the record's instance, already found (nullptr for a global).
+bool write(const Record& r, engine::Instance* inst, double value) {
     if (is_global(r.target)) return engine::GlobalTable::get().set(r.variable, value);
-    engine::Instance* inst = instance_of(r.target);
-    return inst && inst->set_field(r.variable, value);
+    if (!inst) return false;
+    return r.field ? r.field->set(*inst, value) : inst->set_field(r.variable, value);
 }
 
-bool target_alive(const Record& r) { return is_global(r.target) || instance_of(r.target); }
+Record* record_by_id(long long id) {
+    for (Record& r : g_anim.records)
+        if (r.id == id) return &r;
+    return nullptr;
+}
 
 // Which records a removal or an existence test by target and variable names, in list order.
 template <class F>
@@ -54,27 +63,25 @@ bool for_matching(double target, const std::string& variable, F&& fn) {
     auto name_ok = [&](const Record& r) { return variable.empty() || r.variable == variable; };
     std::vector<long long> hits;
     if (target <= -10) {
-        auto it = g_anim.records.find(static_cast<long long>(target));
-        if (it != g_anim.records.end() && name_ok(it->second)) hits.push_back(it->first);
+        const Record* r = record_by_id(static_cast<long long>(target));
+        if (r && name_ok(*r)) hits.push_back(r->id);
     } else if (instance_of(target) || is_object_with_instances(target)) {
-        for (long long id : g_anim.order) {
-            const Record& r = g_anim.records.at(id);
+        for (const Record& r : g_anim.records) {
             engine::Instance* inst = instance_of(r.target);
             if (!inst || !name_ok(r)) continue;
             bool same = static_cast<double>(inst->id()) == target || inst->object_index() == target;
-            if (same) hits.push_back(id);
+            if (same) hits.push_back(r.id);
         }
     } else if (is_global(target)) {
-        for (long long id : g_anim.order)
-            if (is_global(g_anim.records.at(id).target) && name_ok(g_anim.records.at(id))) hits.push_back(id);
+        for (const Record& r : g_anim.records)
+            if (is_global(r.target) && name_ok(r)) hits.push_back(r.id);
     }
     for (long long id : hits) fn(id);
     return !hits.empty();
 }
 
 void remove(long long id) {
-    g_anim.records.erase(id);
-    std::erase(g_anim.order, id);
+    std::erase_if(g_anim.records, [id](const Record& r) { return r.id == id; });
 }
 
 double bounce(double x) {
@@ -139,30 +146,30 @@ std::vector<double> Anim_Create(double target, const std::string& variable, doub
                                 double change, double duration, double delay, double extra0, double extra1) {
     std::vector<double> ids;
     if (duration < 0) return ids;
-    auto make = [&](double record_target) {
+    auto make = [&](double record_target, const engine::FieldAccessor* field) {
         long long id = g_anim.next_id--;
-        g_anim.records[id] = Record{record_target, variable, static_cast<int>(curve), static_cast<int>(ease),
-                                    start, change, duration, delay, extra0, extra1};
-        g_anim.order.push_back(id);
+        g_anim.records.push_back(Record{id, record_target, variable, field, static_cast<int>(curve),
+                                        static_cast<int>(ease), start, change, duration, delay, extra0, extra1});
         ids.push_back(static_cast<double>(id));
     };
     if (instance_of(target) || is_object_with_instances(target)) {
         engine::rt().for_each(target, [&](engine::Instance& inst) {
-            if (inst.has_field(variable)) make(static_cast<double>(inst.id()));
+            if (inst.has_field(variable)) make(static_cast<double>(inst.id()), inst.fields().find(variable));
         });
     } else if (is_global(target) && engine::GlobalTable::get().exists(variable)) {
-        make(ANIM_TARGET_GLOBAL);
+        make(ANIM_TARGET_GLOBAL, nullptr);
     }
     return ids;
 }
 
 bool Anim_Destroy(double target, const std::string& variable, bool skip) {
     return for_matching(target, variable, [&](long long id) {
-        const Record& r = g_anim.records.at(id);
-        if (skip && target_alive(r)) {
-            engine::Instance* inst = instance_of(r.target);
-            if (is_global(r.target) ? engine::GlobalTable::get().exists(r.variable) : inst->has_field(r.variable))
-                write(r, r.start + r.change);
+        const Record& r = *record_by_id(id);
+        if (skip) {
+            engine::Instance* inst = is_global(r.target) ? nullptr : instance_of(r.target);
+            bool has = is_global(r.target) ? engine::GlobalTable::get().exists(r.variable)
+                                           : inst && inst->has_field(r.variable);
+            if (has) write(r, inst, r.start + r.change);
         }
         remove(id);
     });
@@ -220,28 +227,25 @@ double Anim_GetValue(double curve, double ease, double t, double extra0, double 
     return 0;
 }
 
+// Nothing a step writes runs game code, so no tween is made or removed while the walk is under way
+// but those it finishes, which go once it is done.
 bool Anim_Step() {
-    std::vector<long long> walk = g_anim.order;  // each record present now is visited once
-    std::vector<long long> finished;
-    for (long long id : walk) {
-        auto it = g_anim.records.find(id);
-        if (it == g_anim.records.end()) continue;
-        Record& r = it->second;
-        if (!target_alive(r)) {
-            finished.push_back(id);
+    bool any_finished = false;
+    for (Record& r : g_anim.records) {
+        engine::Instance* inst = is_global(r.target) ? nullptr : instance_of(r.target);
+        if (!inst && !is_global(r.target)) {
+            r.finished = any_finished = true;  // its instance is gone
         } else if (r.delay > 0) {
             r.delay -= 1;
         } else if (r.elapsed < r.duration) {
             r.elapsed += 1;
-            write(r, r.start + r.change * Anim_GetValue(r.curve, r.ease, r.elapsed / r.duration, r.extra0, r.extra1));
+            write(r, inst, r.start + r.change * Anim_GetValue(r.curve, r.ease, r.elapsed / r.duration, r.extra0, r.extra1));
         } else {
-            write(r, r.start + r.change);
-            finished.push_back(id);
+            write(r, inst, r.start + r.change);
+            r.finished = any_finished = true;
         }
     }
-    for (long long id : finished) g_anim.records.erase(id);
-    if (!finished.empty())
-        std::erase_if(g_anim.order, [](long long id) { return !g_anim.records.count(id); });
+    if (any_finished) std::erase_if(g_anim.records, [](const Record& r) { return r.finished; });
     return true;
 }
 

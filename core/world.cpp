@@ -13,6 +13,7 @@
 #include "core/touch_controls.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/frame.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/runtime/runtime.h"
@@ -69,6 +70,9 @@ void world::on_game_start() {
     engine::rt().create_at_depth<border>(0, 0, 0);
     World_CreateCaptions();
     engine::gfx::application_surface_draw_enable(false);
+    // The GPU is readied for every kind of draw while the logo and the title show, so that no
+    // frame of the game waits for a texture upload or a shader build.
+    engine::gfx::warm_up_gpu();
     for (const char* line : {"wyrdfold", "A game of bones, a king and a small brave heart.",
                              "Made with our own engine and our own art.", "Thank you for playing.",
                              "Engine Version: v0.6.0", "Game Version: v0.0.2"})

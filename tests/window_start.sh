@@ -3,7 +3,9 @@
 # virtual X server, driven by key presses from the logo through the language
 # question to the title, and read back by a picture of the X screen. It checks the
 # window path (window, letterbox, presentation, keyboard) that the offscreen tests
-# do not take. Without Xvfb, xdotool or xwd it skips (exit 77).
+# do not take; then the window is made wider and taller than the game's and must show the
+# picture at its own aspect, centred between black bars. Without Xvfb, xdotool or xwd it skips
+# (exit 77).
 #   tests/window_start.sh GAME SOURCE_DIR
 set -uo pipefail
 game=$(realpath "$1")
@@ -41,24 +43,40 @@ done
 [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$work/game.log"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null
 
-# What the window shows: "title" (Begin Game lit), "question" (the language box is up) or "other".
+# What the window shows: "title" (Begin Game lit), "question" (the language box is up) or "other";
+# with "bars", whether the window's edges beside the letterboxed picture are black ("black" or
+# "not black"). The 640x480 picture is read where it sits, scaled to fit the window and centred.
 look() {
     xwd -root -silent >"$work/screen.xwd"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    python3 - "$work/screen.xwd" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PY'
+    python3 - "$work/screen.xwd" "$X" "$Y" "$WIDTH" "$HEIGHT" "${1:-}" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 wx, wy, ww, wh = (int(v) for v in sys.argv[2:6])
+scale = min(ww / 640, wh / 480)
+ox, oy = (ww - 640 * scale) / 2, (wh - 480 * scale) / 2
 header = struct.unpack(">25I", data[:100])
 header_size, bits_per_pixel, bytes_per_line, ncolors = header[0], header[11], header[12], header[19]
 pixels = data[header_size + ncolors * 12:]
-def rgb(gx, gy):  # a point of the 640x480 game image, in the window
-    x, y = wx + gx * ww // 640, wy + gy * wh // 480
-    o = y * bytes_per_line + x * (bits_per_pixel // 8)
+yellow = lambda r, g, b: r > 200 and g > 200 and b < 60
+def window_rgb(x, y):  # a pixel of the window
+    o = (wy + y) * bytes_per_line + (wx + x) * (bits_per_pixel // 8)
     return pixels[o + 2], pixels[o + 1], pixels[o]
+def rgb(gx, gy):  # a point of the 640x480 game image, in the window
+    return window_rgb(int(ox + gx * scale), int(oy + gy * scale))
+if sys.argv[6] == "span":  # how wide Begin Game's yellow is across the window, and the scale
+    xs = [x for y in range(int(oy + 344 * scale), int(oy + 372 * scale)) for x in range(ww)
+          if yellow(*window_rgb(x, y))]
+    print(max(xs) - min(xs) + 1 if xs else 0, scale)
+    sys.exit(0)
+if sys.argv[6] == "bars":
+    edges = [(x, y) for y in range(0, wh, 4) for x in range(0, ww, 4)
+             if x < ox - 1 or x > ox + 640 * scale or y < oy - 1 or y > oy + 480 * scale]
+    lit = sum(1 for x, y in edges if sum(window_rgb(x, y)) > 30)
+    print("black" if edges and lit == 0 else "not black")
+    sys.exit(0)
 def count(x1, y1, x2, y2, test):
     return sum(1 for y in range(y1, y2) for x in range(x1, x2) if test(*rgb(x, y)))
-yellow = lambda r, g, b: r > 200 and g > 200 and b < 60
 white = lambda r, g, b: r > 200 and g > 200 and b > 200
 if count(170, 344, 360, 372, yellow) > 150 and count(170, 40, 600, 330, lambda r, g, b: r + g + b > 200) > 1000:
     print("title")
@@ -85,4 +103,23 @@ if [ "$seen" != title ]; then
     exit 1
 fi
 echo "the title shows in the window"
+read -r unscaled _ <<<"$(look span)"
+
+# A window made larger, wider than the picture's aspect: it is not stretched, but scaled to fit
+# and centred, with black bars at the sides.
+xdotool windowmove --sync "$window" 0 0 2>/dev/null
+xdotool windowsize --sync "$window" 760 520 2>/dev/null
+sleep 1
+seen=$(look)
+bars=$(look bars)
+read -r scaled scale <<<"$(look span)"
+# Scaled evenly, Begin Game is as much wider as the picture's scale says (stretched, it would be
+# wider still: the window grew more across than down).
+even=$(python3 -c "print(1 if $unscaled > 0 and abs($scaled / $unscaled - $scale) < 0.03 else 0)")
+if [ "$seen" != title ] || [ "$bars" != black ] || [ "$even" != 1 ]; then
+    echo "FAIL: the resized window does not letterbox the picture (seen: $seen, bars: $bars," \
+         "Begin Game $unscaled px wide, then $scaled at scale $scale)"
+    exit 1
+fi
+echo "the resized window shows the title letterboxed"
 exit 0

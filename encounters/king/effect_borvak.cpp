@@ -1,5 +1,6 @@
 #include "encounters/king/effect_borvak.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "attacks/btbg_scenery.h"
@@ -28,6 +29,26 @@ void band(double top, double bottom, int color) {
     gfx::draw_rectangle(0, top, kWidth, bottom, false);
 }
 
+// Six bands that each reach from one edge (`anchor`) to their own far edge, every band drawn over
+// the ones before it, as full-width opaque rectangles. Each is drawn only where no later band
+// covers it, so every pixel is filled once and the picture is the same as six stacked rectangles.
+// Every later band reaches the anchor, so together they cover one span around it, and what shows
+// of a band is the part of it beyond that span, on one side.
+void band_stack(double anchor, const double (&far_edge)[kBands], const int (&color)[kBands]) {
+    double covered_from = anchor, covered_to = anchor;
+    for (int k = kBands - 1; k >= 0; --k) {
+        const double from = std::min(anchor, far_edge[k]), to = std::max(anchor, far_edge[k]);
+        if (from < covered_from) band(from, covered_from, color[k]);
+        else if (to > covered_to) band(covered_to, to, color[k]);
+        covered_from = std::min(covered_from, from);
+        covered_to = std::max(covered_to, to);
+    }
+}
+
+// The inversion's blend is readied with the others before the fight.
+[[maybe_unused]] const bool kInversionWarmedUp =
+    (gfx::warm_up_blend(gfx::BlendFactor::InvDestColor, gfx::BlendFactor::Zero), true);
+
 bool every(double frames, double n) {
     return std::fmod(frames, n) == 0;
 }
@@ -53,22 +74,36 @@ void effect_borvak::on_draw() {
 // Six bands rising from the bottom, later ones lower and brighter, over a period of 360 frames.
 void effect_borvak::draw_lower_bands() const {
     const double p = 2 * M_PI * tl1 / 360;
-    for (int k = 0; k < kBands; ++k)
-        band(360 + effecty + 20 * k + (80 - 10 * k) * std::cos(p), kHeight, band_color(colo, k));
+    double top[kBands];
+    int color[kBands];
+    for (int k = 0; k < kBands; ++k) {
+        top[k] = 360 + effecty + 20 * k + (80 - 10 * k) * std::cos(p);
+        color[k] = band_color(colo, k);
+    }
+    band_stack(kHeight, top, color);
 }
 
 void effect_borvak::draw_upper_bands() const {
     const double p = 2 * M_PI * tl1 / 360;
-    for (int k = 0; k < kBands; ++k)
-        band(0, -90 + effecty - 20 * k - (80 - 10 * k) * std::sin(p), band_color(kUpperHue, k));
+    double bottom[kBands];
+    int color[kBands];
+    for (int k = 0; k < kBands; ++k) {
+        bottom[k] = -90 + effecty - 20 * k - (80 - 10 * k) * std::sin(p);
+        color[k] = band_color(kUpperHue, k);
+    }
+    band_stack(0, bottom, color);
 }
 
 void effect_borvak::draw_rainbow() {
+    double top[kBands];
+    int color[kBands];
     for (int k = 0; k < kBands; ++k) {
         double hue = colo + 20 * (k + 1);
         if (hue > kFullHue) hue -= kFullHue;
-        band(360 + 20 * k + (80 - 10 * k) * std::sin(tl1 / 45), kHeight, band_color(hue, k));
+        top[k] = 360 + 20 * k + (80 - 10 * k) * std::sin(tl1 / 45);
+        color[k] = band_color(hue, k);
     }
+    band_stack(kHeight, top, color);
     colo += 3;
     if (colo > kFullHue) colo = 0;
 }

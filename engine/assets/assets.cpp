@@ -230,6 +230,7 @@ bool Assets::load(const std::string& dir, std::string& error) {
             return fail("unknown kind " + kind);
         }
     }
+    file_pages_ = pages_.size();
     for (const PendingMask& m : masks) {
         Sprite& s = sprites_[m.sprite];
         if (m.automatic || s.mask == MaskKind::Precise) {
@@ -255,6 +256,13 @@ const ShaderAsset* Assets::shader(int n) const { return lookup(shaders_, n); }
 const ShaderAsset* Assets::shader(std::string_view name) const { return lookup(shaders_, shader_names_, name); }
 const TexturePage* Assets::page(int index) const {
     return index >= 0 && index < static_cast<int>(pages_.size()) ? &pages_[index] : nullptr;
+}
+
+std::vector<int> Assets::shader_numbers() const {
+    std::vector<int> out;
+    for (const auto& [number, shader] : shaders_) out.push_back(number);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 int Assets::next_runtime_number(int from) const {

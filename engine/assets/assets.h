@@ -88,7 +88,10 @@ public:
     const ShaderAsset* shader(int number) const;
     const ShaderAsset* shader(std::string_view name) const;
     const TexturePage* page(int index) const;
+    std::vector<int> shader_numbers() const;
     size_t page_count() const { return pages_.size(); }
+    // The pages read from the asset folder come first; they stay as they are until the next load.
+    size_t file_page_count() const { return file_pages_; }
 
     // Run-time sprites: an image file of frames laid side by side; -1 when it cannot be read.
     // -1 when the image cannot be read or its width does not split into the frames; error says why.
@@ -113,6 +116,7 @@ private:
     std::string dir_;
     unsigned generation_ = 1;
     std::vector<TexturePage> pages_;
+    size_t file_pages_ = 0;
     std::vector<int> free_pages_;  // pages of deleted run-time sprites, to be taken again
     std::unordered_map<int, Sprite> sprites_;
     std::unordered_map<int, SoundAsset> sounds_;

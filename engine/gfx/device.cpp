@@ -2,6 +2,7 @@
 
 #include "engine/gfx/frame_state.h"
 #include "engine/gfx/surfaces.h"
+#include "engine/gfx/warm_up.h"
 
 namespace engine::gfx {
 namespace {
@@ -33,6 +34,7 @@ bool open_device(const DeviceHost& host, std::string& error) {
 
 void close_device() {
     if (!g_device) return;
+    warm_up().stop();
     frame_state().device_closing();
     surfaces().detach_gpu();
     g_device.reset();

@@ -13,6 +13,15 @@
 
 namespace engine::gfx {
 
+// A second GL context that shares the device's objects, for GPU work on another thread: it is
+// made current there, and released there before it goes.
+class SharedContext {
+public:
+    virtual ~SharedContext() = default;
+    virtual bool make_current() = 0;
+    virtual void release() = 0;
+};
+
 // What the window gives the device: a way to show the finished frame, and the
 // size of the picture it shows (the default framebuffer).
 struct DeviceHost {
@@ -21,6 +30,8 @@ struct DeviceHost {
     // False when nothing ever shows the default framebuffer (the offscreen video): the frame
     // then ends in the screen image, which screenshots read, and is not copied on.
     bool shown = true;
+    // nullptr when no second context can be had; made on the device's thread.
+    std::function<std::unique_ptr<SharedContext>()> shared_context;
 };
 
 struct Device {

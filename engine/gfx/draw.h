@@ -57,6 +57,8 @@ VAlign get_valign();
 // (InvDestColor, Zero) inverts what is below.
 void set_blend_mode(BlendMode m);
 void set_blend_mode_ext(BlendFactor src, BlendFactor dst);
+// A blend beyond the named modes that the game draws with, readied with them by the warm-up.
+void warm_up_blend(BlendFactor src, BlendFactor dst);
 void set_circle_precision(int segments);  // rounded to a multiple of 4 in 4..256; 24 at start
 
 // ---- sprites ----

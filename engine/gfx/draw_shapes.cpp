@@ -19,8 +19,9 @@ std::uint32_t with_state_alpha(int color) {
     return pack_rgba(color, draw_state().alpha);
 }
 
+// The corners exactly where they are asked for, so rectangles that share an edge meet on it.
 Quad flat_rect(double x1, double y1, double x2, double y2, const CornerColors& c) {
-    return place_box_by({x1, y1, x2 - x1, y2 - y1}, Affine{}, c);
+    return {{{x1, y1, 0, 0, c[0]}, {x2, y1, 1, 0, c[1]}, {x2, y2, 1, 1, c[2]}, {x1, y2, 0, 1, c[3]}}};
 }
 
 // A band of the given width along a segment, coloured c1 at its start and c2 at its end.

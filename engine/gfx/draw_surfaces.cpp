@@ -87,9 +87,15 @@ void draw_clear_alpha(int color, double alpha) {
     if (!can_paint()) return;
     Renderer& r = device()->renderer;
     r.flush();
-    if (!r.target().framebuffer) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, r.target().framebuffer);
+    const RenderTarget& t = r.target();
+    if (!t.exists()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    if (t.window) {  // the picture's box, not the bars around it
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(t.box_x, t.box_y, t.box_width, t.box_height);
+    }
     clear_bound_framebuffer(color, alpha);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void draw_surface_ext(int s, double x, double y, double xs, double ys, double angle, int color,

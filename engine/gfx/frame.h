@@ -2,6 +2,7 @@
 // How the runtime opens and closes the drawing passes of one frame.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine::gfx {
@@ -41,6 +42,13 @@ std::uint64_t draw_call_count();
 void set_one_draw_call_per_draw(bool on);
 // Waits until the GPU has drawn everything sent so far, so that timings are honest.
 void finish_gpu_work();
+// Readies the GPU, on a thread of its own, for every kind of draw to come: uploads the asset
+// pages and has the software renderer compile its code for every draw state, so that no frame
+// waits long for either. A game asks for it as its first screens show.
+void warm_up_gpu();
+// Called as each frame is presented (benchmarks time frames from one to the next); an empty
+// function removes it.
+void set_frame_presented_hook(std::function<void()> hook);
 
 // Draw state, surfaces and the GUI mapping as at start (tests; a restart).
 void reset_drawing();

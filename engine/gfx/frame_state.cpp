@@ -6,6 +6,7 @@
 #include "engine/data/image.h"
 #include "engine/gfx/device.h"
 #include "engine/gfx/surfaces.h"
+#include "engine/gfx/warm_up.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 
@@ -45,34 +46,82 @@ void FrameState::begin_room_pass(const ViewState& view, int background) {
     clear_bound_framebuffer(background, 1);
 }
 
+Placement letterbox(double image_width, double image_height, double width, double height) {
+    double f = std::min(width / image_width, height / image_height);
+    return {(width - image_width * f) / 2, (height - image_height * f) / 2, f, f};
+}
+
+// Screen pixels (the window's size as the game sets it) to the target the window pass draws in:
+// the screen image as it is, or the window itself with the screen letterboxed in it.
+Affine FrameState::screen_to_target() const {
+    return Affine::translate(present_.x, present_.y).after(Affine::scale(present_.xscale, present_.yscale));
+}
+
 // A straight copy: the game's blend and shader play no part, and nothing is blended.
 void FrameState::present_application_surface() {
     const Surface* app = surfaces().find(SurfaceTable::kApplication);
-    double w = window::width(), h = window::height();
-    double f = std::min(w / app->width, h / app->height);
-    Placement p{(w - app->width * f) / 2, (h - app->height * f) / 2, f, f};
+    Placement p = letterbox(app->width, app->height, window::width(), window::height());
     set_game_image_placement(p);
-    if (!device() || !app->framebuffer || !screen_.framebuffer) return;
+    if (!device() || !app->framebuffer || !screen_.exists()) return;
     device()->renderer.flush();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const Affine to_target = screen_to_target();
+    to_target.apply(p.x, p.y, x1, y1);
+    to_target.apply(p.x + app->width * p.xscale, p.y + app->height * p.yscale, x2, y2);
+    if (screen_.window) y1 = screen_.height - y1, y2 = screen_.height - y2;
     auto px = [](double v) { return static_cast<GLint>(std::lround(v)); };
     glBindFramebuffer(GL_READ_FRAMEBUFFER, app->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_.framebuffer);
-    glBlitFramebuffer(0, 0, app->width, app->height, px(p.x), px(p.y), px(p.x + app->width * f),
-                      px(p.y + app->height * f), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, app->width, app->height, px(x1), px(y1), px(x2), px(y2),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// Shown in a window, the window and GUI passes draw straight into it, the screen scaled to fit
+// its real size and centred with black bars, as a window the player has resized needs. Otherwise
+// they draw into the screen image, which nothing shows but screenshots.
 void FrameState::begin_window_pass() {
     if (device()) device()->renderer.flush();
     pass_ = Pass::Window;
     targets_.clear();
-    if (device()) {
-        ensure_screen(window::width(), window::height());
+    if (Device* d = device()) {
+        if (d->host.shown) {
+            use_window(*d);
+        } else {
+            ensure_screen(window::width(), window::height());
+            present_ = {};
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
-        clear_bound_framebuffer(0, 1);
+        glViewport(0, 0, screen_.width, screen_.height);
+        if (!(app_drawn_ && application_surface_fills_screen())) clear_bound_framebuffer(0, 1);
+        update_pointer_mapping();
     }
     apply_target();
     if (app_drawn_) present_application_surface();
+}
+
+// The application surface, presented by the engine, covers every pixel the window pass draws in:
+// it is as large as the screen, and the screen sits in the window without bars.
+bool FrameState::application_surface_fills_screen() const {
+    const Surface* app = surfaces().find(SurfaceTable::kApplication);
+    const bool no_bars = !screen_.window || (present_.x == 0 && present_.y == 0 && present_.xscale == 1 &&
+                                             present_.yscale == 1 && screen_.width == window::width() &&
+                                             screen_.height == window::height());
+    return no_bars && app->width == window::width() && app->height == window::height();
+}
+
+void FrameState::use_window(Device& d) {
+    int dw = window::width(), dh = window::height();
+    if (d.host.drawable_size) d.host.drawable_size(dw, dh);
+    if (!screen_.window) release_screen();
+    screen_ = {0, 0, std::max(1, dw), std::max(1, dh), true};
+    present_ = letterbox(window::width(), window::height(), screen_.width, screen_.height);
+    auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    const double w = window::width() * present_.xscale, h = window::height() * present_.yscale;
+    screen_.box_x = px(present_.x);
+    screen_.box_y = screen_.height - px(present_.y + h);
+    screen_.box_width = px(present_.x + w) - screen_.box_x;
+    screen_.box_height = px(present_.y + h) - px(present_.y);
 }
 
 void FrameState::begin_gui_pass() {
@@ -88,21 +137,15 @@ void FrameState::end_frame() {
     if (!d) return;
     d->renderer.flush();
     apply_target();
-    if (!screen_.framebuffer) return;
-    if (!d->host.shown) {
+    if (!screen_.exists()) return;
+    if (screen_.window) {
+        if (d->host.swap) d->host.swap();
+    } else {
         glFlush();  // what a swap would do: the frame's work starts now and does not pile up
-        presented_ = true;
-        return;
     }
-    int dw = screen_.width, dh = screen_.height;
-    if (d->host.drawable_size) d->host.drawable_size(dw, dh);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, dh, dw, 0, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (d->host.swap) d->host.swap();
     presented_ = true;
+    if (presented_hook_) presented_hook_();
+    warm_up().finish_when_done();
 }
 
 bool FrameState::has_target() const {
@@ -123,12 +166,12 @@ void FrameState::apply_target() {
                                    room_to_pixels_);
             break;
         case Pass::Window:
-            d->renderer.set_target(screen_, {});
+            d->renderer.set_target(screen_, screen_to_target());
             break;
         case Pass::Gui:
-            d->renderer.set_target(
-                screen_,
-                Affine::translate(gui_.x, gui_.y).after(Affine::scale(gui_.xscale, gui_.yscale)));
+            d->renderer.set_target(screen_, screen_to_target()
+                                                .after(Affine::translate(gui_.x, gui_.y))
+                                                .after(Affine::scale(gui_.xscale, gui_.yscale)));
             break;
         case Pass::None:
             d->renderer.set_target({}, {});
@@ -174,20 +217,22 @@ void FrameState::set_game_image_placement(const Placement& p) {
 void FrameState::update_pointer_mapping() {
     const Surface* app = surfaces().find(SurfaceTable::kApplication);
     input::PointerMapping m;
-    m.gui_scale_x = gui_.xscale, m.gui_scale_y = gui_.yscale;
-    m.gui_offset_x = gui_.x, m.gui_offset_y = gui_.y;
+    // The pointer is in the window's pixels, where the screen may sit letterboxed.
+    m.gui_scale_x = gui_.xscale * present_.xscale, m.gui_scale_y = gui_.yscale * present_.yscale;
+    m.gui_offset_x = present_.x + gui_.x * present_.xscale, m.gui_offset_y = present_.y + gui_.y * present_.yscale;
     double port_w = view_.port_width > 0 ? view_.port_width : app->width;
     double port_h = view_.port_height > 0 ? view_.port_height : app->height;
-    m.game_scale_x = game_image_.xscale * app->width / port_w;
-    m.game_scale_y = game_image_.yscale * app->height / port_h;
-    m.game_offset_x = game_image_.x - view_.port_x * m.game_scale_x;
-    m.game_offset_y = game_image_.y - view_.port_y * m.game_scale_y;
+    m.game_scale_x = game_image_.xscale * present_.xscale * app->width / port_w;
+    m.game_scale_y = game_image_.yscale * present_.yscale * app->height / port_h;
+    m.game_offset_x = present_.x + game_image_.x * present_.xscale - view_.port_x * m.game_scale_x;
+    m.game_offset_y = present_.y + game_image_.y * present_.yscale - view_.port_y * m.game_scale_y;
     input::set_pointer_mapping(m);
 }
 
 void FrameState::ensure_screen(int width, int height) {
     width = std::max(1, width), height = std::max(1, height);
     if (screen_.framebuffer && screen_.width == width && screen_.height == height) return;
+    if (screen_.window) screen_ = {};
     release_screen();
     screen_.width = width, screen_.height = height;
     glGenTextures(1, &screen_.texture);
@@ -203,6 +248,7 @@ void FrameState::ensure_screen(int width, int height) {
 
 void FrameState::release_screen() {
     if (!device() || !screen_.framebuffer) {
+        if (device() && screen_.window) device()->renderer.set_target({}, {});
         screen_ = {};
         return;
     }
@@ -225,7 +271,7 @@ void FrameState::device_closing() {
 }
 
 bool FrameState::save_screenshot(const std::string& path) {
-    if (!device() || !presented_ || !screen_.framebuffer) return false;
+    if (!device() || !presented_ || !screen_.framebuffer) return false;  // a shown window keeps none
     device()->renderer.flush();
     std::vector<std::uint8_t> rgba(static_cast<size_t>(screen_.width) * screen_.height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);

@@ -4,6 +4,7 @@
 // It also keeps where the game image sits in the window, so the input module
 // can map the pointer onto the GUI layer and the room.
 
+#include <functional>
 #include <vector>
 
 #include "engine/gfx/frame.h"
@@ -11,6 +12,8 @@
 #include "engine/gfx/transform.h"
 
 namespace engine::gfx {
+
+struct Device;
 
 enum class Pass { None, Room, Window, Gui };
 
@@ -38,6 +41,8 @@ public:
     void set_app_surface_drawn(bool on) { app_drawn_ = on; }
     bool app_surface_drawn() const { return app_drawn_; }
 
+    void set_presented_hook(std::function<void()> hook) { presented_hook_ = std::move(hook); }
+
     void device_opened();
     void device_closing();
     bool save_screenshot(const std::string& path);
@@ -46,6 +51,9 @@ private:
     void ensure_screen(int width, int height);
     void release_screen();
     void present_application_surface();
+    void use_window(Device& d);
+    bool application_surface_fills_screen() const;
+    Affine screen_to_target() const;
     void update_pointer_mapping();
     Affine room_transform() const;
 
@@ -54,11 +62,16 @@ private:
     ViewState view_;
     Affine room_to_pixels_;  // worked out once a room pass, as every return from a surface needs it
     Placement gui_, game_image_;
+    Placement present_;  // where the screen sits in what the window pass draws in
     bool app_drawn_ = true;
-    RenderTarget screen_;
+    RenderTarget screen_;  // the screen image, or the window itself when it is shown
     bool presented_ = false;
+    std::function<void()> presented_hook_;
 };
 
 FrameState& frame_state();
+
+// An image scaled to fit an area, keeping its aspect, and centred in it.
+Placement letterbox(double image_width, double image_height, double width, double height);
 
 }  // namespace engine::gfx

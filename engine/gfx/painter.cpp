@@ -44,20 +44,41 @@ bool premultiplies(const Source& s) {
     return s.premultiplied && draw_state().blend.src == BlendFactor::SrcAlpha;
 }
 
-DrawKey key_for(const Source& s) {
-    const Blend& b = draw_state().blend;
+// An untextured draw in opaque colours, blended the usual way by the default program, hides what
+// is under it: the usual blend would give back exactly its own colour and an alpha of 1.
+template <class Corners>
+bool covers_what_is_under(const Source& s, const Corners& corners) {
+    const DrawState& state = draw_state();
+    if (s.texture != 0 || state.shader >= 0 || !(state.blend == Blend{})) return false;
+    for (const Corner& c : corners)
+        if ((c.rgba >> 24) != 255) return false;
+    return true;
+}
+
+}  // namespace
+
+GlBlend gl_blend(const Blend& b, bool premultiplied_source, bool opaque) {
+    GlBlend g;
+    g.enabled = !opaque;
+    g.src_rgb = premultiplied_source && b.src == BlendFactor::SrcAlpha ? GL_ONE : gl_factor(b.src);
+    g.dst_rgb = gl_factor(b.dst);
+    g.src_alpha = gl_factor(b.src_alpha);
+    g.dst_alpha = gl_factor(b.dst_alpha);
+    g.equation = b.equation == BlendEquation::Add ? GL_FUNC_ADD : GL_FUNC_REVERSE_SUBTRACT;
+    return g;
+}
+
+DrawKey key_for(const Source& s, bool opaque) {
     DrawKey k;
     k.texture = s.texture;
-    k.blend.src_rgb = premultiplies(s) ? GL_ONE : gl_factor(b.src);
-    k.blend.dst_rgb = gl_factor(b.dst);
-    k.blend.src_alpha = gl_factor(b.src_alpha);
-    k.blend.dst_alpha = gl_factor(b.dst_alpha);
-    k.blend.equation = b.equation == BlendEquation::Add ? GL_FUNC_ADD : GL_FUNC_REVERSE_SUBTRACT;
+    k.blend = gl_blend(draw_state().blend, s.premultiplied, opaque);
     Device& d = *device();
     k.program = draw_state().shader >= 0 ? d.programs.program(draw_state().shader) : 0;
     if (!k.program) k.program = d.programs.default_program();
     return k;
 }
+
+namespace {
 
 std::uint32_t premultiply(std::uint32_t rgba) {
     std::uint32_t a = rgba >> 24;
@@ -150,7 +171,7 @@ bool glyph_source(const Glyph& glyph, Source& out) {
 void paint_quad(const Source& source, const Quad& corners) {
     if (changes_nothing(corners)) return;
     Renderer& r = device()->renderer;
-    GpuVertex* v = r.quads(key_for(source), 1);
+    GpuVertex* v = r.quads(key_for(source, covers_what_is_under(source, corners)), 1);
     bool pm = premultiplies(source);
     for (int i = 0; i < 4; ++i) fill(v[i], source, corners[i], pm);
     r.end_draw();
@@ -160,7 +181,8 @@ void paint_triangles(const Source& source, std::span<const Corner> corners) {
     size_t n = corners.size() / 3 * 3;
     if (n == 0 || changes_nothing(corners.first(n))) return;
     Renderer& r = device()->renderer;
-    GpuVertex* v = r.triangles(key_for(source), static_cast<int>(n));
+    GpuVertex* v = r.triangles(key_for(source, covers_what_is_under(source, corners.first(n))),
+                               static_cast<int>(n));
     bool pm = premultiplies(source);
     for (size_t i = 0; i < n; ++i) fill(v[i], source, corners[i], pm);
     r.end_draw();

@@ -36,6 +36,15 @@ bool sprite_source(const Sprite& sprite, double frame, Source& out);
 bool surface_source(int surface, Source& out);
 bool glyph_source(const Glyph& glyph, Source& out);
 
+// How the renderer draws a source with the draw state's blend and shader; `opaque` when the draw
+// covers what is under it, so blending can be left off.
+struct DrawKey;
+DrawKey key_for(const Source& source, bool opaque);
+// The GL blend of a blend; premultiplied sources are not weighted by their alpha again.
+struct GlBlend;
+struct Blend;
+GlBlend gl_blend(const Blend& blend, bool premultiplied_source, bool opaque);
+
 // A quad with its corners in order around it.
 using Quad = std::array<Corner, 4>;
 void paint_quad(const Source& source, const Quad& corners);

@@ -5,6 +5,7 @@
 #include "engine/gfx/frame.h"
 #include "engine/gfx/frame_state.h"
 #include "engine/gfx/surfaces.h"
+#include "engine/gfx/warm_up.h"
 
 namespace engine::gfx {
 
@@ -45,6 +46,14 @@ void finish_gpu_work() {
     if (!device()) return;
     device()->renderer.flush();
     glFinish();
+}
+
+void warm_up_gpu() {
+    warm_up().start();
+}
+
+void set_frame_presented_hook(std::function<void()> hook) {
+    frame_state().set_presented_hook(std::move(hook));
 }
 
 void display_set_gui_maximize(double xs, double ys, double xo, double yo) {

@@ -6,9 +6,10 @@ namespace engine::gfx {
 namespace {
 
 // Target pixels to clip space. Row 0 of every target is its top row, so sampled
-// targets read the same way round as uploaded images.
-void clip_matrix(const Affine& m, int w, int h, float out[16]) {
-    double sx = 2.0 / w, sy = 2.0 / h;
+// targets read the same way round as uploaded images; the window's own framebuffer keeps its
+// rows bottom up, so drawing into it turns the picture over.
+void clip_matrix(const Affine& m, int w, int h, bool bottom_up, float out[16]) {
+    double sx = 2.0 / w, sy = (bottom_up ? -2.0 : 2.0) / h;
     for (int i = 0; i < 16; ++i) out[i] = 0;
     out[0] = static_cast<float>(m.a * sx);
     out[1] = static_cast<float>(m.b * sy);
@@ -16,7 +17,7 @@ void clip_matrix(const Affine& m, int w, int h, float out[16]) {
     out[5] = static_cast<float>(m.d * sy);
     out[10] = 1;
     out[12] = static_cast<float>(m.tx * sx - 1);
-    out[13] = static_cast<float>(m.ty * sy - 1);
+    out[13] = static_cast<float>(m.ty * sy - (bottom_up ? -1 : 1));
     out[15] = 1;
 }
 
@@ -73,7 +74,7 @@ Renderer::~Renderer() {
 void Renderer::set_target(const RenderTarget& target, const Affine& to_pixels) {
     wanted_target_ = target;
     wanted_to_pixels_ = to_pixels;
-    if (target.framebuffer) return;
+    if (target.exists()) return;
     flush();
     target_ = target;
     to_pixels_ = to_pixels;
@@ -114,6 +115,12 @@ GpuVertex* Renderer::triangles(const DrawKey& key, int vertices) {
 
 void Renderer::apply_blend(const GlBlend& b) {
     if (b == applied_blend_) return;
+    if (b.enabled != applied_blend_.enabled) {
+        if (b.enabled) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        applied_blend_.enabled = b.enabled;
+    }
+    if (!b.enabled) return;  // the factors wait, as they were set last, for the next blended draw
     glBlendFuncSeparate(b.src_rgb, b.dst_rgb, b.src_alpha, b.dst_alpha);
     if (b.equation != applied_blend_.equation) glBlendEquation(b.equation);
     applied_blend_ = b;
@@ -144,7 +151,7 @@ GLint Renderer::matrix_location(GLuint program) {
 }
 
 void Renderer::flush() {
-    if (indices_.empty() || target_.framebuffer == 0 || key_.program == 0) {
+    if (indices_.empty() || !target_.exists() || key_.program == 0) {
         vertices_.clear();
         indices_.clear();
         return;
@@ -153,7 +160,7 @@ void Renderer::flush() {
     glViewport(0, 0, target_.width, target_.height);
     glUseProgram(key_.program);
     float matrix[16];
-    clip_matrix(to_pixels_, target_.width, target_.height, matrix);
+    clip_matrix(to_pixels_, target_.width, target_.height, target_.window, matrix);
     glUniformMatrix4fv(matrix_location(key_.program), 1, GL_FALSE, matrix);
     glActiveTexture(GL_TEXTURE0);
     GLuint texture = texture_for_sampling(key_.texture ? key_.texture : white_);
@@ -166,7 +173,12 @@ void Renderer::flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
                  GL_STREAM_DRAW);
+    if (target_.window) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target_.box_x, target_.box_y, target_.box_width, target_.box_height);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (target_.window) glDisable(GL_SCISSOR_TEST);
     ++draw_calls_;
     vertices_.clear();
     indices_.clear();

@@ -25,13 +25,21 @@ struct GlBlend {
     GLenum src_rgb = GL_SRC_ALPHA, dst_rgb = GL_ONE_MINUS_SRC_ALPHA;
     GLenum src_alpha = GL_ONE, dst_alpha = GL_ONE_MINUS_SRC_ALPHA;
     GLenum equation = GL_FUNC_ADD;
+    // Off for draws that cover what is under them whatever it was: the pixels are written
+    // without reading the target's, which the software renderer does far faster.
+    bool enabled = true;
     bool operator==(const GlBlend&) const = default;
 };
 
 struct RenderTarget {
     GLuint framebuffer = 0, texture = 0;
     int width = 0, height = 0;
+    // The window's own framebuffer (framebuffer 0), whose first row is its bottom one; draws into
+    // it stay inside the box where the picture sits (x, y from its bottom-left, in its pixels).
+    bool window = false;
+    int box_x = 0, box_y = 0, box_width = 0, box_height = 0;
     bool operator==(const RenderTarget&) const = default;
+    bool exists() const { return framebuffer != 0 || window; }
 };
 
 struct DrawKey {

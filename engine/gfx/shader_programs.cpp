@@ -106,14 +106,23 @@ ShaderPrograms::~ShaderPrograms() {
     if (default_) glDeleteProgram(default_);
 }
 
-GLuint ShaderPrograms::build(int shader) {
+bool shader_sources(int shader, std::string& vertex, std::string& fragment, std::string& error) {
     const ShaderAsset* asset = Assets::get().shader(shader);
-    std::string vs, fs, error;
     if (!asset) {
         error = "no such shader";
-    } else if (!read_file(asset_path(asset->vertex_file), vs) ||
-               !read_file(asset_path(asset->fragment_file), fs)) {
+        return false;
+    }
+    if (!read_file(asset_path(asset->vertex_file), vertex) ||
+        !read_file(asset_path(asset->fragment_file), fragment)) {
         error = "cannot read " + asset->vertex_file + " or " + asset->fragment_file;
+        return false;
+    }
+    return true;
+}
+
+GLuint ShaderPrograms::build(int shader) {
+    std::string vs, fs, error;
+    if (!shader_sources(shader, vs, fs, error)) {
     } else if (GLuint p = link_program(vs, fs, error)) {
         // A program that links but reads other names would draw nothing where it should.
         if (glGetAttribLocation(p, "in_Position") >= 0 && glGetUniformLocation(p, "u_matrix") >= 0) return p;

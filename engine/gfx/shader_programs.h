@@ -30,6 +30,9 @@ private:
     std::unordered_map<int, GLuint> programs_;
 };
 
+// A game shader's two sources, read from its asset files; false with the reason.
+bool shader_sources(int shader, std::string& vertex, std::string& fragment, std::string& error);
+
 // Links a program with our attribute names bound to their slots; 0 with the reason on failure.
 GLuint link_program(const std::string& vertex_source, const std::string& fragment_source,
                     std::string& error);

@@ -2,12 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/gfx/font_cache.h"
+#include "engine/gfx/warm_up.h"
 
 namespace engine::gfx {
-namespace {
-
-// RGBA pages as they are; coverage pages read as white with the coverage as alpha.
-GLuint make_texture(int w, int h, const std::uint8_t* pixels, bool smooth, bool coverage) {
+GLuint make_page_texture(int w, int h, const std::uint8_t* pixels, bool smooth, bool coverage) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -26,8 +24,6 @@ GLuint make_texture(int w, int h, const std::uint8_t* pixels, bool smooth, bool 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return id;
 }
-
-}  // namespace
 
 TextureCache::~TextureCache() {
     release_all(asset_pages_);
@@ -64,8 +60,9 @@ BoundTexture TextureCache::asset_page(int index) {
     Entry& e = asset_pages_[index];
     if (e.texture.id && e.revision == page->revision) return e.texture;
     if (e.texture.id) glDeleteTextures(1, &e.texture.id);
-    e.texture = {make_texture(page->width, page->height, page->rgba.data(), page->smooth, false),
-                 page->width, page->height};
+    GLuint id = warm_up().take_page(index, page->revision);
+    if (!id) id = make_page_texture(page->width, page->height, page->rgba.data(), page->smooth, false);
+    e.texture = {id, page->width, page->height};
     e.revision = page->revision;
     return e.texture;
 }
@@ -77,7 +74,7 @@ BoundTexture TextureCache::atlas_page(int index) {
     Entry& e = atlas_pages_[index];
     if (!e.texture.id) {
         e.texture = {
-            make_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(), false, true),
+            make_page_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(), false, true),
             AtlasPage::kSize, AtlasPage::kSize};
     } else if (page.dirty_bottom > page.dirty_top) {
         glBindTexture(GL_TEXTURE_2D, e.texture.id);

@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/gfx/font.h"
@@ -16,6 +17,10 @@ struct BoundTexture {
     GLuint id = 0;
     int width = 0, height = 0;
 };
+
+// A texture as the cache makes them: RGBA pages, or coverage pages that read as white with the
+// coverage as alpha; nearest or smooth filtering, clamped to the edge.
+GLuint make_page_texture(int width, int height, const std::uint8_t* pixels, bool smooth, bool coverage);
 
 class TextureCache {
 public:

@@ -1,9 +1,11 @@
 #include "engine/platform/platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/output.h"
@@ -30,13 +32,14 @@ Platform::Platform(const PlatformOptions& options) : options_(options) {
     window::set_caption(options.caption);
     window::set_size(options.window_width, options.window_height);
     std::string dir = options.asset_dir.empty() ? executable_dir() + "/assets" : options.asset_dir;
-    assets_ok_ = Assets::get().load(dir, asset_error_);
+    // The asset tables load beside the sound's and the GL driver's start-up: decoding their
+    // pictures takes about as long, and neither of those reads them.
+    std::thread loading([this, &dir] { assets_ok_ = Assets::get().load(dir, asset_error_); });
     audio::start(options.audio);
-    if (options.video == VideoMode::None) {
-        video_ok_ = true;
-        return;
-    }
-    open_video();
+    if (options.video == VideoMode::None) video_ok_ = true;
+    else open_video();
+    loading.join();
+    malloc_trim(0);  // the decoder's scratch on that thread goes back, not kept for it
 }
 
 void Platform::open_video() {
@@ -44,7 +47,7 @@ void Platform::open_video() {
     if (video_) {
         SdlVideo* v = video_.get();
         gfx::DeviceHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); },
-                             options_.video != VideoMode::Offscreen};
+                             options_.video != VideoMode::Offscreen, [v] { return v->shared_context(); }};
         video_ok_ = gfx::open_device(host, video_error_);
     }
     if (!video_ok_) {

@@ -70,6 +70,40 @@ SdlVideo::~SdlVideo() {
     SDL_DestroyWindow(window_);
 }
 
+namespace {
+
+class SdlSharedContext : public gfx::SharedContext {
+public:
+    SdlSharedContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    ~SdlSharedContext() override {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+    }
+    bool make_current() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+    void release() override { SDL_GL_MakeCurrent(window_, nullptr); }
+
+private:
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
+}  // namespace
+
+std::unique_ptr<gfx::SharedContext> SdlVideo::shared_context() {
+    SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!w) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext c = SDL_GL_CreateContext(w);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window_, context_);
+    if (!c) {
+        SDL_DestroyWindow(w);
+        return nullptr;
+    }
+    return std::make_unique<SdlSharedContext>(w, c);
+}
+
 void SdlVideo::swap() {
     SDL_GL_SwapWindow(window_);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/device.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window_backend.h"
 
@@ -22,6 +23,9 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     void swap();
+    // A hidden window of its own with a context that shares this one's objects; nullptr when
+    // none can be made. This context stays current.
+    std::unique_ptr<gfx::SharedContext> shared_context();
     void drawable_size(int& width, int& height);
 
     void set_caption(const std::string& caption) override;

@@ -119,3 +119,22 @@ TEST_F(AnimTest, GlobalTarget) {
     Anim_Step();
     EXPECT_EQ(engine::GlobalTable::get().value("kr"), engine::Value(4));
 }
+
+// A tween writes a field its instance's class declares straight through the field it found when it
+// was made, and a field the instance made for itself by name the same way as ever.
+TEST_F(AnimTest, DeclaredFieldsAndFieldsAnInstanceMadeForItself) {
+    auto& rt = game.runtime();
+    auto* leave = rt.create<fader_leave>(0, 0);
+    ASSERT_TRUE(leave->set_field("made_up", engine::Value(0)));
+    const double id = static_cast<double>(leave->id());
+    ASSERT_EQ(Anim_Create(id, "made_up", ANIM_TWEEN_LINEAR, 0, 0, 10, 2).size(), 1u);
+    ASSERT_EQ(Anim_Create(id, "alpha", ANIM_TWEEN_LINEAR, 0, 1, -1, 2).size(), 1u);
+    Anim_Step();
+    EXPECT_EQ(leave->field("made_up"), engine::Value(5));
+    EXPECT_EQ(leave->alpha, 0.5);
+    Anim_Step();
+    Anim_Step();
+    EXPECT_EQ(leave->field("made_up"), engine::Value(10));
+    EXPECT_EQ(leave->alpha, 0);
+    EXPECT_FALSE(Anim_IsExists(id));
+}

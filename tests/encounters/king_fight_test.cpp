@@ -4,6 +4,7 @@
 // drive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -378,13 +379,18 @@ TEST_F(KingFightWithStandIns, TheSkeletonsPoseIsDrawnFromHisStatesField) {
     EXPECT_EQ(r.siner, 10);
 }
 
-// Which bands each mode draws, where they stand, and what it lets loose.
+// Which bands each mode draws, where they stand, and what it lets loose. Each band is drawn only
+// where no later band covers it: the strips of one stack meet edge to edge and never overlap.
 TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
     enter_king_fight();
     effect_borvak& b = backdrop();
+    struct Span {
+        double from, to;
+    };
     struct Bands {
-        int lower = 0, upper = 0, rainbow = 0, screen = 0;
+        int lower = 0, upper = 0, screen = 0;
         double lowest_top = 1e9, upper_bottom = -1e9;
+        std::vector<Span> lower_spans, upper_spans;
     };
     auto look = [&] {
         Bands seen;
@@ -392,46 +398,63 @@ TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
             if (r.op != "rectangle" || r.x != 0) continue;
             if (r.xscale == 640 && r.yscale == 480 && r.y == 0 && r.color == gfx::kWhite) ++seen.screen;
             if (r.xscale != 640) continue;
+            const Span span{std::min(r.y, r.y + r.yscale), std::max(r.y, r.y + r.yscale)};
             for (int k = 0; k < 6; ++k) {
-                if (r.color == gfx::make_color_hsv(0, 255, 40 + 30 * k) && r.y + r.yscale == 480) {
+                if (r.color == gfx::make_color_hsv(0, 255, 40 + 30 * k)) {
                     ++seen.lower;
-                    seen.lowest_top = std::min(seen.lowest_top, r.y);
-                } else if (r.color == gfx::make_color_hsv(180, 255, 40 + 30 * k) && r.y == 0) {
+                    seen.lowest_top = std::min(seen.lowest_top, span.from);
+                    seen.lower_spans.push_back(span);
+                } else if (r.color == gfx::make_color_hsv(180, 255, 40 + 30 * k)) {
                     ++seen.upper;
-                    seen.upper_bottom = std::max(seen.upper_bottom, r.y + r.yscale);
+                    seen.upper_bottom = std::max(seen.upper_bottom, span.to);
+                    seen.upper_spans.push_back(span);
                 }
             }
         }
         return seen;
     };
+    // The strips of a stack, in order, tile one span around the edge the bands grow from (a band
+    // past that edge reaches beyond it, where only a shaken view shows it).
+    auto tiles = [](std::vector<Span> spans, double edge) {
+        if (spans.empty()) return true;
+        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& c) { return a.from < c.from; });
+        auto meet = [](double a, double c) { return std::abs(a - c) < 1e-9; };  // the log keeps heights
+        for (size_t i = 1; i < spans.size(); ++i)
+            if (!meet(spans[i].from, spans[i - 1].to)) return false;
+        return spans.front().from <= edge + 1e-9 && spans.back().to >= edge - 1e-9;
+    };
+    // Slid to 0 the upper bands all stand above the screen, where the last one hides the others.
     const struct {
-        double mode, effecty;
+        double mode;
         int lower, upper;
     } modes[] = {
-        {BACKDROP_MODE_NONE, 0, 0, 0},   {BACKDROP_MODE_EMBERS, 0, 6, 6},
-        {BACKDROP_MODE_BONES, 0, 6, 6},  {BACKDROP_MODE_UPPER, 0, 0, 6},
-        {BACKDROP_MODE_INVERT, 0, 0, 0}, {5, 0, 0, 0},
-        {-1, 0, 0, 0},
+        {BACKDROP_MODE_NONE, 0, 0},   {BACKDROP_MODE_EMBERS, 6, 1}, {BACKDROP_MODE_BONES, 6, 1},
+        {BACKDROP_MODE_UPPER, 0, 1},  {BACKDROP_MODE_INVERT, 0, 0}, {5, 0, 0},
+        {-1, 0, 0},
     };
     for (const auto& m : modes) {
         b.rtx = m.mode;
-        b.effecty = m.effecty;
+        b.effecty = 0;
         const double tl1 = b.tl1;
         Bands seen = look();
         EXPECT_EQ(seen.lower, m.lower) << m.mode;
         EXPECT_EQ(seen.upper, m.upper) << m.mode;
         EXPECT_EQ(seen.screen, m.mode == BACKDROP_MODE_INVERT ? 1 : 0) << m.mode;
         EXPECT_EQ(b.tl1, tl1 + 1) << m.mode;
+        EXPECT_TRUE(tiles(seen.lower_spans, 480)) << m.mode;
+        EXPECT_TRUE(tiles(seen.upper_spans, 0)) << m.mode;
         // Slid to 0, the upper bands stay above the screen and the lower ones below 280.
         if (m.lower) { EXPECT_GE(seen.lowest_top, 280); }
-        if (m.upper) { EXPECT_LE(seen.upper_bottom, -10); }
+        if (m.upper) { EXPECT_LE(seen.upper_bottom, 0); }
     }
-    // Slid down by 200, the upper bands show and the lower ones have left the screen.
+    // Slid down by 200, the upper bands show, all six, and the lower ones have left the screen.
     b.rtx = BACKDROP_MODE_EMBERS;
     b.effecty = 200;
     Bands slid = look();
     EXPECT_GE(slid.lowest_top, 480);
     EXPECT_GT(slid.upper_bottom, 0);
+    EXPECT_EQ(slid.upper, 6);
+    EXPECT_TRUE(tiles(slid.upper_spans, 0));
     // Embers rise one every third frame.
     const int embers = count(btbg_borvak_particle::type_number());
     game.frames(30);

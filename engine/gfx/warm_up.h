@@ -1,0 +1,78 @@
+#pragma once
+// Readies the GPU for the first use of every kind of draw, so that no frame waits long for it:
+// on a thread of its own, in a second context that shares the device's objects, every asset page
+// is uploaded (the texture cache takes the textures over) and one pixel is drawn off screen with
+// every program × texture kind × blend a draw can come with. Compiling the software renderer's
+// code for one such state takes longer than a frame; done there, each is left in the driver's
+// shader cache, from which the device's own context reads it in a fraction of a millisecond
+// when a frame first meets that state.
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/renderer.h"
+
+namespace engine::gfx {
+
+class SharedContext;
+
+class WarmUp {
+public:
+    ~WarmUp();
+    // Starts over with the device as it is now; nothing when no second context can be had.
+    void start();
+    void stop();
+    // Lets the other thread's context go once its work is done (after each presented frame).
+    void finish_when_done();
+    // The texture the other thread made for an asset page at this revision, waiting for it when
+    // it is still on its way; 0 when there is none. The caller owns it from then on.
+    GLuint take_page(int index, unsigned revision);
+
+    // What is drawn: a program (-1 the default), a kind of texture and a GL blend.
+    struct Draw {
+        int shader;
+        int source;
+        GlBlend blend;
+    };
+    struct Page {
+        int index;
+        unsigned revision;
+        int width, height;
+        const std::uint8_t* rgba;
+        bool smooth;
+    };
+    struct ShaderSource {
+        int shader;
+        std::string vertex, fragment;
+    };
+
+private:
+    void work_elsewhere(std::unique_ptr<SharedContext> context);
+    void join();
+    void release_pages();
+
+    std::vector<Draw> draws_;
+    std::vector<Page> pages_;
+    std::vector<ShaderSource> shaders_;
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable page_done_;
+    std::unordered_map<int, GLuint> uploaded_;  // by page index, until taken
+    size_t pages_left_ = 0;                     // not yet uploaded by the other thread
+    std::atomic<bool> cancel_ = false;
+    bool worker_done_ = true;
+    std::unique_ptr<SharedContext> context_to_close_;  // handed back by the other thread
+    bool running_ = false;
+};
+
+WarmUp& warm_up();
+
+}  // namespace engine::gfx
