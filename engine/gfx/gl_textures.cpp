@@ -1,10 +1,11 @@
-#include "engine/gfx/texture_cache.h"
+#include "engine/gfx/gl_textures.h"
 
 #include "engine/assets/assets.h"
 #include "engine/gfx/font_cache.h"
-#include "engine/gfx/warm_up.h"
+#include "engine/gfx/gl_warm_up.h"
 
 namespace engine::gfx {
+
 GLuint make_page_texture(int w, int h, const std::uint8_t* pixels, bool smooth, bool coverage) {
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -25,29 +26,29 @@ GLuint make_page_texture(int w, int h, const std::uint8_t* pixels, bool smooth, 
     return id;
 }
 
-TextureCache::~TextureCache() {
+GlTextures::~GlTextures() {
     release_all(asset_pages_);
     release_all(atlas_pages_);
 }
 
-void TextureCache::release_all(std::unordered_map<int, Entry>& table) {
-    for (auto& [index, e] : table) glDeleteTextures(1, &e.texture.id);
+void GlTextures::release_all(std::unordered_map<int, Entry>& table) {
+    for (auto& [index, e] : table) glDeleteTextures(1, &e.texture);
     table.clear();
 }
 
-BoundTexture TextureCache::get(const TextureRef& ref) {
+GLuint GlTextures::get(const TextureRef& ref) {
     switch (ref.kind) {
         case TextureRef::Kind::AssetPage:
             return asset_page(ref.index);
         case TextureRef::Kind::AtlasPage:
             return atlas_page(ref.index);
-        case TextureRef::Kind::None:
+        default:
             break;
     }
-    return {};
+    return 0;
 }
 
-BoundTexture TextureCache::asset_page(int index) {
+GLuint GlTextures::asset_page(int index) {
     const Assets& assets = Assets::get();
     if (assets.generation() != asset_generation_) {
         release_all(asset_pages_);
@@ -56,28 +57,25 @@ BoundTexture TextureCache::asset_page(int index) {
     const TexturePage* page = assets.page(index);
     if (!page || page->width <= 0 || page->height <= 0 ||
         page->rgba.size() < static_cast<size_t>(page->width) * page->height * 4)
-        return {};
+        return 0;
     Entry& e = asset_pages_[index];
-    if (e.texture.id && e.revision == page->revision) return e.texture;
-    if (e.texture.id) glDeleteTextures(1, &e.texture.id);
-    GLuint id = warm_up().take_page(index, page->revision);
+    if (e.texture && e.revision == page->revision) return e.texture;
+    if (e.texture) glDeleteTextures(1, &e.texture);
+    GLuint id = warm_up_.take_page(index, page->revision);
     if (!id) id = make_page_texture(page->width, page->height, page->rgba.data(), page->smooth, false);
-    e.texture = {id, page->width, page->height};
-    e.revision = page->revision;
-    return e.texture;
+    e = {id, page->revision};
+    return id;
 }
 
-BoundTexture TextureCache::atlas_page(int index) {
+GLuint GlTextures::atlas_page(int index) {
     GlyphAtlas& atlas = FontCache::get().atlas();
-    if (index < 0 || index >= atlas.page_count()) return {};
+    if (index < 0 || index >= atlas.page_count()) return 0;
     AtlasPage& page = atlas.page(index);
     Entry& e = atlas_pages_[index];
-    if (!e.texture.id) {
-        e.texture = {
-            make_page_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(), false, true),
-            AtlasPage::kSize, AtlasPage::kSize};
+    if (!e.texture) {
+        e.texture = make_page_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(), false, true);
     } else if (page.dirty_bottom > page.dirty_top) {
-        glBindTexture(GL_TEXTURE_2D, e.texture.id);
+        glBindTexture(GL_TEXTURE_2D, e.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirty_top, AtlasPage::kSize,
                         page.dirty_bottom - page.dirty_top, GL_RED, GL_UNSIGNED_BYTE,
