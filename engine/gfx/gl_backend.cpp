@@ -75,7 +75,10 @@ void GlBackend::present_surface(int id, const Placement& at) {
 bool GlBackend::end_frame() {
     batcher_.flush();
     if (!screen_.show()) return false;
-    warm_up_.finish_when_done();
+    if (warm_up_.done()) {
+        textures_.take_warmed_pages();
+        warm_up_.stop();
+    }
     return true;
 }
 

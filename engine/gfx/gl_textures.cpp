@@ -48,23 +48,51 @@ GLuint GlTextures::get(const TextureRef& ref) {
     return 0;
 }
 
-GLuint GlTextures::asset_page(int index) {
+// Sprites added or deleted may have given pages new pixels, or taken pages away (the tables
+// cleared): those textures go, and every other stays.
+void GlTextures::forget_stale_pages() {
     const Assets& assets = Assets::get();
+    for (auto it = asset_pages_.begin(); it != asset_pages_.end();) {
+        const TexturePage* page = assets.page(it->first);
+        if (page && page->revision == it->second.revision) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.texture);
+        it = asset_pages_.erase(it);
+    }
+}
+
+void GlTextures::keep(int index, GLuint texture, unsigned revision) {
+    asset_pages_[index] = {texture, revision};
+    Assets::get().release_page_pixels(index);
+}
+
+GLuint GlTextures::asset_page(int index) {
+    Assets& assets = Assets::get();
     if (assets.generation() != asset_generation_) {
-        release_all(asset_pages_);
+        forget_stale_pages();
         asset_generation_ = assets.generation();
     }
     const TexturePage* page = assets.page(index);
-    if (!page || page->width <= 0 || page->height <= 0 ||
-        page->rgba.size() < static_cast<size_t>(page->width) * page->height * 4)
-        return 0;
-    Entry& e = asset_pages_[index];
-    if (e.texture && e.revision == page->revision) return e.texture;
-    if (e.texture) glDeleteTextures(1, &e.texture);
+    if (!page || page->width <= 0 || page->height <= 0) return 0;
+    auto known = asset_pages_.find(index);
+    if (known != asset_pages_.end() && known->second.revision == page->revision) return known->second.texture;
+    if (page->rgba.size() < static_cast<size_t>(page->width) * page->height * 4) return 0;
+    if (known != asset_pages_.end()) glDeleteTextures(1, &known->second.texture);
     GLuint id = warm_up_.take_page(index, page->revision);
     if (!id) id = make_page_texture(page->width, page->height, page->rgba.data(), page->smooth, false);
-    e = {id, page->revision};
+    keep(index, id, page->revision);
     return id;
+}
+
+void GlTextures::take_warmed_pages() {
+    const Assets& assets = Assets::get();
+    for (int index : warm_up_.planned_pages()) {
+        const TexturePage* page = assets.page(index);
+        if (!page || asset_pages_.count(index)) continue;
+        if (GLuint id = warm_up_.take_page(index, page->revision)) keep(index, id, page->revision);
+    }
 }
 
 GLuint GlTextures::atlas_page(int index) {

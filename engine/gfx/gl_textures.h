@@ -1,7 +1,8 @@
 #pragma once
-// The texture cache: GL textures for the asset tables' pages and the glyph atlas, made the first time a page is
-// drawn. An asset page is made again when its pixels change (its revision), and a glyph page
-// takes up the rows rendered since it was last sent.
+// The texture cache: GL textures for the asset tables' pages and the glyph atlas, made the first
+// time a page is drawn (or taken from the warm-up). An asset page is made again only when it
+// takes new pixels (a new revision), and once its texture is made the page lets its own copy of
+// the pixels go. A glyph page takes up the rows rendered since it was last sent.
 
 #include <epoxy/gl.h>
 
@@ -27,6 +28,8 @@ public:
 
     // 0 when there is no such page or it has no pixels.
     GLuint get(const TextureRef& ref);
+    // Takes over what the warm-up uploaded, once it is done.
+    void take_warmed_pages();
 
 private:
     struct Entry {
@@ -35,6 +38,8 @@ private:
     };
     GLuint asset_page(int index);
     GLuint atlas_page(int index);
+    void keep(int index, GLuint texture, unsigned revision);
+    void forget_stale_pages();
     void release_all(std::unordered_map<int, Entry>& table);
 
     GlWarmUp& warm_up_;

@@ -176,13 +176,16 @@ void GlWarmUp::stop() {
     shaders_.clear();
 }
 
-void GlWarmUp::finish_when_done() {
-    if (!running_) return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!worker_done_) return;
-    }
-    stop();
+bool GlWarmUp::done() {
+    if (!running_) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return worker_done_;
+}
+
+std::vector<int> GlWarmUp::planned_pages() const {
+    std::vector<int> out;
+    for (const Page& p : pages_) out.push_back(p.index);
+    return out;
 }
 
 }  // namespace engine::gfx

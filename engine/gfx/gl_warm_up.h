@@ -32,8 +32,11 @@ public:
     // nothing when it gives none.
     void start(const std::function<std::unique_ptr<SharedContext>()>& make_context);
     void stop();
-    // Lets the other thread's context go once its work is done (after each presented frame).
-    void finish_when_done();
+    // True once the other thread has done all it was given (asked after each presented frame);
+    // stop() then lets its context go.
+    bool done();
+    // The asset pages it uploads, by index.
+    std::vector<int> planned_pages() const;
     // The texture the other thread made for an asset page at this revision, waiting for it when
     // it is still on its way; 0 when there is none. The caller owns it from then on.
     GLuint take_page(int index, unsigned revision);
