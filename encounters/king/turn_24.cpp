@@ -682,7 +682,7 @@ void flight(turn_24&) {
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 64, .down = 64, .left = 64, .right = 64},
-    .soul = static_cast<double>(battle_soul_blue::type_number()),
+    .soul = battle_soul_blue::type_number,
 };
 
 const Row kRows[] = {

@@ -129,6 +129,16 @@ TEST_F(KingFinaleTest, TheFinaleKeepsItsMarksOnTheirFramesAndEndsInTheEndingRoom
     EXPECT_EQ(global().tempbgm, 0);
 }
 
+// The soul is blue from the preparation on, while the speech is still up, not only once the
+// timeline's first slam asks for it: the set-up names the soul by its type, which it reads when
+// the turn prepares.
+TEST_F(KingFinaleTest, TheSpeechIsHeardWithTheBlueSoul) {
+    enter_turn(24);
+    ASSERT_NE(finale(), nullptr);
+    ASSERT_EQ(finale()->start, 0);
+    EXPECT_EQ(soul_name(), "battle_soul_blue");
+}
+
 // The ending's music line names the music the fight was played to, the march or, with the music
 // selector equipped, the second march.
 TEST_F(KingFinaleTest, TheEndingNamesTheMusicOfTheFight) {
