@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/gl_backend.h"
@@ -38,6 +41,24 @@ std::vector<GlWarmUp::Draw> plan_draws(const std::vector<int>& shaders) {
                 note({program, s.kind, gl_blend(gpu_blend(b, s.premultiplied, false))});
     note({-1, kFlat, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque shapes, blending off
     return draws;
+}
+
+// The driver locks the textures of every context in the share group while it copies pixels into
+// one, and the backend's context takes that lock for each draw: a whole page at once would hold
+// up the frame drawn meanwhile for as long as the copy. A band of rows at a time, with a pause
+// after each for the backend to take the lock, keeps that wait to one band.
+constexpr int kBandRows = 64;
+constexpr auto kPauseAfterBand = std::chrono::microseconds(200);
+
+GLuint upload_in_bands(const GlWarmUp::Page& p, const std::atomic<bool>& cancel) {
+    GLuint id = make_page_texture(p.width, p.height, nullptr, p.smooth, false);
+    for (int y = 0; y < p.height && !cancel; y += kBandRows) {
+        const std::uint8_t* rows = p.rgba + static_cast<size_t>(y) * p.width * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, p.width, std::min(kBandRows, p.height - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows);
+        std::this_thread::sleep_for(kPauseAfterBand);
+    }
+    return id;
 }
 
 // One pixel's target and a stand-in texture of each kind, in one context.
@@ -104,7 +125,7 @@ void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
     if (context->make_current()) {
         for (const Page& p : pages_) {
             if (cancel_) break;
-            GLuint id = make_page_texture(p.width, p.height, p.rgba, p.smooth, false);
+            GLuint id = upload_in_bands(p, cancel_);
             glFinish();  // all there before the backend's context samples it
             std::lock_guard<std::mutex> lock(mutex_);
             uploaded_[p.index] = id;
