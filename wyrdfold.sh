@@ -11,7 +11,7 @@ packages=(
     libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev
     libbox2d-dev libkissfft-dev fonts-unifont fonts-dejavu-core fonts-wqy-zenhei xfonts-wqy fonts-comic-neue
-    xvfb xdotool x11-apps
+    xvfb xdotool x11-apps python3
 )
 
 install_missing() {
@@ -41,6 +41,9 @@ case "${1:-}" in
     test)
         install_missing
         build asan
+        # The GL the tests draw with, opened as they open it: without one the run stops here,
+        # unless WYRDFOLD_SKIP_GFX=1 asks to skip the tests that draw.
+        ctest --preset asan -R '^gfx\.renderer$' -V | sed -n 's/^[0-9]*: \(GL renderer: \)/\1/p'
         ctest --preset asan
         tests/fuzz/run.sh
         ;;

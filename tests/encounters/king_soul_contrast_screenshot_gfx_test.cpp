@@ -73,6 +73,7 @@ TEST_P(KingSoulContrastTest, TheHeartStandsOutFromWhatTouchesIt) {
     const Screenshot shot = shot_of(GetParam());
     ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN) << "the turn is still on";
     const SoulContrast c = measure_soul_contrast(shot);
+    if (GetParam().turn != 18) expect_box_frame(shot);  // the picture is this turn's: its box as it stands now
     const battle_soul* soul = Battle_GetSoulInstance();
     ASSERT_NE(soul, nullptr);
     EXPECT_TRUE(c.stands_out()) << c.describe() << " at " << soul->x << ", " << soul->y << " sprite "
