@@ -9,7 +9,7 @@ packages=(
     build-essential cmake pkg-config git clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-    libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev
+    libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev libzstd-dev
     libbox2d-dev libkissfft-dev fonts-unifont fonts-dejavu-core fonts-wqy-zenhei xfonts-wqy fonts-comic-neue
     xvfb xdotool x11-apps python3
 )

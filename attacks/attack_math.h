@@ -16,6 +16,19 @@ inline double along_x(double length, double degrees) {
 inline double along_y(double length, double degrees) {
     return -std::sin(radians(degrees)) * length;
 }
+inline double dsin(double degrees) {
+    return std::sin(radians(degrees));
+}
+inline double dcos(double degrees) {
+    return std::cos(radians(degrees));
+}
+struct Point {
+    double x, y;
+};
+// The point `length` px from the origin toward `degrees`.
+inline Point polar(double length, double degrees) {
+    return {along_x(length, degrees), along_y(length, degrees)};
+}
 // The direction from one point to another, 0 to 360.
 inline double direction_to(double x1, double y1, double x2, double y2) {
     double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / std::numbers::pi;

@@ -2,7 +2,6 @@
 
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
-#include "core/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -22,11 +21,6 @@ void play_once(int sound, double pitch) {
 
 void heavy_hit() {
     if (battle_soul* soul = Battle_GetSoulInstance()) engine::rt().user_event(*soul, BATTLE_SOUL_EVENT_HEAVY_HIT);
-}
-
-void tween(const engine::Instance& inst, const std::string& field, int curve, int ease, double start,
-           double end, double frames) {
-    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, start, end - start, frames);
 }
 
 }  // namespace attack

@@ -1,9 +1,7 @@
 #pragma once
 // Small helpers the attack families share: the leave-the-room test made every step,
-// bullets placed at their creator's depth, sounds played once, the heavy hit, and tweens
-// of an instance's own fields. Directions and distances live in attack_math.h.
-
-#include <string>
+// bullets placed at their creator's depth, sounds played once and the heavy hit. Directions and
+// distances live in attack_math.h, tweens of an instance's fields (Anim_Tween) in core/anim.h.
 
 #include "engine/runtime/instance.h"
 #include "engine/runtime/runtime.h"
@@ -26,9 +24,5 @@ void play_once(int sound, double pitch = 1);
 
 // The heavy hit on the soul (soul event 2), which fire, spears and swipes answer a touch with.
 void heavy_hit();
-
-// Tweens a field of inst from start to end over the frames.
-void tween(const engine::Instance& inst, const std::string& field, int curve, int ease, double start,
-           double end, double frames);
 
 }  // namespace attack

@@ -84,8 +84,8 @@ void bonemaze_gen::raise_walls() {
             bone->image_angle = toward;
             bone->image_yscale = 0;
             // The walls rise in a wave from the top-left cell to the bottom-right one.
-            Anim_Create(static_cast<double>(bone->id()), "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0,
-                        kWallLength, 30, static_cast<double>(i) / 2);
+            Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWallLength, 30,
+                        static_cast<double>(i) / 2);
         }
     }
 }

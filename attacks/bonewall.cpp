@@ -35,9 +35,8 @@ void make_bone(const BoneWall& wall, int i) {
     bone->image_yscale = 0;
     bone->protectOut = 1;
     bone->alarm[0] = wall.warn + 2 * wall.rise + wall.stay;
-    const double id = static_cast<double>(bone->id());
-    Anim_Create(id, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, wall.length, wall.rise, wall.warn);
-    Anim_Create(id, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, wall.length, -wall.length, wall.rise,
+    Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, wall.length, wall.rise, wall.warn);
+    Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, wall.length, -wall.length, wall.rise,
                 wall.warn + wall.rise + wall.stay);
     if (wall.has_type) {
         bone->_type = wall.type;

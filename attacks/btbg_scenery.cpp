@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "attacks/attack_math.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
@@ -18,14 +18,6 @@ WYRD_REGISTER_OBJECT(btbg_borvak_particle, 1515);
 WYRD_REGISTER_OBJECT(btbg_square, 1516);
 
 namespace gfx = engine::gfx;
-
-namespace {
-
-double sin_degrees(double d) {
-    return std::sin(d * std::numbers::pi / 180);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- layers
 
@@ -72,7 +64,7 @@ void btbg_lava_gen::on_draw() {
     for (int t = 0; t < kColumns; ++t)
         for (int p = 0; p < kRows; ++p) {
             for (int i = 0; i < kPairs; ++i) {
-                float left = static_cast<float>(x + 10 * sin_degrees(12 * _clock + 30 * i) + kPanel * t);
+                float left = static_cast<float>(x + 10 * attack_math::dsin(12 * _clock + 30 * i) + kPanel * t);
                 float top = static_cast<float>(y + 8 * i + kPanel * p);
                 float v = static_cast<float>(i) / (kPairs - 1);
                 strip[2 * i] = {left, top, 0, v, gfx::kWhite, alpha};
@@ -80,7 +72,7 @@ void btbg_lava_gen::on_draw() {
             }
             gfx::draw_primitive_sprite(gfx::Primitive::TriangleStrip, strip, sprite_index, 0);
         }
-    image_alpha = 0.5 + 0.5 * sin_degrees(2 * _clock);
+    image_alpha = 0.5 + 0.5 * attack_math::dsin(2 * _clock);
     _clock += 1;
 }
 

@@ -18,11 +18,6 @@ WYRD_REGISTER_OBJECT(bullet_bone_arrow_archived, 1433);
 
 namespace {
 
-void tween(engine::Instance& inst, const char* field, double ease, double from, double change, double frames,
-           double delay = 0) {
-    Anim_Create(static_cast<double>(inst.id()), field, ANIM_TWEEN_SINE, ease, from, change, frames, delay);
-}
-
 // An arrow's sprite points up, so it is turned a quarter less than its flight; it keeps its
 // proportions while its width is tweened.
 void face_flight(engine::Instance& arrow) {
@@ -58,10 +53,10 @@ void bullet_bone_arrow_gen::shed_arrow(double at) {
     arrow->image_angle = at - 90;
     arrow->_speed = -speed();
     arrow->image_alpha = 0;
-    tween(*arrow, "image_xscale", ANIM_EASE_OUT, 0, 1, 20);
-    tween(*arrow, "image_xscale", ANIM_EASE_INOUT, 1, -0.2, 10, 20);
-    tween(*arrow, "image_alpha", ANIM_EASE_OUT, 0, 1, 30);
-    tween(*arrow, "speed", ANIM_EASE_OUT, 0, 10, 20, 30);
+    Anim_Create(*arrow, "image_xscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 20);
+    Anim_Create(*arrow, "image_xscale", ANIM_TWEEN_SINE, ANIM_EASE_INOUT, 1, -0.2, 10, 20);
+    Anim_Create(*arrow, "image_alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 30);
+    Anim_Create(*arrow, "speed", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 10, 20, 30);
 }
 
 void bullet_bone_arrow_gen::on_step() {
@@ -99,13 +94,13 @@ void bullet_bone_arrow_kessra::lunge() {
     const double s = step;
     if (battle_soul* soul = Battle_GetSoulInstance()) {
         const double turn = attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
-        tween(*this, "direction", ANIM_EASE_OUT, direction(), turn, s / 3);
+        Anim_Create(*this, "direction", ANIM_TWEEN_SINE, ANIM_EASE_OUT, direction(), turn, s / 3);
     }
     // The thrust weakens as the cycles lengthen; once it is spent the arrow stands, turning and
     // shaking, rather than lunging backwards.
     const double thrust = std::max(0.0, (72 - s) / 3);
-    tween(*this, "speed", ANIM_EASE_OUT, 0, thrust, s / 3, s / 3);
-    tween(*this, "speed", ANIM_EASE_OUT, thrust, -thrust * 3 / 4, s, 2 * s / 3);
+    Anim_Create(*this, "speed", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, thrust, s / 3, s / 3);
+    Anim_Create(*this, "speed", ANIM_TWEEN_SINE, ANIM_EASE_OUT, thrust, -thrust * 3 / 4, s, 2 * s / 3);
     alarm[0] = 5 * s / 3;
     step += 6;
     alarm[1] = step;

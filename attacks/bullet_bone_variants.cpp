@@ -61,10 +61,6 @@ void draw_wheel_bone(const engine::Instance& bone, double width) {
                          angle, gfx::merge_color(tint, gfx::kWhite, kStripeLight), alpha);
 }
 
-void tween_sine_out(engine::Instance& inst, const char* field, double from, double change, double frames) {
-    Anim_Create(static_cast<double>(inst.id()), field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, change, frames);
-}
-
 }  // namespace
 
 // ---- puzzle ----
@@ -89,10 +85,10 @@ void bullet_bone_machine::on_step() {
 void bullet_bone_machine::on_alarm(int n) {
     constexpr double kRest = 3, kMove = 20, kHold = 40;
     if (n == 1) {
-        tween_sine_out(*this, "image_yscale", kRest, maxlen - kRest, kMove);
+        Anim_Create(*this, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kRest, maxlen - kRest, kMove);
         alarm[2] = kHold;
     } else if (n == 2) {
-        tween_sine_out(*this, "image_yscale", maxlen, kRest - maxlen, kMove);
+        Anim_Create(*this, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, maxlen, kRest - maxlen, kMove);
         alarm[1] = kHold;
     } else {
         bullet_bone::on_alarm(n);
@@ -143,8 +139,8 @@ void bullet_bone_Maelis::on_step() {
     touch_by_colour();
     if (triggered == 0 && engine::place_meeting(*this, x, y, zy_fatsoul::type_number())) {
         const double r1 = engine::rng().random_range(30, 40), r2 = engine::rng().random_range(30, 40);
-        tween_sine_out(*this, "xs", xs, attack_math::along_x(r1, image_angle - 90), 10);
-        tween_sine_out(*this, "ys", ys, attack_math::along_y(r2, image_angle - 90), 10);
+        Anim_Create(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, attack_math::along_x(r1, image_angle - 90), 10);
+        Anim_Create(*this, "ys", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, attack_math::along_y(r2, image_angle - 90), 10);
         triggered = 1;
     }
     x = drift_ + xs;

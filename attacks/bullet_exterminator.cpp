@@ -48,9 +48,9 @@ void bullet_exterminator::on_alarm(int n) {
     switch (n) {
         case kGlide:
             _angle = angleStart;
-            attack::tween(*this, "_angle", ANIM_TWEEN_CIRC, ANIM_EASE_OUT, angleStart, angleTarget, moveTime);
-            attack::tween(*this, "x", ANIM_TWEEN_CIRC, ANIM_EASE_OUT, x, xTarget, moveTime);
-            attack::tween(*this, "y", ANIM_TWEEN_CIRC, ANIM_EASE_OUT, y, yTarget, moveTime);
+            Anim_Tween(*this, "_angle", ANIM_TWEEN_CIRC, ANIM_EASE_OUT, angleStart, angleTarget, moveTime);
+            Anim_Tween(*this, "x", ANIM_TWEEN_CIRC, ANIM_EASE_OUT, x, xTarget, moveTime);
+            Anim_Tween(*this, "y", ANIM_TWEEN_CIRC, ANIM_EASE_OUT, y, yTarget, moveTime);
             attack::play_once(engine::sound_number("snd_zk_charge"));
             alarm[kIdleMouth] = 1;
             alarm[kStretch] = releaseDelay + moveTime;
@@ -61,14 +61,14 @@ void bullet_exterminator::on_alarm(int n) {
             alarm[kIdleMouth] = 6;
             break;
         case kStretch:
-            attack::tween(*this, "image_yscale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 1.2, 6);
+            Anim_Tween(*this, "image_yscale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 1.2, 6);
             alarm[kIdleMouth] = -1;
             alarm[kFire] = 1;
             break;
         case kFire:
             image_yscale = 1;
-            attack::tween(*this, "image_index", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 2, 6, 8);
-            attack::tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 1 + beamScaleDefault, 8);
+            Anim_Tween(*this, "image_index", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 2, 6, 8);
+            Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 1 + beamScaleDefault, 8);
             attack::play_once(engine::sound_number("ext_fire_0"));
             attack::play_once(engine::sound_number("snd_zk_release2"), 1.2);
             Camera_Shake(5, 5, 1, 1, 1, 1);
@@ -93,8 +93,8 @@ void bullet_exterminator::on_alarm(int n) {
         case kFade:
             pulsing_ = false;
             faded_ = true;
-            attack::tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _beam_scale, 0, endTime);
-            attack::tween(*this, "_beam_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0, 10);
+            Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _beam_scale, 0, endTime);
+            Anim_Tween(*this, "_beam_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0, 10);
             break;
         default:
             break;

@@ -186,8 +186,8 @@ void bullet_fire_around::on_step() {
 void bullet_fire_around::on_alarm(int n) {
     if (n != 0) return;
     if (battle_soul* soul = Battle_GetSoulInstance()) {
-        attack::tween(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, soul->x, 20);
-        attack::tween(*this, "ys", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, soul->y, 20);
+        Anim_Tween(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, soul->x, 20);
+        Anim_Tween(*this, "ys", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, soul->y, 20);
     }
     alarm[0] = 25;
 }

@@ -48,7 +48,7 @@ void fire_ring(double x, double y, int count, double first, double speed, double
 void burst_fireball(double x, double y, double direction, double speed, double life) {
     auto* f = fire<bullet_fire_norm>(x, y, DEPTH_TOP, direction, speed);
     f->friction = 0.02;
-    attack::tween(*f, "image_alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, 0, life);
+    Anim_Tween(*f, "image_alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, 0, life);
     f->alarm[0] = life;
 }
 
@@ -90,8 +90,8 @@ void bullet_fire_bigbomb::on_step() {
     fire_base::on_step();
     if (!started_) {
         started_ = true;
-        attack::tween(*this, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x, xtarget, 60);
-        attack::tween(*this, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, y, ytarget, 60);
+        Anim_Tween(*this, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x, xtarget, 60);
+        Anim_Tween(*this, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, y, ytarget, 60);
     }
     hold_satellites();
     if (bursting_) {
@@ -108,7 +108,7 @@ void bullet_fire_bigbomb::on_step() {
 
 void bullet_fire_bigbomb::on_alarm(int n) {
     if (n == 0) {
-        attack::tween(*this, "_radius", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, _radius, 0, 40);
+        Anim_Tween(*this, "_radius", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, _radius, 0, 40);
         attack::play_once(engine::sound_number("Laser_00"));
     } else if (n == 1) {
         attack::play_once(engine::sound_number("WarpDrive_00"));

@@ -64,9 +64,9 @@ void bullet_zk::on_create() {
 }
 
 void bullet_zk::glide_in() {
-    attack::tween(*this, "_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target, time_move);
-    attack::tween(*this, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, x, x_target, time_move);
-    attack::tween(*this, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, y, y_target, time_move);
+    Anim_Tween(*this, "_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target, time_move);
+    Anim_Tween(*this, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, x, x_target, time_move);
+    Anim_Tween(*this, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, y, y_target, time_move);
 }
 
 void bullet_zk::back_away() {
@@ -88,13 +88,13 @@ void bullet_zk::on_alarm(int n) {
             alarm[kSquash] = time_move + time_release_delay + 1;
             break;
         case kSquash:
-            attack::tween(*this, "image_yscale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0.8, 6);
+            Anim_Tween(*this, "image_yscale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0.8, 6);
             alarm[kFire] = 7;
             break;
         case kFire:
             image_yscale = 1;
-            attack::tween(*this, "image_index", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 4, 8);
-            attack::tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, _beam_scale_default, 8);
+            Anim_Tween(*this, "image_index", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 4, 8);
+            Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, _beam_scale_default, 8);
             attack::play_once(engine::sound_number("snd_zk_release"));
             attack::play_once(engine::sound_number("snd_zk_release2"), 1.2);
             Camera_Shake(5, 5, 1, 1, 1, 1);
@@ -119,8 +119,8 @@ void bullet_zk::on_alarm(int n) {
         case kFade:
             pulsing_ = false;
             faded_ = true;
-            attack::tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _beam_scale, 0, 10);
-            attack::tween(*this, "_beam_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0, 10);
+            Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _beam_scale, 0, 10);
+            Anim_Tween(*this, "_beam_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0, 10);
             break;
         default:
             break;
@@ -207,8 +207,8 @@ void bullet_zk_rotate::on_step() {
 }
 
 void bullet_zk_rotate::glide_in() {
-    attack::tween(*this, "_angle_offset", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target, time_move);
-    attack::tween(*this, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, len, len_target, time_move);
+    Anim_Tween(*this, "_angle_offset", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target, time_move);
+    Anim_Tween(*this, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, len, len_target, time_move);
 }
 
 void bullet_zk_rotate::back_away() {

@@ -39,8 +39,8 @@ void battle_damage::on_alarm(int n) {
     if (n != kShowAlarm) return;
     visible = true;
     _bar_hp = bar_hp_original;
-    Anim_Create(static_cast<double>(id()), "_bar_hp", ANIM_TWEEN_LINEAR, ANIM_EASE_IN,
-                bar_hp_original, bar_hp_target - bar_hp_original, bar_duration);
+    Anim_Create(*this, "_bar_hp", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, bar_hp_original, bar_hp_target - bar_hp_original,
+                bar_duration);
     set_vspeed(kHopSpeed);
     gravity = kHopGravity;
     gravity_direction = 270;

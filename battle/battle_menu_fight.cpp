@@ -96,8 +96,8 @@ void battle_menu_fight_knife::on_create() {
     const double w = cursor_half_width() * 2;
     const double sweep = box.left + box.right + w;
     _aim_x = _dir == 180 ? x + box.right + w / 2 : x - box.left - w / 2;
-    Anim_Create(static_cast<double>(id()), "_aim_x", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _aim_x,
-                _dir == 180 ? -sweep : sweep, kSweepFrames);
+    Anim_Create(*this, "_aim_x", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _aim_x, _dir == 180 ? -sweep : sweep,
+                kSweepFrames);
 }
 
 bool battle_menu_fight_knife::ran_out() const {
@@ -145,14 +145,13 @@ void battle_menu_fight_knife::on_alarm(int n) {
 // chosen again soon after cuts once and the old knife keeps fading.
 void battle_menu_fight_knife::on_user(int event) {
     if (alarm[kRemoveAlarm] >= 0) return;
-    const double self = static_cast<double>(id());
     if (event == BATTLE_MENU_FIGHT_EVENT_ANIM && Battle_GetMenuFightDamage() >= 0) {
         const double slot = chosen_slot();
         engine::rt().create<battle_menu_fight_anim_knife>(Battle_GetEnemyCenterPosX(slot),
                                                           Battle_GetEnemyCenterPosY(slot));
     } else if (event == BATTLE_MENU_FIGHT_EVENT_END) {
-        Anim_Create(self, "image_xscale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, -1, kFadeFrames);
-        Anim_Create(self, "image_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, -1, kFadeFrames);
+        Anim_Create(*this, "image_xscale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, -1, kFadeFrames);
+        Anim_Create(*this, "image_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, -1, kFadeFrames);
         alarm[kRemoveAlarm] = kFadeFrames;
     }
 }

@@ -98,11 +98,10 @@ void parry_spear_0::on_user(int event) {
         battle_parry::on_user(event);
         return;
     }
-    const double self = static_cast<double>(id());
     const double away = (dir + 180) * kPi / 180;
-    Anim_Create(self, "image_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, kFadeInFrames);
-    Anim_Create(self, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, kBackAway * std::cos(away), kBackAwayFrames);
-    Anim_Create(self, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, -kBackAway * std::sin(away), kBackAwayFrames);
+    Anim_Create(*this, "image_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, kFadeInFrames);
+    Anim_Create(*this, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, kBackAway * std::cos(away), kBackAwayFrames);
+    Anim_Create(*this, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, -kBackAway * std::sin(away), kBackAwayFrames);
     alarm[kFlyAlarm] = kLaunchDelay;
 }
 

@@ -79,10 +79,9 @@ void battle_soul_cyan::stop_time() {
     cd = TIMESTOP_COOLDOWN;
     timestop_start = 1;
     timestop_timer = 0;
-    const double self = static_cast<double>(id());
     for (const char* field : {"offset", "_indensity"}) {
-        Anim_Create(self, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWarpPeak, kWarpRise);
-        Anim_Create(self, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWarpPeak, -kWarpPeak, kWarpFall, kWarpRise);
+        Anim_Create(*this, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWarpPeak, kWarpRise);
+        Anim_Create(*this, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWarpPeak, -kWarpPeak, kWarpFall, kWarpRise);
     }
     set_enemies_running(false);
     tell_bullets(BATTLE_BULLET_EVENT_TIMESTOP_FREEZE);
@@ -106,7 +105,7 @@ void battle_soul_cyan::run_stopped_frame() {
     }
     if (t == 710) {
         battle_util::play_sound("snd_timestop_end");
-        Anim_Create(static_cast<double>(id()), "gray", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 1, -1, kGrayFade);
+        Anim_Create(*this, "gray", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 1, -1, kGrayFade);
     }
     if (t == TIMESTOP_LENGTH) {
         restart_time(false);

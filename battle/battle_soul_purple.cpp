@@ -60,9 +60,8 @@ void battle_soul_purple::walk_with_ghost() {
 void battle_soul_purple::glide_to_ghost() {
     moveable = 0;
     alarm[kGlideAlarm] = kGlideFrames;
-    const double self = static_cast<double>(id());
-    Anim_Create(self, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x, xx - x, kGlideFrames);
-    Anim_Create(self, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, yy - y, kGlideFrames);
+    Anim_Create(*this, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x, xx - x, kGlideFrames);
+    Anim_Create(*this, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, yy - y, kGlideFrames);
 }
 
 void battle_soul_purple::on_step() {

@@ -90,8 +90,7 @@ void Battle_End() {
 
 bool Battle_FadeFader(double alpha, double time) {
     if (auto* f = static_cast<battle_fader*>(engine::rt().nth(battle_fader::type_number(), 0)))
-        Anim_Create(static_cast<double>(f->id()), "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN,
-                    f->alpha, alpha - f->alpha, time);
+        Anim_Create(*f, "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, f->alpha, alpha - f->alpha, time);
     return true;
 }
 

@@ -78,7 +78,7 @@ void battle_turn_kit::on_user(int event) {
         Battle_SetTurnInfo(BATTLE_TURN_INFO_TIME, set_up_->time);
         write_box(set_up_->box, BATTLE_TURN_INFO_X);
         if (set_up_->after) write_box(*set_up_->after, BATTLE_TURN_INFO_END_X);
-        if (set_up_->soul >= 0) Battle_SetSoul(set_up_->soul);
+        if (set_up_->soul) Battle_SetSoul(set_up_->soul());
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
         start = 1;
         if (set_up_->narration) Battle_SetMenuDialog(std::string(set_up_->narration->chosen()));

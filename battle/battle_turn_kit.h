@@ -22,7 +22,7 @@
 //     const TurnSetUp kSetUp{
 //         .time = 600,
 //         .box = {.up = 100, .down = 64, .left = 240, .right = 240},
-//         .soul = kBlueSoul,
+//         .soul = battle_soul_blue::type_number,
 //         .narration = TurnText{"* 继续攻击。", "* Keep attacking."},
 //     };
 //     const Row kRows[] = {
@@ -85,8 +85,10 @@ struct TurnSetUp {
     // what earlier turns wrote, at first the menu box.
     TurnBox box = {};
     std::optional<TurnBox> after = std::nullopt;
-    // The soul mode's object, set in the preparation; -1 keeps the mode.
-    double soul = -1;
+    // The soul mode's object type (`.soul = battle_soul_blue::type_number`), set in the
+    // preparation; none keeps the mode. Asked for when the turn prepares, so a set-up made
+    // before the soul types are registered still names the right one.
+    int (*soul)() = nullptr;
     // The next menu's text, set at the turn's start.
     std::optional<TurnText> narration = std::nullopt;
     // The first started step is frame 1: the counter is raised before the rows.
@@ -161,7 +163,11 @@ protected:
 
     template <class Turn, size_t N>
     battle_turn_kit(const TurnSetUp& set_up, const TurnRow<Turn> (&rows)[N])
-        : set_up_(&set_up), rows_(rows), row_count_(N), run_rows_(&run_rows_of<Turn>) {}
+        : battle_turn_kit(set_up, std::span<const TurnRow<Turn>>(rows)) {}
+    // A table gathered from pieces (the rows must outlive the turn).
+    template <class Turn>
+    battle_turn_kit(const TurnSetUp& set_up, std::span<const TurnRow<Turn>> rows)
+        : set_up_(&set_up), rows_(rows.data()), row_count_(rows.size()), run_rows_(&run_rows_of<Turn>) {}
     // A turn that only talks: its counter runs, nothing else is timed.
     explicit battle_turn_kit(const TurnSetUp& set_up)
         : set_up_(&set_up), rows_(nullptr), row_count_(0), run_rows_(&run_rows_of<battle_turn_kit>) {}

@@ -113,10 +113,9 @@ void encounter_anim::flash_or_glide() {
     }
     _draw_player = 0;
     _draw_soul = 1;
-    double self = static_cast<double>(id());
-    Anim_Create(self, "_draw_soul_x", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _draw_soul_x,
+    Anim_Create(*this, "_draw_soul_x", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _draw_soul_x,
                 _soul_x - _draw_soul_x, 15 * slowness());
-    Anim_Create(self, "_draw_soul_y", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _draw_soul_y,
+    Anim_Create(*this, "_draw_soul_y", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _draw_soul_y,
                 _soul_y - _draw_soul_y, 15 * slowness());
     battle_util::play_sound("snd_encounter_soul_move");
     arm(Stage::EnterBattle, 20 * slowness());

@@ -3,10 +3,11 @@
 // picture (bare_gl_present: a window, a GL 3.3 core context, one sprite, one present).
 //
 // The game is the real one as the scenario runner runs it: the same start-up, assets, driver and
-// first rooms. It is told "frames 1" and "print room" twice; each answer comes as soon as its frame
-// is presented (offscreen: its work handed to the renderer's threads, as the bare program's is),
-// so the first marks the first presented frame and the time to the second is the logo room's
-// first frame. The two programs take turns, each run with the shader cache warm or,
+// first rooms. It is told "frames 1" and "print room" three times; each answer comes as soon as
+// its frame is presented (offscreen: its work handed to the renderer's threads, as the bare
+// program's is), so the first marks the first presented frame, the time to the second is the logo
+// room's first frame, and the time to the third the frame in which the game begins readying the
+// GPU for what comes later. The two programs take turns, each run with the shader cache warm or,
 // for "empty", pointed at a fresh folder. Reported: the median and the worst of each, and the
 // ratio of the medians; and the most memory the bare program holds (to set beside the game's in
 // whole_fight_bench).
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 constexpr int kRuns = 15;
+constexpr const char* kGameScript = "frames 1\nprint room\nframes 1\nprint room\nframes 1\nprint room\n";
 
 struct Launch {
     bool ok = false;
@@ -94,15 +96,15 @@ fs::path temp_folder(const char* stem) {
 void BM_LaunchToFirstFrame(benchmark::State& state, bool empty_cache) {
     const fs::path work = temp_folder("wyrdfold-launch");
     fs::create_directory_symlink(fs::path(WYRDFOLD_SOURCE_DIR) / "locale", work / "locale");
-    std::vector<double> game, bare, logo, bare_rss;
+    std::vector<double> game, bare, logo, warm_up, bare_rss;
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
             const fs::path cache = empty_cache ? temp_folder("wyrdfold-launch-cache") : fs::path();
             Launch b = run_process(beside_me("bare_gl_present"), "", work, cache);
             fs::remove_all(work / "GLOAMVEIL_WYRDFOLD_V2.");
-            Launch g = run_process(beside_me("../wyrdfold-probe"), "frames 1\nprint room\nframes 1\nprint room\n", work, cache);
+            Launch g = run_process(beside_me("../wyrdfold-probe"), kGameScript, work, cache);
             if (!cache.empty()) fs::remove_all(cache);
-            if (!b.ok || b.line_ms.size() != 1 || !g.ok || g.line_ms.size() != 2) {
+            if (!b.ok || b.line_ms.size() != 1 || !g.ok || g.line_ms.size() != 3) {
                 state.SkipWithError("a program did not start and present");
                 fs::remove_all(work);
                 return;
@@ -111,6 +113,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state, bool empty_cache) {
             bare_rss.push_back(b.max_rss_mib);
             game.push_back(g.line_ms[0]);
             logo.push_back(g.line_ms[1] - g.line_ms[0]);
+            warm_up.push_back(g.line_ms[2] - g.line_ms[1]);
         }
     }
     fs::remove_all(work);
@@ -122,9 +125,12 @@ void BM_LaunchToFirstFrame(benchmark::State& state, bool empty_cache) {
     state.counters["bare_gl_max_rss_mib"] = median(bare_rss);
     state.counters["logo_first_frame_ms"] = median(logo);
     state.counters["logo_first_frame_worst_ms"] = worst(logo);
-    std::printf("%s cache: game %.1f ms, bare GL %.1f ms (medians of %d), ratio %.2f; logo's first frame %.1f ms\n",
+    state.counters["warm_up_frame_ms"] = median(warm_up);
+    state.counters["warm_up_frame_worst_ms"] = worst(warm_up);
+    std::printf("%s cache: game %.1f ms, bare GL %.1f ms (medians of %d), ratio %.2f; logo's first frame %.1f ms, "
+                "the next %.1f ms (worst %.1f)\n",
                 empty_cache ? "empty" : "warm", median(game), median(bare), kRuns, median(game) / median(bare),
-                median(logo));
+                median(logo), median(warm_up), worst(warm_up));
 }
 
 BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, warm_cache, false)->Iterations(1)->Unit(benchmark::kMillisecond);

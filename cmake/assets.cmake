@@ -9,11 +9,14 @@ set(WYRDFOLD_ASSET_HEADER ${WYRDFOLD_GENERATED_DIR}/assets/asset_ids.h)
 set(WYRDFOLD_ASSET_STAMP ${WYRDFOLD_ASSET_DIR}/.generated)
 
 file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
-# The generator writes its sounds with the engine's own encoder and reads text with its UTF-8.
+# The generator writes its sounds and texture pages with the engine's own encoders and reads text
+# with its UTF-8.
 add_executable(assetgen ${ASSETGEN_SOURCES} ${CMAKE_SOURCE_DIR}/engine/audio/sound_writer.cpp
-                        ${CMAKE_SOURCE_DIR}/engine/audio/channel_order.cpp ${CMAKE_SOURCE_DIR}/engine/data/utf8.cpp)
+                        ${CMAKE_SOURCE_DIR}/engine/audio/channel_order.cpp ${CMAKE_SOURCE_DIR}/engine/data/utf8.cpp
+                        ${CMAKE_SOURCE_DIR}/engine/assets/page_file.cpp)
 target_include_directories(assetgen PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(assetgen PRIVATE wyrdfold_warnings PkgConfig::STB PkgConfig::VORBIS PkgConfig::FREETYPE)
+target_link_libraries(assetgen PRIVATE wyrdfold_warnings PkgConfig::STB PkgConfig::VORBIS PkgConfig::FREETYPE
+                      PkgConfig::ZSTD)
 # The generator synthesises a minute of music per tune; unoptimised it would slow every build.
 target_compile_options(assetgen PRIVATE -O2)
 

@@ -84,6 +84,25 @@ void remove(long long id) {
     std::erase_if(g_anim.records, [id](const Record& r) { return r.id == id; });
 }
 
+// What a new record does, as its maker was given it.
+struct Motion {
+    double curve, ease, start, change, duration, delay, extra0 = 0, extra1 = 0;
+};
+
+double add(double target, std::string_view variable, const engine::FieldAccessor* field, const Motion& m) {
+    const long long id = g_anim.next_id--;
+    g_anim.records.push_back(Record{id, target, std::string(variable), field, static_cast<int>(m.curve),
+                                    static_cast<int>(m.ease), m.start, m.change, m.duration, m.delay, m.extra0,
+                                    m.extra1});
+    return static_cast<double>(id);
+}
+
+// A record for one instance's field, or none (-1) when the instance has no such field.
+double add_for(const engine::Instance& inst, std::string_view variable, const Motion& m) {
+    if (!inst.has_field(variable)) return -1;
+    return add(static_cast<double>(inst.id()), variable, inst.fields().find(variable), m);
+}
+
 double bounce(double x) {
     if (x < 1 / 2.75) return 7.5625 * x * x;
     if (x < 2 / 2.75) return 7.5625 * (x - 1.5 / 2.75) * (x - 1.5 / 2.75) + 0.75;
@@ -146,20 +165,27 @@ std::vector<double> Anim_Create(double target, const std::string& variable, doub
                                 double change, double duration, double delay, double extra0, double extra1) {
     std::vector<double> ids;
     if (duration < 0) return ids;
-    auto make = [&](double record_target, const engine::FieldAccessor* field) {
-        long long id = g_anim.next_id--;
-        g_anim.records.push_back(Record{id, record_target, variable, field, static_cast<int>(curve),
-                                        static_cast<int>(ease), start, change, duration, delay, extra0, extra1});
-        ids.push_back(static_cast<double>(id));
-    };
+    const Motion motion{curve, ease, start, change, duration, delay, extra0, extra1};
     if (instance_of(target) || is_object_with_instances(target)) {
         engine::rt().for_each(target, [&](engine::Instance& inst) {
-            if (inst.has_field(variable)) make(static_cast<double>(inst.id()), inst.fields().find(variable));
+            if (double id = add_for(inst, variable, motion); id != -1) ids.push_back(id);
         });
     } else if (is_global(target) && engine::GlobalTable::get().exists(variable)) {
-        make(ANIM_TARGET_GLOBAL, nullptr);
+        ids.push_back(add(ANIM_TARGET_GLOBAL, variable, nullptr, motion));
     }
     return ids;
+}
+
+double Anim_Create(const engine::Instance& target, std::string_view variable, double curve, double ease,
+                   double start, double change, double duration, double delay) {
+    const bool live = engine::has_runtime() && engine::rt().find(target.id()) == &target;
+    if (duration < 0 || !live) return -1;
+    return add_for(target, variable, {curve, ease, start, change, duration, delay});
+}
+
+double Anim_Tween(const engine::Instance& target, std::string_view variable, double curve, double ease, double from,
+                  double to, double duration, double delay) {
+    return Anim_Create(target, variable, curve, ease, from, to - from, duration, delay);
 }
 
 bool Anim_Destroy(double target, const std::string& variable, bool skip) {

@@ -208,7 +208,7 @@ bool Border_SetSprite(double sprite, bool fade, double time) {
     b->_sprite = sprite;
     if (fade) {
         b->_alpha = 0;
-        Anim_Create(static_cast<double>(b->id()), "_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, time);
+        Anim_Create(*b, "_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, time);
     }
     return true;
 }

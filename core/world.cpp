@@ -1,5 +1,7 @@
 #include "core/world.h"
 
+#include <cstdint>
+
 #include "core/anim.h"
 #include "core/bgm.h"
 #include "core/camera.h"
@@ -38,6 +40,12 @@ void bind_keys() {
 // touch controls (the `mouse` pointer object they feel for) and while the yellow soul aims.
 bool mouse_in_use() { return engine::rt().count(mouse::type_number()) > 0 || World_BattleUsesMouse(); }
 
+// The GPU is readied for every kind of draw while the logo and the title show, so that no frame
+// of the game waits for a texture upload or a shader build. It begins once the logo's first frame
+// is out: its second context and its uploads hold up the frames drawn meanwhile, and the first
+// of them is the launch itself. The run's first frames upload what they draw on their own.
+constexpr std::uint64_t kWarmUpFrame = 3;
+
 }  // namespace
 
 void world::on_create() {
@@ -70,9 +78,6 @@ void world::on_game_start() {
     engine::rt().create_at_depth<border>(0, 0, 0);
     World_CreateCaptions();
     engine::gfx::application_surface_draw_enable(false);
-    // The GPU is readied for every kind of draw while the logo and the title show, so that no
-    // frame of the game waits for a texture upload or a shader build.
-    engine::gfx::warm_up_gpu();
     for (const char* line : {"wyrdfold", "A game of bones, a king and a small brave heart.",
                              "Made with our own engine and our own art.", "Thank you for playing.",
                              "Engine Version: v0.6.0", "Game Version: v0.0.2"})
@@ -108,6 +113,7 @@ void world::on_step() {
     if (in::key_pressed(in::kF4) && !in::key_down(in::kAlt) && !in::key_down(in::kCtrl) && !in::key_down(in::kShift))
         engine::window::set_fullscreen(!engine::window::fullscreen());
     engine::window::set_cursor_visible(mouse_in_use());
+    if (engine::rt().frame() == kWarmUpFrame) engine::gfx::warm_up_gpu();
 }
 
 void world::on_room_start() {

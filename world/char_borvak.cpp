@@ -93,8 +93,7 @@ void char_borvak::pan_camera_up() {
     camera* c = the_camera();
     if (!c) return;
     const double frames = (first_meeting() ? kFirstMeeting : kLaterMeeting).pan_frames;
-    Anim_Create(static_cast<double>(c->id()), "y", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, c->y, -kCameraPan,
-                frames);
+    Anim_Create(*c, "y", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, c->y, -kCameraPan, frames);
 }
 
 void char_borvak::speak() {

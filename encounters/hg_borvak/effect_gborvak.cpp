@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/asset_ids.h"
+#include "attacks/attack_math.h"
 #include "battle/gameover.h"
 #include "core/console.h"
 #include "engine/assets/assets.h"
@@ -29,12 +30,8 @@ constexpr double kWheelRadius = 700, kWheelY = 980;
 constexpr int kWheelTridents = 36;
 constexpr double kFloorDb = 100;
 
-double dsin(double degrees) {
-    return std::sin(degrees * M_PI / 180);
-}
-double dcos(double degrees) {
-    return std::cos(degrees * M_PI / 180);
-}
+using attack_math::dcos;
+using attack_math::dsin;
 
 // The queue's layout for a channel count; -1 for one it cannot play.
 int channel_layout(int channels) {

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "assets/asset_ids.h"
+#include "attacks/attack_math.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_button.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_menu.h"
+#include "battle/battle_menu_fight.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_turn_kit.h"
@@ -22,6 +24,7 @@
 #include "core/player.h"
 #include "encounters/hg_borvak/effect_gborvak.h"
 #include "encounters/hg_borvak/obj_wall.h"
+#include "encounters/turn_tools.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/platform/window.h"
@@ -36,8 +39,9 @@ WYRD_REGISTER_OBJECT(enemy_HG_Borvak, 2601);
 namespace {
 
 namespace gfx = engine::gfx;
+using attack_math::dsin;
+using turn_tools::each;
 
-constexpr double kMenuFight = 190;
 constexpr double kBoxX = 440, kBoxTurnY = 440, kBoxMenuY = 470;
 constexpr double kUiHiddenY = 550, kButtonHiddenY = 580, kIntroShift = 120;
 constexpr double kFightHp = 92, kFightLv = 19;
@@ -60,22 +64,8 @@ bool english() {
     return global().language == LANGUAGE_ENGLISH;
 }
 
-template <class T, class F>
-void each(F&& fn) {
-    engine::rt().with<T>(fn);
-}
-
-double dsin(double degrees) {
-    return std::sin(degrees * M_PI / 180);
-}
-
 void shake_the_screen() {
     Camera_Shake(6, 6, 6, 6, 5);
-}
-
-void tween(double id, const char* field, double curve, double ease, double from, double to, double time,
-           double delay = 0) {
-    Anim_Create(id, field, curve, ease, from, to - from, time, delay);
 }
 
 // The old screen's edges: where each slab stands, its size, and how it falls once loose.
@@ -95,10 +85,9 @@ void drop_wall(const WallSlab& slab) {
     wall->image_xscale = slab.xscale;
     wall->image_yscale = slab.yscale;
     wall->set_direction(slab.direction);
-    const double id = static_cast<double>(wall->id());
-    tween(id, "speed", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.speed, 3, slab.delay);
-    tween(id, "image_angle", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.rotation, 90, slab.delay);
-    tween(id, "gravity", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 0.1, 1, slab.delay);
+    Anim_Tween(*wall, "speed", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.speed, 3, slab.delay);
+    Anim_Tween(*wall, "image_angle", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.rotation, 90, slab.delay);
+    Anim_Tween(*wall, "gravity", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 0.1, 1, slab.delay);
 }
 
 // "This space is too small for war", typed large across the empty screen; it ends itself.
@@ -142,7 +131,7 @@ void enemy_HG_Borvak::on_create() {
         group_y[i] = kPartY[i];
         group_scale_x[i] = group_scale_y[i] = kScale;
     }
-    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, kMenuFight);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, battle_menu_fight_knife::type_number());
     Battle_SetTurnInfo(BATTLE_TURN_INFO_END_X, kBoxX);
     Battle_SetTurnInfo(BATTLE_TURN_INFO_END_Y, kBoxMenuY);
     Battle_SetTurnInfo(BATTLE_TURN_INFO_X, kBoxX);
@@ -281,22 +270,21 @@ void enemy_HG_Borvak::throw_trident() {
     eyeindex = -1;
     const double fader_type = fader::type_number();
     Anim_Destroy(fader_type, "alpha");
-    tween(fader_type, "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, 60, 60);
-    tween(fader_type, "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0, 30, 180);
+    Anim_Create(fader_type, "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, 60, 60);
+    Anim_Create(fader_type, "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, -1, 30, 180);
     battle_util::play_sound("snd_waa");
-    tween(static_cast<double>(id()), "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, 440, 10);
+    Anim_Tween(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, 440, 10);
     state = HGB_POSE_CLOAKED;
     auto* t = engine::rt().create_at_depth<bullet_player>(xs + 260, ys + 110, kTopDepth);
     t->sprite_index = spr_HGB_trident;
     t->image_xscale = t->image_yscale = kScale;
     t->image_blend = gfx::kWhite;
     t->image_angle = 0;
-    const double tid = static_cast<double>(t->id());
-    tween(tid, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, -90, 60);
-    tween(tid, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, 60, 60);
-    tween(tid, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 580, 440, 60);
-    tween(tid, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 60, 1060, 20, 70);
-    thrown = tid;
+    Anim_Tween(*t, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, -90, 60);
+    Anim_Tween(*t, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, 60, 60);
+    Anim_Tween(*t, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 580, 440, 60);
+    Anim_Tween(*t, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 60, 1060, 20, 70);
+    thrown = turn_tools::id_of(*t);
     if (fader* f = the_fader()) f->w = HGB_WINDOW_W, f->h = HGB_WINDOW_H;
 }
 

@@ -20,6 +20,7 @@
 #include "core/flag.h"
 #include "core/globals.h"
 #include "core/player.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 #include "text/typer_tables.h"
@@ -43,6 +44,9 @@ void turn_HGB_0::on_user(int event) {
 }
 
 namespace {
+
+using turn_tools::change_soul;
+using turn_tools::uniform;
 
 constexpr double kBulletDepth = -1000;
 constexpr double kMercyHealBelow = 50, kMercyHeal = 40, kMercyUntil = 1800;
@@ -70,12 +74,7 @@ const TurnLine kDemoOver[] = {{kHardKing,
 
 // His bubbles stand behind the box and the command buttons, at the enemies' depth.
 void say(const TurnLine& line) {
-    if (engine::Instance* bubble = engine::rt().find(static_cast<engine::InstanceId>(Turn_Say(line))))
-        bubble->depth = DEPTH_ENEMY;
-}
-
-double random_between(double a, double b) {
-    return engine::rng().random_range(a, b);
+    turn_tools::say_at_depth(line, DEPTH_ENEMY);
 }
 
 template <class T>
@@ -83,17 +82,12 @@ T* spawn(double x, double y) {
     return engine::rt().create_at_depth<T>(x, y, kBulletDepth);
 }
 
-void change_soul(int soul) {
-    battle_util::play_sound("snd_change");
-    Battle_SetSoul(soul);
-}
-
 void bomb(turn_HGB_1&) {
-    spawn<bullet_fire_HGB_bomb>(random_between(300, 500), random_between(350, 450));
+    spawn<bullet_fire_HGB_bomb>(uniform(300, 500), uniform(350, 450));
 }
 
 void three_bombs(turn_HGB_1&) {
-    const double x = random_between(300, 500), y = random_between(350, 450), a = random_between(0, 120);
+    const double x = uniform(300, 500), y = uniform(350, 450), a = uniform(0, 120);
     for (int i = 0; i < 3; ++i) {
         const double d = (120 * i + a) * M_PI / 180;
         spawn<bullet_fire_HGB_bomb>(x + 160 * std::cos(d), y - 160 * std::sin(d));
@@ -110,21 +104,21 @@ void fire_row(turn_HGB_1&) {
 }
 
 void yellow_pair(turn_HGB_1&) {
-    spawn<bullet_fire_HGB_yellow>(-50, 440 + random_between(-80, 80))->set_hspeed(1);
-    spawn<bullet_fire_HGB_yellow>(900, 440 + random_between(-80, 80))->set_hspeed(-1);
+    spawn<bullet_fire_HGB_yellow>(-50, 440 + uniform(-80, 80))->set_hspeed(1);
+    spawn<bullet_fire_HGB_yellow>(900, 440 + uniform(-80, 80))->set_hspeed(-1);
 }
 
 void green_soul(turn_HGB_1&) {
     change_soul(battle_soul_green::type_number());
     ui_parry* bar = spawn<ui_parry>(-100, 440);
-    Anim_Create(bar->id(), "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -100, 180, 30);
+    Anim_Create(*bar, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -100, 180, 30);
 }
 
 void parry_spear_at_soul(turn_HGB_1&) {
     battle_util::play_sound("Spear");
     battle_soul* soul = Battle_GetSoulInstance();
     if (!soul) return;
-    const double a = random_between(0, 360), r = a * M_PI / 180;
+    const double a = uniform(0, 360), r = a * M_PI / 180;
     auto* s = spawn<parry_spear>(soul->x + 600 * std::cos(r), soul->y - 600 * std::sin(r));
     s->image_angle = a + 180;
     s->set_direction(a + 180);
@@ -137,7 +131,7 @@ void great_beam(turn_HGB_1&) {
     auto* beam = spawn<bullet_exterminator>(0, 0);
     beam->xTarget = 440;
     beam->yTarget = 200;
-    beam->angleStart = random_between(0, 360);
+    beam->angleStart = uniform(0, 360);
     beam->angleTarget = 270;
     beam->releaseDelay = 200;
     beam->xScale = beam->yScale = 4;

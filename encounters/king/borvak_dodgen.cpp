@@ -19,12 +19,12 @@ void borvak_dodgen::on_create() {
     engine::rt().with<enemy_Borvak>([](enemy_Borvak& king) {
         king.miryes = king.shd_enable = 1;
         king.alpha1 = king.alpha2 = 0.7;
-        const double id = static_cast<double>(king.id()), x0 = king.xs;
-        Anim_Create(id, "xs", ANIM_TWEEN_SINE, ANIM_EASE_IN, x0, -kApart, kOutFrames);
-        Anim_Create(id, "xsm", ANIM_TWEEN_SINE, ANIM_EASE_IN, x0, kApart, kOutFrames);
-        Anim_Create(id, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x0 - kApart, kApart, kBackFrames,
+        const double x0 = king.xs;
+        Anim_Create(king, "xs", ANIM_TWEEN_SINE, ANIM_EASE_IN, x0, -kApart, kOutFrames);
+        Anim_Create(king, "xsm", ANIM_TWEEN_SINE, ANIM_EASE_IN, x0, kApart, kOutFrames);
+        Anim_Create(king, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x0 - kApart, kApart, kBackFrames,
                     kBackAfter);
-        Anim_Create(id, "xsm", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x0 + kApart, -kApart, kBackFrames,
+        Anim_Create(king, "xsm", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x0 + kApart, -kApart, kBackFrames,
                     kBackAfter);
     });
     alarm[0] = kLasts;

@@ -4,6 +4,7 @@
 
 #include "assets/asset_ids.h"
 #include "attacks/after_images.h"
+#include "attacks/attack_math.h"
 #include "battle/debug.h"
 #include "encounters/king/enemy_borvak.h"
 #include "engine/gfx/draw.h"
@@ -20,13 +21,9 @@ namespace in = engine::input;
 constexpr double kScale = 2, kReach = 55, kArmLength = 20;
 constexpr int kKeyB = 'B', kNumpad4 = in::kNumpad0 + 4, kNumpad5 = in::kNumpad0 + 5;
 
-struct Point {
-    double x, y;
-};
-Point polar(double d, double degrees) {
-    const double a = degrees * M_PI / 180;
-    return {d * std::cos(a), -d * std::sin(a)};
-}
+using attack_math::Point;
+using attack_math::polar;
+
 double length_of(Point from, Point to) {
     return std::hypot(to.x - from.x, to.y - from.y);
 }

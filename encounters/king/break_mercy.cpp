@@ -33,8 +33,7 @@ void break_mercy::shatter(const engine::Instance& button) {
         piece->gravity_direction = kHalves[half].gravity_toward;
         piece->set_speed(kSpeed);
         piece->set_direction(kHalves[half].direction);
-        Anim_Create(static_cast<double>(piece->id()), "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT,
-                    0, kHalves[half].turn, kTurnFrames);
+        Anim_Create(*piece, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kHalves[half].turn, kTurnFrames);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "assets/asset_ids.h"
+#include "attacks/attack_math.h"
+#include "attacks/bullet_spear.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_button.h"
@@ -12,11 +14,13 @@
 #include "battle/battle_defs.h"
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_menu.h"
+#include "battle/battle_menu_fight.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_ui.h"
 #include "battle/battle_util.h"
 #include "battle/debug.h"
+#include "battle/effect_shadow.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "core/flag.h"
@@ -28,7 +32,8 @@
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_fight.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/king/turn_non.h"
+#include "encounters/turn_tools.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -39,7 +44,7 @@ WYRD_REGISTER_OBJECT(enemy_Borvak, 2000);
 
 // The swipes and the battle's cheat keys reach the king and his backdrop through these.
 WYRD_INSTALL(king_for_the_layers_below) {
-    Swipe_Wielder.install([]() -> SwipeWielder* { return King_Get(); });
+    Swipe_Wielder.install([]() -> SwipeWielder* { return turn_tools::first<enemy_Borvak>(); });
     Debug_TurnSpear.install([](double by) {
         engine::rt().with<enemy_Borvak>([&](enemy_Borvak& king) { king.angle_spear += by; });
     });
@@ -51,8 +56,9 @@ WYRD_INSTALL(king_for_the_layers_below) {
 namespace {
 
 namespace gfx = engine::gfx;
+using turn_tools::each;
+using turn_tools::first;
 
-constexpr int kKnifeAim = 190;  // battle_menu_fight_knife
 constexpr double kScale = 2;
 constexpr double kDrainEvery = 30, kHeal = 99;
 constexpr double kFightHp = 92, kFightLv = 19;
@@ -69,39 +75,15 @@ const std::array<double, enemy_Borvak::kParts> kPartSprites{
     spr_borvak_part_robe, spr_borvak_part_shoulder_r, spr_borvak_part_shoulder_l,
     spr_borvak_part_mantle, spr_borvak_bface_0};
 
-double me(const engine::Instance& inst) {
-    return static_cast<double>(inst.id());
-}
-
-// polar(d, a): a point d away in direction a, degrees counter-clockwise with y down.
-struct Point {
-    double x, y;
-};
-Point polar(double d, double degrees) {
-    const double a = degrees * M_PI / 180;
-    return {d * std::cos(a), -d * std::sin(a)};
-}
-
-template <class T, class F>
-void each(F&& fn) {
-    engine::rt().with<T>(std::forward<F>(fn));
-}
-
-effect_borvak* the_backdrop() {
-    return static_cast<effect_borvak*>(engine::rt().nth(effect_borvak::type_number(), 0));
-}
-
-void tween(double target, const char* field, int curve, int ease, double from, double to,
-           double frames, double delay = 0) {
-    Anim_Create(target, field, curve, ease, from, to - from, frames, delay);
-}
+using attack_math::Point;
+using attack_math::polar;
 
 // The run's fader turned white, its alpha tweened.
 void flash_white(double from, double to, double frames, double delay = 0) {
     fader* f = the_fader();
     if (!f) return;
     f->color = gfx::kWhite;
-    tween(me(*f), "alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, from, to, frames, delay);
+    Anim_Tween(*f, "alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, from, to, frames, delay);
 }
 
 // Where the thrown spear's plunge ends: so deep that no part of it is left in sight, its butt
@@ -135,7 +117,7 @@ const char* mercy_break_line() {
 // ---------------------------------------------------------------- creation and events
 
 void enemy_Borvak::on_create() {
-    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, kKnifeAim);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, battle_menu_fight_knife::type_number());
     bgm_var = KingFight_IsEquipped(SHOP_ITEM_MUSIC_SELECTOR) ? 1 : 0;
     bgm = bgm_var == 1 ? MUSIC_KING_ALT : MUSIC_KING;
     battle_enemy::on_create();
@@ -216,16 +198,16 @@ void enemy_Borvak::create_turn() {
         // way the aim went; turn 12 itself puts both back.
         if (n == kMercyBreakTurn) {
             engine::audio::pause_sound(static_cast<int>(bgm));
-            if (effect_borvak* backdrop = the_backdrop()) {
+            if (effect_borvak* backdrop = first<effect_borvak>()) {
                 backdrop->rtx = BACKDROP_MODE_UPPER;
-                tween(me(*backdrop), "effecty", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT,
+                Anim_Tween(*backdrop, "effecty", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT,
                       backdrop->effecty, backdrop->effecty - kMercyBreakSlide, 30);
             }
         }
         engine::rt().create_at_depth(turn, 0, 0, 0);
         Battle_SetTurnNumber(n + 1);
     } else {
-        engine::rt().create_at_depth(battle_util::object_named("turn_non"), 0, 0, 0);
+        engine::rt().create_at_depth<turn_non>(0, 0, 0);
     }
     Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_TURN, Battle_GetTurnNumber());
     Flag_Save(FLAG_TYPE_TEMP);
@@ -268,10 +250,8 @@ void enemy_Borvak::on_step() {
 void enemy_Borvak::leave_after_images() {
     if (std::fmod(t, kAfterImageEvery) == 0 && shadow == 1) {
         t = 0;
-        const int effect = battle_util::object_named("effect_shadow");
         auto make = [&](int sprite, double frame, double at_x, double at_y, double rotation) {
-            if (effect < 0) return;
-            engine::Instance* s = engine::rt().create_at_depth(effect, at_x, at_y, depth);
+            auto* s = engine::rt().create_at_depth<effect_shadow>(at_x, at_y, depth);
             s->sprite_index = sprite;
             s->image_index = frame;
             s->image_speed = 0;
@@ -283,8 +263,7 @@ void enemy_Borvak::leave_after_images() {
             make(spr_borvak_bface_0, head, xs, ys - 150, 0);
         } else if (state == KING_POSE_THROW) {
             make(spr_borvak_flashsilhouette, 1, xs, ys - 70, 0);
-            const int spear = battle_util::object_named("bullet_spear");
-            if (engine::Instance* thrown = spear >= 0 ? engine::rt().nth(spear, 0) : nullptr)
+            if (const bullet_spear* thrown = first<bullet_spear>())
                 make(spr_borvakspear_0, 1, thrown->x, thrown->y, thrown->image_angle);
         }
     }
@@ -427,9 +406,9 @@ void enemy_Borvak::begin_return() {
     shadow = 1;
     alarm[kReturnAlarm] = 90;
     battle_util::play_sound("snd_waa");
-    tween(me(*this), "xs", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xs, xs + 300, 30);
+    Anim_Tween(*this, "xs", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xs, xs + 300, 30);
     each<enemy_Rell>([](enemy_Rell& r) {
-        tween(me(r), "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, r.xss, r.xss + 500, 60, 30);
+        Anim_Tween(r, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, r.xss, r.xss + 500, 60, 30);
     });
 }
 
@@ -446,22 +425,18 @@ void enemy_Borvak::throw_spear() {
     battle_util::play_sound("snd_waa");
     shadow = 1;
     state = KING_POSE_THROW;
-    if (effect_borvak* backdrop = the_backdrop()) backdrop->rtx = BACKDROP_MODE_INVERT;
+    if (effect_borvak* backdrop = first<effect_borvak>()) backdrop->rtx = BACKDROP_MODE_INVERT;
     const double x1 = xs;
-    tween(me(*this), "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x1, x1 + 380, 50);
-    const int spear_type = battle_util::object_named("bullet_spear");
-    if (spear_type >= 0) {
-        engine::Instance* spear = engine::rt().create_at_depth(spear_type, x1, ys - 80, depth - 1);
-        spear->image_xscale = spear->image_yscale = kScale;
-        spear->image_index = 1;
-        spear->set_field("show", 1);
-        spear->set_field("_type", 3);  // harmless: it only flies
-        const double id = me(*spear);
-        tween(id, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x1, x1 + 380, 50);
-        tween(id, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, ys - 80, ys - 200, 60, 40);
-        tween(id, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys - 200, below_screen(*spear), 20, 100);
-        tween(id, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, -90, 50);
-    }
+    Anim_Tween(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x1, x1 + 380, 50);
+    auto* spear = engine::rt().create_at_depth<bullet_spear>(x1, ys - 80, depth - 1);
+    spear->image_xscale = spear->image_yscale = kScale;
+    spear->image_index = 1;
+    spear->show = 1;
+    spear->_type = 3;  // harmless: it only flies
+    Anim_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x1, x1 + 380, 50);
+    Anim_Tween(*spear, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, ys - 80, ys - 200, 60, 40);
+    Anim_Tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys - 200, below_screen(*spear), 20, 100);
+    Anim_Tween(*spear, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, -90, 50);
     alarm[kBreakAlarm] = 106;
 }
 
@@ -482,13 +457,13 @@ void enemy_Borvak::break_mercy_button() {
 // Everything that fades in after a delay starts from nothing, so it does not show at once and
 // blink away when its delay ends.
 void enemy_Borvak::come_back() {
-    if (effect_borvak* backdrop = the_backdrop()) backdrop->rtx = BACKDROP_MODE_UPPER;
+    if (effect_borvak* backdrop = first<effect_borvak>()) backdrop->rtx = BACKDROP_MODE_UPPER;
     state = KING_POSE_NORMAL;
     xs = 260;
     each<enemy_Rell>([](enemy_Rell& r) { r.xss = 440; });
     auto fade_in = [](engine::Instance& inst, const char* field, double delay) {
         inst.set_field(field, 0.0);
-        tween(me(inst), field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 60, delay);
+        Anim_Tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 60, delay);
     };
     each<battle_button>([&](battle_button& b) { fade_in(b, "image_alpha", 0); });
     each<battle_ui>([&](battle_ui& ui) { fade_in(ui, "image_alpha", 30); });

@@ -8,7 +8,7 @@
 #include "battle/battle_menu.h"
 #include "core/anim.h"
 #include "encounters/king/king_fight.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 #include "text/dialog.h"
@@ -17,7 +17,7 @@ WYRD_REGISTER_OBJECT(enemy_Rell, 2001);
 
 // The slam gestures strike with the skeleton of the fight.
 WYRD_INSTALL(skeleton_for_the_attacks) {
-    Gesture_Striker.install([]() -> Striker* { return King_GetSkeleton(); });
+    Gesture_Striker.install([]() -> Striker* { return turn_tools::first<enemy_Rell>(); });
 }
 
 void enemy_Rell::strike_begin(double sprite, double frame) {
@@ -73,9 +73,9 @@ void enemy_Rell::answer_fight_display() {
     if (Battle_GetMenuFightDamage() == BATTLE_DAMAGE_MISS || !KingFight_IsChosen(_enemy_slot))
         return;
     if (Battle_GetMenu() == BATTLE_MENU_FIGHT_ANIM) {
-        const double id = static_cast<double>(this->id()), x0 = xss;
-        Anim_Create(id, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, kSidestep, kSidestepFrames);
-        Anim_Create(id, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 + kSidestep, -kSidestep,
+        const double x0 = xss;
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, kSidestep, kSidestepFrames);
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 + kSidestep, -kSidestep,
                     kSidestepFrames, kSidestepBackAfter);
         dodges = 1;
     } else if (Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE) {

@@ -1,23 +1,22 @@
 #pragma once
-// The scenery the last turn's box flies through: each place a set of drifting layers made
-// through the turn's layer set-up and then given its own speed, size, blur and tint.
+// The scenery the last turn's box flies through: each place a set of drifting layers, each
+// layer made blurred, drifting slowly left at 2.5 times its size, then given its own speed,
+// size, blur and tint.
 
 #include "engine/runtime/instance.h"
 
-class turn_24;
-
 // The city at night: the far skyline, roofs, and the blocks nearest the box, each row
 // drifting left a little faster than the one behind it.
-void finale_city(turn_24& turn);
+void finale_city();
 // The pines that run past the box; the turn keeps the strip endless.
-engine::Instance& finale_forest(turn_24& turn);
+engine::Instance& finale_forest();
 // The fog that covers the forest's end; the turn fades it in.
-engine::Instance& finale_fog(turn_24& turn);
+engine::Instance& finale_fog();
 // The castle on its hill and the floor band under the box.
-void finale_castle(turn_24& turn);
+void finale_castle();
 // The hall of the core with its glowing heart.
-void finale_core(turn_24& turn);
+void finale_core();
 // Four stretches of the core's wall side by side.
-void finale_core_wall(turn_24& turn);
+void finale_core_wall();
 // One pillar of the core hall drifting past in front of the wall.
-void finale_pillar(turn_24& turn);
+void finale_pillar();

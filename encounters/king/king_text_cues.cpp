@@ -4,7 +4,7 @@
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_defs.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
@@ -16,12 +16,12 @@ constexpr char kTheirMusic[] = "Zelquist___The_Choice";
 
 // Every king and skeleton moves, from where the first of each stands.
 bool bgm1(text_typer&, TyperArgs) {
-    if (enemy_Borvak* king = King_Get()) {
+    if (enemy_Borvak* king = turn_tools::first<enemy_Borvak>()) {
         const double type = enemy_Borvak::type_number();
         Anim_Create(type, "alpha1", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, -1, 60);
         Anim_Create(type, "xs", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, king->xs, -400, 60);
     }
-    if (enemy_Rell* skeleton = King_GetSkeleton()) {
+    if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) {
         const double type = enemy_Rell::type_number();
         Anim_Create(type, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, skeleton->xss, -130, 60, 30);
         Anim_Create(type, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, skeleton->x, -130, 60, 30);

@@ -19,11 +19,13 @@
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_blue.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_turn_kit.h"
 #include "battle/zy_board.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/king_turn_tools.h"
+#include "encounters/turn_tools.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
@@ -32,6 +34,8 @@ WYRD_REGISTER_OBJECT(rand_0, 2210);
 
 namespace {
 
+using turn_tools::choose;
+using turn_tools::uniform_int;
 using Row = TurnRow<rand_0>;
 using attack_math::along_x;
 using attack_math::along_y;
@@ -39,12 +43,6 @@ using attack_math::along_y;
 constexpr double kPlatformScale = 13.333;  // narrower than a platform's default
 constexpr double kSoulHeldFrames = 10;
 
-engine::Random& dice() {
-    return engine::rng();
-}
-double either(double a, double b) {
-    return dice().choose({a, b});
-}
 
 // ---- what every set-up places ----
 
@@ -52,7 +50,7 @@ struct Point {
     double x, y;
 };
 struct SetUp {
-    double soul;  // the soul mode's object
+    int (*soul)();  // the soul mode's object type
     TurnBox box;  // x only where the set-up moves the box sideways
     std::optional<Point> soul_at;  // where the soul goes at once, if anywhere
     double time;                   // frames the set-up lasts, when known at its first frame
@@ -75,7 +73,8 @@ bullet_spear* spear(double x, double y, double angle, double scale) {
     return s;
 }
 
-bullet_bone* bone(double x, double y, double angle, double length) {
+// A bone as the set-ups make theirs, at the depth a bone takes by itself, resting at its length.
+bullet_bone* resting_bone(double x, double y, double angle, double length) {
     auto* b = engine::rt().create<bullet_bone>(x, y);
     b->image_angle = angle;
     b->len = b->image_yscale = length;
@@ -84,8 +83,8 @@ bullet_bone* bone(double x, double y, double angle, double length) {
 
 // A flat bone that grows from nothing to `length` units, cubic in and out over 10 frames.
 void growing_bone(double x, double y, double length, double delay) {
-    const bullet_bone* b = bone(x, y, 90, 1);
-    king_turn::tween(*b, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, length, 10, delay);
+    const bullet_bone* b = resting_bone(x, y, 90, 1);
+    Anim_Tween(*b, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, length, 10, delay);
 }
 
 void platform(double x, double y) {
@@ -103,8 +102,8 @@ bullet_zk* cannon(double x, double y, double scale_x, double scale_y, double ang
 // Eight cannons around the middle of the upper box, 22.5° apart from 90° toward `side`, all
 // firing through it; one of them, drawn at random, in a colour drawn at random.
 void fan(double side, double distance, double scale_x, double scale_y, double release, double beam_end) {
-    const double colour = either(BEAM_TYPE_BLUE, BEAM_TYPE_ORANGE);
-    const long long coloured = dice().irandom(7);
+    const double colour = choose({BEAM_TYPE_BLUE, BEAM_TYPE_ORANGE});
+    const long long coloured = engine::rng().irandom(7);
     for (int i = 0; i < 8; ++i) {
         const double d = 90 * side + 22.5 * i;
         cannon(320 - along_x(distance, d), 240 - along_y(distance, d), scale_x, scale_y, d, release, beam_end,
@@ -132,7 +131,7 @@ void shake(double amplitude_x, double amplitude_y) {
 void beams_and_falling_spear(rand_0& s) {
     fan(s.ran1, 90, 1.2, 0.7, 30, 30);
     const bullet_spear* falling = spear(320 + 30 * s.ran1, 0, -90, 1.5);
-    king_turn::tween(*falling, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 600, 20, 40);
+    Anim_Tween(*falling, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 600, 20, 40);
 }
 const Row kSetUp0[] = {
     Row::at(0, beams_and_falling_spear),
@@ -153,9 +152,9 @@ const Row kSetUp2[] = {
     Row::at(0,
             [](rand_0&) {
                 for (int i = 0; i < 6; ++i) {
-                    const double a = either(0, 80), b = either(0, 80);
-                    engine::rt().create<bullet_fire_bomb>(static_cast<double>(dice().irandom_range(260 + a, 300 + a)),
-                                                          static_cast<double>(dice().irandom_range(180 + b, 220 + b)));
+                    const double a = choose({0, 80}), b = choose({0, 80});
+                    engine::rt().create<bullet_fire_bomb>(static_cast<double>(uniform_int(260 + a, 300 + a)),
+                                                          static_cast<double>(uniform_int(180 + b, 220 + b)));
                 }
             }),
 };
@@ -163,7 +162,7 @@ const Row kSetUp2[] = {
 // 3 and 4: a thin box, lying or standing, and two swipes in the colours the eye flashes first.
 void thin_box() {
     battle_board& b = board();
-    if (dice().irandom(1) == 1) {
+    if (engine::rng().irandom(1) == 1) {
         b.up = b.down = 64;
         b.left = b.right = 8;
     }
@@ -197,14 +196,14 @@ void ramp_bones(rand_0& s) {
     const double fall = std::cos(std::numbers::pi * s.tl1 / 60);
     const double y = 384 - 24 * fall;
     for (const auto& [x, direction] : {std::pair{100.0, 0.0}, std::pair{540.0, 180.0}}) {
-        bullet_bone* b = bone(x, y, 0, 8 * fall);
+        bullet_bone* b = resting_bone(x, y, 0, 8 * fall);
         b->set_direction(direction);
         b->set_speed(6);
     }
 }
 const Row kSetUp5[] = {
     Row::at(0, platform_and_walls),
-    Row::at(1, [](rand_0&) { place_soul(320, either(290, 375)); }),
+    Row::at(1, [](rand_0&) { place_soul(320, choose({290, 375})); }),
     Row::every(3, 0, 30, ramp_bones),
     Row::at(60, [](rand_0&) { attack::play_once(snd_throw); }),
 };
@@ -213,7 +212,7 @@ const Row kSetUp5[] = {
 void pulsing_squares(rand_0& s) {
     const battle_board& b = board();
     s.startx = b.x;
-    const double phase = dice().random(100);
+    const double phase = engine::rng().random(100);
     for (int g = 0; g < 6; ++g)
         for (const double dir : {45.0, 135.0, 225.0, 315.0}) {
             auto* d = engine::rt().create<bullet_bone_diamond>(b.x, b.y);
@@ -232,7 +231,7 @@ void drift_to_middle(rand_0& s) {
 const Row kSetUp6[] = {
     Row::at(0,
             [](rand_0& s) {
-                board().x = either(200, 440);
+                board().x = choose({200, 440});
                 place_soul(board().x, board().y);
                 pulsing_squares(s);
             }),
@@ -243,8 +242,8 @@ const Row kSetUp6[] = {
 // 7: three platforms and rows of bones closing in, all but one free row; the soul starts on a
 // random platform and has the more time the farther it stands from the free row.
 void rows_but_one(rand_0& s) {
-    s.ran7 = static_cast<double>(dice().irandom(3));
-    const double r = static_cast<double>(dice().irandom(2));
+    s.ran7 = static_cast<double>(engine::rng().irandom(3));
+    const double r = static_cast<double>(engine::rng().irandom(2));
     s._time_off = 20 * std::abs(r - s.ran7);
     s._time = 70 + s._time_off;
     place_soul(320, 230 + 40 * r);
@@ -273,11 +272,11 @@ const Row kSetUp7[] = {
 
 // 8: a spear shows one height and withdraws, another thrusts at the other; two cannons fire down.
 void feint_and_thrust(rand_0&) {
-    const double q = static_cast<double>(dice().irandom(1));
+    const double q = static_cast<double>(engine::rng().irandom(1));
     const bullet_spear* feint = spear(230, 280 + 70 * q, 0, 1.7);
-    king_turn::tween(*feint, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 230, -10, 15, 60);
+    Anim_Tween(*feint, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 230, -10, 15, 60);
     const bullet_spear* thrust = spear(-10, 350 - 70 * q, 0, 1.7);
-    king_turn::tween(*thrust, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, 240, 15, 70);
+    Anim_Tween(*thrust, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, 240, 15, 70);
     platform(250, 320);
     platform(350, 320);
     cannon(430, 100, 2, 2, -90, 60);
@@ -296,10 +295,10 @@ const Row kSetUp8[] = {
 
 // 9: a small maze, the soul in a random cell, and two spears that strike two of its rows.
 void maze_and_spears(rand_0& s) {
-    const bullet_spear* down = spear(either(300, 330), -20, -90, 2.3);
-    king_turn::tween(*down, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
-    const bullet_spear* across = spear(-20, either(300, 330), 0, 2.3);
-    king_turn::tween(*across, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
+    const bullet_spear* down = spear(choose({300, 330}), -20, -90, 2.3);
+    Anim_Tween(*down, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
+    const bullet_spear* across = spear(-20, choose({300, 330}), 0, 2.3);
+    Anim_Tween(*across, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -20, 210, 10, 110);
     const battle_board& b = board();
     auto* gen = engine::rt().create<bonemaze_gen>(0, 0);
     gen->w = 4;
@@ -307,8 +306,8 @@ void maze_and_spears(rand_0& s) {
     gen->xs = b.x - b.left + BONEMAZE_CELL_PX;
     gen->ys = b.y - b.up + BONEMAZE_CELL_PX;
     s.maze = gen->id();
-    place_soul(gen->xs + BONEMAZE_CELL_PX * static_cast<double>(dice().irandom(3)),
-               gen->ys + BONEMAZE_CELL_PX * static_cast<double>(dice().irandom(3)));
+    place_soul(gen->xs + BONEMAZE_CELL_PX * static_cast<double>(engine::rng().irandom(3)),
+               gen->ys + BONEMAZE_CELL_PX * static_cast<double>(engine::rng().irandom(3)));
 }
 // The maze's bones stay until the set-up is replaced.
 void strike_and_stop_the_maze(rand_0& s) {
@@ -325,16 +324,16 @@ constexpr TurnBox kUpperBox{.up = 64, .down = 64, .left = 64, .right = 64, .y = 
 constexpr TurnBox kThinBox{.up = 8, .down = 8, .left = 64, .right = 64, .y = 320};
 
 const SetUp kSetUps[RAND_SETUP_COUNT] = {
-    {king_turn::kRedSoul, kUpperBox, Point{320, 240}, 100, kSetUp0},
-    {king_turn::kRedSoul, kUpperBox, Point{320, 240}, 145, kSetUp1},
-    {king_turn::kRedSoul, kUpperBox, Point{320, 240}, 75, kSetUp2},
-    {king_turn::kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp3},
-    {king_turn::kRedSoul, kThinBox, Point{320, 320}, 60, kSetUp4},
-    {king_turn::kBlueSoul, {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320}, Point{320, 375}, 100, kSetUp5},
-    {king_turn::kRedSoul, {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, 90, kSetUp6},
-    {king_turn::kBlueSoul, {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
-    {king_turn::kBlueSoul, {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320}, std::nullopt, 130, kSetUp8},
-    {king_turn::kRedSoul, {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320}, std::nullopt, 140, kSetUp9},
+    {battle_soul_red::type_number, kUpperBox, Point{320, 240}, 100, kSetUp0},
+    {battle_soul_red::type_number, kUpperBox, Point{320, 240}, 145, kSetUp1},
+    {battle_soul_red::type_number, kUpperBox, Point{320, 240}, 75, kSetUp2},
+    {battle_soul_red::type_number, kThinBox, Point{320, 320}, 60, kSetUp3},
+    {battle_soul_red::type_number, kThinBox, Point{320, 320}, 60, kSetUp4},
+    {battle_soul_blue::type_number, {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320}, Point{320, 375}, 100, kSetUp5},
+    {battle_soul_red::type_number, {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, 90, kSetUp6},
+    {battle_soul_blue::type_number, {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
+    {battle_soul_blue::type_number, {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320}, std::nullopt, 130, kSetUp8},
+    {battle_soul_red::type_number, {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320}, std::nullopt, 140, kSetUp9},
 };
 
 const SetUp& set_up_of(double type) {
@@ -343,7 +342,7 @@ const SetUp& set_up_of(double type) {
 }
 
 void open(rand_0& s, const SetUp& setup) {
-    Battle_SetSoul(setup.soul);
+    Battle_SetSoul(setup.soul());
     battle_board& b = board();
     b.up = setup.box.up;
     b.down = setup.box.down;
@@ -358,8 +357,8 @@ void open(rand_0& s, const SetUp& setup) {
 }  // namespace
 
 void rand_0::on_create() {
-    _type = static_cast<double>(dice().irandom(RAND_SETUP_COUNT - 1));
-    ran1 = either(-1, 1);
+    _type = static_cast<double>(engine::rng().irandom(RAND_SETUP_COUNT - 1));
+    ran1 = choose({-1, 1});
 }
 
 void rand_0::on_step() {

@@ -3,11 +3,12 @@
 #include "battle/battle.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_defs.h"
+#include "battle/battle_soul_red.h"
 #include "battle/zy_board.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_defs.h"
 #include "battle/battle_soul.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 #include "encounters/king/rand_0.h"
 #include "encounters/king/zy_cutscene.h"
 #include "engine/runtime/runtime.h"
@@ -16,15 +17,11 @@ namespace {
 
 constexpr int kCutAlarm = 0;
 
-void destroy_all(int object) {
-    for (engine::Instance* inst : engine::rt().list(object)) engine::rt().destroy(inst);
-}
-
 // Everything a set-up leaves on the stage: itself, its bullets and its platforms.
 void clear_stage() {
-    destroy_all(rand_0::type_number());
-    destroy_all(battle_bullet::type_number());
-    destroy_all(zy_board::type_number());
+    turn_tools::destroy_every<rand_0>();
+    turn_tools::destroy_every<battle_bullet>();
+    turn_tools::destroy_every<zy_board>();
 }
 
 }  // namespace
@@ -78,14 +75,14 @@ void setup_sequence_turn::on_alarm(int n) {
 }
 
 void setup_sequence_turn::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn ended in the middle of a cut gives the screen, the music and the soul back.
         if (alarm[kCutAlarm] > 0) {
             alarm[kCutAlarm] = -1;
             BlackCut_End();
         }
-        Battle_SetSoul(king_turn::kRedSoul);
+        Battle_SetSoul(battle_soul_red::type_number());
         clear_stage();
     }
     battle_turn_kit::on_user(event);

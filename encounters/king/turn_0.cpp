@@ -27,6 +27,7 @@
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_defs.h"
+#include "encounters/turn_tools.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -35,6 +36,7 @@ WYRD_REGISTER_OBJECT(turn_0, 2100);
 namespace {
 
 using Row = TurnRow<turn_0>;
+using turn_tools::each;
 
 constexpr double kBoxHalf = 64;  // a 128 x 128 box about the default centre
 constexpr double kDepthPreview = -601, kDepthHands = -800;
@@ -46,20 +48,6 @@ const TurnSetUp kSetUp{
 };
 
 // ---- the cast
-
-template <class T, class F>
-void each(F&& fn) {
-    engine::rt().with<T>(std::forward<F>(fn));
-}
-
-double id_of(const engine::Instance& inst) {
-    return static_cast<double>(inst.id());
-}
-
-void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from,
-           double to, double frames, double delay = 0) {
-    Anim_Create(id_of(inst), field, curve, ease, from, to - from, frames, delay);
-}
 
 void play(const char* sound) {
     battle_util::play_sound(sound);
@@ -116,8 +104,8 @@ void king_splits() {
         k.miryes = 1;
         k.alpha1 = k.alpha2 = 0.8;
         k.state = KING_POSE_FLASH;
-        tween(k, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 320, 160, 30);
-        tween(k, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 320, 480, 30);
+        Anim_Tween(k, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 320, 160, 30);
+        Anim_Tween(k, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 320, 480, 30);
     });
     play("snd_waa");
 }
@@ -129,11 +117,11 @@ void steady_bomb_and_regroup() {
     bomb->alarm[1] = 50;
     bomb->time_expo = 3;
     each<enemy_Borvak>([](enemy_Borvak& k) {
-        tween(k, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 160, 260, 40);
-        tween(k, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 480, 260, 40);
+        Anim_Tween(k, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 160, 260, 40);
+        Anim_Tween(k, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 480, 260, 40);
     });
     each<enemy_Rell>([](enemy_Rell& r) {
-        tween(r, "xss", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 320, 440, 40);
+        Anim_Tween(r, "xss", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, 320, 440, 40);
     });
 }
 
@@ -170,8 +158,8 @@ void spear_from_above() {
     spear->image_xscale = spear->image_yscale = 1.5;
     spear->image_angle = 270;
     spear->_type = BULLET_TYPE_NORMAL;
-    tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 220, 10);
-    tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 220, 820, 60, 100);
+    Anim_Tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 220, 10);
+    Anim_Tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 220, 820, 60, 100);
     play("Spear");
 }
 
@@ -179,8 +167,8 @@ void spear_from_above() {
 void hand(double x, double y, double y_from, double y_to) {
     auto* h = attack::spawn<bullet_hand>(x, y, kDepthHands);
     h->image_alpha = 0;
-    tween(*h, "image_alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 30);
-    tween(*h, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y_from, y_to, 10, 30);
+    Anim_Tween(*h, "image_alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 30);
+    Anim_Tween(*h, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y_from, y_to, 10, 30);
 }
 
 // Cannons that glide in around the spinning box and turn against it; the last two are big.

@@ -5,11 +5,11 @@
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_soul_blue.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_1, 2101);
@@ -23,7 +23,7 @@ constexpr double kFireSpeed = 2;
 const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 100, .down = 64, .left = 240, .right = 240},
-    .soul = king_turn::kBlueSoul,
+    .soul = battle_soul_blue::type_number,
     .narration = TurnText{"{font 4}* 继续攻击，{sleep 20}尽管看起来&  根本打不中他。",
                           "{font 0}* Keep attacking,{sleep 20}Though it&  looks no chance of hitting him."},
 };
@@ -81,18 +81,18 @@ const TurnLine kNotDodged[] = {
 turn_1::turn_1() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_1::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(king_turn::kRedSoul);
+    if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(battle_soul_red::type_number());
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
-        const enemy_Borvak* king = King_Get();
+        const enemy_Borvak* king = turn_tools::first<enemy_Borvak>();
         if (king && king->dodge == 1)
             speak(kDodged);
         else
             speak(kNotDodged);
     } else if (event == BATTLE_TURN_EVENT_PREPARATION_END) {
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2;
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Borvak* king = King_Get()) king->moving = 1;
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->moving = 1;
+        if (enemy_Borvak* king = turn_tools::first<enemy_Borvak>()) king->moving = 1;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->moving = 1;
     }
 }

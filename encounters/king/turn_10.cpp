@@ -3,12 +3,12 @@
 #include "attacks/bonemaze.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -16,8 +16,7 @@ WYRD_REGISTER_OBJECT(turn_10, 2110);
 
 namespace {
 
-using king_turn::tween;
-using king_turn::each;
+using turn_tools::each;
 
 constexpr double kGrownUp = 270;
 constexpr double kMazeCells = 10, kWindow = 48, kBlackout = 10, kBlackoutAt = 120, kCannonEvery = 80;
@@ -63,19 +62,19 @@ void set_fader_alpha(double alpha) {
 
 // The maze fills the box as it grows: its first cell 30 px inside the grown box's corner.
 void build_maze(turn_10& turn) {
-    const king_turn::BoxEdges box = king_turn::box_edges();
+    const turn_tools::BoxEdges box = turn_tools::box_edges();
     const double grown_top = box.y - kGrownUp;
     auto* m = turn.make_helper<bonemaze_gen>(0, 0, 0);
     m->xs = box.left + BONEMAZE_CELL_PX;
     m->ys = grown_top + BONEMAZE_CELL_PX;
     m->w = kMazeCells;
     m->enable_puzzle = 1;
-    turn.maze = static_cast<double>(m->id());
+    turn.maze = turn_tools::id_of(*m);
     battle_util::play_sound("snd_change");
 }
 
 void follow_soul_with_box() {
-    battle_soul* soul = king_turn::soul();
+    battle_soul* soul = Battle_GetSoulInstance();
     battle_board* board = Battle_GetBoard();
     if (!soul || !board) return;
     board->x = soul->x;
@@ -85,7 +84,7 @@ void follow_soul_with_box() {
 // Darkness: the soul is put at the maze's start, held and untouchable, and the box shrinks to
 // a window round it.
 void blackout(turn_10& turn) {
-    if (battle_soul* soul = king_turn::soul()) {
+    if (battle_soul* soul = Battle_GetSoulInstance()) {
         soul->stinv = 1;
         if (bonemaze_gen* m = maze_of(turn)) {
             soul->x = m->xs;
@@ -107,7 +106,7 @@ using Row = TurnRow<turn_10>;
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 50, .down = 60, .left = 180, .right = 160},
-    .soul = king_turn::kRedSoul,
+    .soul = battle_soul_red::type_number,
     .narration = TurnText{"{font 4}* 别再来迷宫了。", "{font 0}* No more mazes please."},
     .counts_from_one = true,
 };
@@ -115,7 +114,7 @@ const Row kRows[] = {
     Row::at(1, build_maze),
     Row::at(kBlackoutAt, blackout),
     Row::every(1, kBlackoutAt + 1, [](turn_10&) { follow_soul_with_box(); }),
-    Row::every(kCannonEvery, 2 * kCannonEvery, [](turn_10&) { King_CornerCannon(50, 0.6); }),
+    Row::every(kCannonEvery, 2 * kCannonEvery, [](turn_10&) { turn_tools::corner_cannon(50, 0.6); }),
 };
 
 }  // namespace
@@ -124,9 +123,9 @@ turn_10::turn_10() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_10::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
-        king_turn::set_skeleton_face(2);
+        turn_tools::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            Anim_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
     }
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn that ends in the dark still gives the light, the music and the soul back.
@@ -143,7 +142,7 @@ void turn_10::on_alarm(int n) {
     set_fader_alpha(0);
     battle_util::play_sound("snd_noise");
     bgm(true);
-    if (battle_soul* soul = king_turn::soul()) {
+    if (battle_soul* soul = Battle_GetSoulInstance()) {
         soul->stinv = 0;
         soul->moveable = 1;
     }

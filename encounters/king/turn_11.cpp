@@ -7,11 +7,12 @@
 #include "attacks/bullet_bone_variants.h"
 #include "attacks/bullet_hand.h"
 #include "battle/battle_board.h"
+#include "battle/battle_soul.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -19,8 +20,7 @@ WYRD_REGISTER_OBJECT(turn_11, 2111);
 
 namespace {
 
-using king_turn::tween;
-using king_turn::each;
+using turn_tools::each;
 
 constexpr double kRingBones = 20, kRingStart = 200, kRingUnits = 14;
 constexpr double kPushEvery = 60, kLastPush = 1020, kGrid = 60, kHandOut = 120, kHandIn = 80;
@@ -40,7 +40,7 @@ const TurnLine kTired[] = {
 };
 
 void ring_around_box(turn_11&) {
-    const king_turn::BoxEdges box = king_turn::box_edges();
+    const turn_tools::BoxEdges box = turn_tools::box_edges();
     for (int i = 0; i < kRingBones; ++i) {
         auto* b = engine::rt().create_at_depth<bullet_bone_circle>(box.x, box.y, DEPTH_BULLET);
         b->dir = 360 / kRingBones * i;
@@ -62,7 +62,7 @@ void breathe(turn_11& turn) {
 }
 
 void centre_ring(turn_11&) {
-    const king_turn::BoxEdges box = king_turn::box_edges();
+    const turn_tools::BoxEdges box = turn_tools::box_edges();
     each_ring_bone([&box](bullet_bone_circle& b) {
         b.xs = box.x;
         b.ys = box.y;
@@ -103,14 +103,14 @@ void push(turn_11& turn) {
     // The first push always comes from below and lifts the box off the floor.
     const int side = turn.tl1 == kPushEvery ? 3 : draw_side(turn);
     const double angle = 90.0 * side;
-    const king_turn::BoxEdges box = king_turn::box_edges();
+    const turn_tools::BoxEdges box = turn_tools::box_edges();
     const double dx = attack_math::along_x(1, angle), dy = attack_math::along_y(1, angle);
     auto* hand = engine::rt().create_at_depth<bullet_hand>(box.x + kHandOut * dx, box.y + kHandOut * dy,
                                                            DEPTH_BOARD - 1);
     hand->set_direction(angle);
     hand->image_angle = angle;
     const auto slide = [](const engine::Instance& inst, const char* field, double from, double to) {
-        tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
+        Anim_Tween(inst, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, kPushFrames, kPushDelay);
     };
     if (dx != 0) slide(*hand, "x", hand->x, hand->x - kHandIn * dx);
     if (dy != 0) slide(*hand, "y", hand->y, hand->y - kHandIn * dy);
@@ -150,7 +150,7 @@ const TurnSetUp kSetUp{
 };
 const Row kRows[] = {
     Row::at(2, [](turn_11&) {
-        if (battle_soul* soul = king_turn::soul()) soul->follow_board = 1;
+        if (battle_soul* soul = Battle_GetSoulInstance()) soul->follow_board = 1;
     }),
     Row::at(10, ring_around_box),
     Row::every(1, 11, 49, [](turn_11&) { each_ring_bone([](bullet_bone_circle& b) { b.len -= 2.25; }); }),
@@ -173,7 +173,7 @@ turn_11::turn_11() : battle_turn_kit(kSetUp, kRows) {}
 void turn_11::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_END) start = 1;
     if (event == BATTLE_TURN_EVENT_TURN_START) {
-        king_turn::set_skeleton_face(2);
+        turn_tools::set_skeleton_face(2);
         each<enemy_Rell>([](enemy_Rell& r) { r.sweat = 0; });
     }
     battle_turn_kit::on_user(event);

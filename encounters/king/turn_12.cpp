@@ -4,7 +4,7 @@
 #include "core/camera.h"
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_borvak.h"
-#include "encounters/king/king_turn_tools.h"
+#include "encounters/turn_tools.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -12,7 +12,6 @@ WYRD_REGISTER_OBJECT(turn_12, 2112);
 
 namespace {
 
-using king_turn::tween;
 constexpr double kBandsSlide = 400, kBandsFrames = 30, kTalkingFace = 9;
 
 // One bubble for both speakers: each `dia_scale` reshapes it toward the one who speaks.
@@ -57,12 +56,12 @@ const TurnSetUp kSetUp{
 // The king paused his music and slid the bands up when this turn began; they come back now.
 void restore_the_fights_look() {
     if (fader* f = the_fader()) f->color = 0;
-    king_turn::each<effect_borvak>([](effect_borvak& b) {
-        tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
+    turn_tools::each<effect_borvak>([](effect_borvak& b) {
+        Anim_Tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
                          kBandsFrames);
         b.rtx = BACKDROP_MODE_UPPER;
     });
-    king_turn::each<enemy_Borvak>([](enemy_Borvak& k) { engine::audio::resume_sound(static_cast<int>(k.bgm)); });
+    turn_tools::each<enemy_Borvak>([](enemy_Borvak& k) { engine::audio::resume_sound(static_cast<int>(k.bgm)); });
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void restore_the_fights_look() {
 turn_12::turn_12() : battle_turn_kit(kSetUp) {}
 
 void turn_12::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::set_skeleton_face(kTalkingFace);
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::set_skeleton_face(kTalkingFace);
     if (event == BATTLE_TURN_EVENT_TURN_END) restore_the_fights_look();
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kTheTalk);

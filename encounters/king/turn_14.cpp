@@ -11,34 +11,30 @@
 #include "battle/battle_soul.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 
 WYRD_REGISTER_OBJECT(turn_14, 2114);
 
 namespace {
 
+using turn_tools::choose;
+using turn_tools::uniform;
 using Row = TurnRow<turn_14>;
 
 constexpr double kRowPx = 64, kRowInset = 25;  // spear rows: one per 64 px from the top, 25 px in
 constexpr double kSqueezePerStep = 16, kWidenPerStep = 6;
 
-engine::Random& dice() {
-    return engine::rng();
-}
-double either(double a, double b) {
-    return dice().choose({a, b});
-}
 
 // A cannon from off a random corner of the screen to a random quarter of it, aimed at the soul.
 void cannon_from_a_corner(turn_14&) {
-    const double x = dice().random_range(-100, 0) + either(0, 740);
-    const double y = dice().random_range(-100, 0) + either(0, 580);
-    const double tx = dice().random_range(50, 240) + either(0, 200);
-    const double ty = dice().random_range(50, 200) + either(0, 240);
+    const double x = uniform(-100, 0) + choose({0, 740});
+    const double y = uniform(-100, 0) + choose({0, 580});
+    const double tx = uniform(50, 240) + choose({0, 200});
+    const double ty = uniform(50, 200) + choose({0, 240});
     double aim = 0;
     if (const battle_soul* soul = Battle_GetSoulInstance()) aim = attack_math::direction_to(tx, ty, soul->x, soul->y);
-    crzk(x, y, tx, ty, 1.5, 0.8, dice().random(360), aim);
+    crzk(x, y, tx, ty, 1.5, 0.8, engine::rng().random(360), aim);
 }
 
 // A spear that slides in to the box's edge, thrusts, and is pulled back out from 50 px short of
@@ -48,16 +44,15 @@ void thrusting_spear(double y, double angle, const double (&x)[3][2]) {
     spear->image_angle = angle;
     spear->image_xscale = spear->image_yscale = 1.5;
     const double delays[3] = {0, 40, 60};
-    const auto id = static_cast<double>(spear->id());
     for (int i = 0; i < 3; ++i)
-        Anim_Create(id, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x[i][0], x[i][1] - x[i][0], 10, delays[i]);
+        Anim_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x[i][0], x[i][1], 10, delays[i]);
 }
 
 void pair_of_spears(turn_14&) {
     const battle_board* b = Battle_GetBoard();
     const double top = b->y - b->up;
-    const auto r = static_cast<double>(dice().irandom(2));
-    const double r2 = r == 0 ? either(1, 2) : 0;  // never the row of the first
+    const auto r = static_cast<double>(engine::rng().irandom(2));
+    const double r2 = r == 0 ? choose({1, 2}) : 0;  // never the row of the first
     static constexpr double kFromLeft[3][2] = {{-50, 0}, {0, 250}, {200, -200}};
     static constexpr double kFromRight[3][2] = {{690, 640}, {640, 390}, {440, 840}};
     thrusting_spear(top + kRowPx * r + kRowInset, 0, kFromLeft);
@@ -110,8 +105,8 @@ const TurnLine kSpeech[] = {
 turn_14::turn_14() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_14::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) king_turn::finish();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_END) turn_tools::finish();
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kSpeech);
 }

@@ -7,20 +7,18 @@
 #include "attacks/bullet_fire.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 
 WYRD_REGISTER_OBJECT(turn_17, 2117);
 
 namespace {
 
+using turn_tools::uniform;
 using Row = TurnRow<turn_17>;
 
 constexpr int kFlames = 25;
 
-engine::Random& dice() {
-    return engine::rng();
-}
 
 void passing_bone(double x, double y, double angle, double direction) {
     auto* bone = attack::spawn<bullet_bone>(x, y, DEPTH_TOP);
@@ -45,8 +43,8 @@ void warning(turn_17&) {
 void fire_column(turn_17&) {
     attack::play_once(snd_break_1);
     for (int i = 0; i < kFlames; ++i) {
-        auto* flame = attack::spawn<bullet_fire_0>(320 + dice().random_range(-20, 20), 460 + 10 * i, DEPTH_BULLET);
-        flame->set_direction(90 + dice().random_range(-3, 3));
+        auto* flame = attack::spawn<bullet_fire_0>(320 + uniform(-20, 20), 460 + 10 * i, DEPTH_BULLET);
+        flame->set_direction(90 + uniform(-3, 3));
         flame->set_speed(5);
     }
 }
@@ -73,8 +71,8 @@ const TurnLine kSpeech[] = {
 turn_17::turn_17() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_17::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) king_turn::finish();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_END) turn_tools::finish();
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kSpeech);
 }

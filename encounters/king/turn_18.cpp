@@ -12,6 +12,8 @@
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_blue.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_soul_red_pixel.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
@@ -19,7 +21,7 @@
 #include "core/player.h"
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/king_defs.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
 
@@ -89,8 +91,7 @@ void break_box(turn_18&) {
 void backdrop_of_bones(turn_18&) {
     blood_off();
     engine::rt().with<effect_borvak>([](effect_borvak& backdrop) {
-        Anim_Create(static_cast<double>(backdrop.id()), "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, backdrop.effecty,
-                    -370, 30);
+        Anim_Create(backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, backdrop.effecty, -370, 30);
         backdrop.rtx = BACKDROP_MODE_BONES;
     });
 }
@@ -127,13 +128,13 @@ battle_soul_red_pixel* pickup_heart() {
 void first_phase(turn_18& turn) {
     if (turn.yes != 0) return;
     turn.yes = 1;
-    Battle_SetSoul(king_turn::kRedPixelSoul);
-    king_turn::cut();
+    Battle_SetSoul(battle_soul_red_pixel::type_number());
+    turn_tools::cut();
     fire_curve(0);
 }
 
 void shrink_curve(turn_18& turn) {
-    Anim_Create(static_cast<double>(turn.id()), "am", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 2, 0.8 - 2, 100);
+    Anim_Tween(turn, "am", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 2, 0.8, 100);
 }
 
 void curve_follows(turn_18& turn) {
@@ -147,7 +148,7 @@ bool collecting(const turn_18& turn) {
 void drop_pickup(turn_18& turn) {
     const battle_soul_red_pixel* heart = pickup_heart();
     if (!collecting(turn) || !heart) return;
-    auto* pickup = attack::spawn<bullet_player_fix>(static_cast<double>(king_turn::uniform_int(100, 500)), -100,
+    auto* pickup = attack::spawn<bullet_player_fix>(static_cast<double>(turn_tools::uniform_int(100, 500)), -100,
                                                     kTopDepth);
     pickup->set_direction(270);
     pickup->set_speed(2.5);
@@ -157,15 +158,15 @@ void drop_pickup(turn_18& turn) {
 void next_phase(turn_18& turn, battle_soul_red_pixel& heart, int phase) {
     turn.tl1 = turn_18::kPhaseStart - 1;
     for (engine::Instance* fire : engine::rt().list(bullet_fire_touhou::type_number())) engine::rt().destroy(fire);
-    king_turn::cut();
+    turn_tools::cut();
     fire_curve(phase);
     heart.count += 1;
 }
 
 void mend_and_end(turn_18&) {
-    king_turn::cut();
+    turn_tools::cut();
     set_box_shown(1);
-    Battle_SetSoul(king_turn::kRedSoul);
+    Battle_SetSoul(battle_soul_red::type_number());
     Battle_EndTurn();
 }
 
@@ -186,7 +187,7 @@ void traps(turn_18& turn) {
     if (soul->x > 400 && soul->x < 600 && turn.rell == 0) {
         turn.rell = 1;
         turn.alarm[kSlamTrapAlarm] = kSlamTrapDelay;
-        Battle_SetSoul(king_turn::kBlueSoul);
+        Battle_SetSoul(battle_soul_blue::type_number());
         battle_util::play_sound("snd_change");
         cr_grav(90, 2);
     }
@@ -210,13 +211,13 @@ const Row kRows[] = {
 turn_18::turn_18() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_18::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // Whatever way the turn ends, the next turn starts in a whole box, unstained.
         blood_off();
         set_box_shown(1);
         for (engine::Instance* shard : engine::rt().list(btbg_board_piece::type_number())) engine::rt().destroy(shard);
-        king_turn::finish();
+        turn_tools::finish();
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kWarning);

@@ -6,11 +6,11 @@
 #include "attacks/attack_util.h"
 #include "attacks/bullet_fire_bomb.h"
 #include "battle/battle_board.h"
+#include "battle/battle_soul_red.h"
 #include "core/anim.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_2, 2102);
@@ -25,7 +25,7 @@ constexpr double kSwing = 150, kSwingAbove = 180;
 const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 64, .down = 64, .left = 200, .right = 200},
-    .soul = king_turn::kRedSoul,
+    .soul = battle_soul_red::type_number,
     .narration = TurnText{"{font 4}* 嘿{speed 8}……{speed 4}我们不是应该&  回去了吗{speed 8}……？{speed 4}我是说{speed 4}………",
                           "{font 0}* Hey{speed 8}...{speed 4}Aren't we supposed to&  go back{speed 8}...?{speed 4}I mean{speed 4}......"},
 };
@@ -33,7 +33,7 @@ const TurnSetUp kSetUp{
 void place_emitter(turn_2& turn) {
     auto* emitter = attack::spawn<bullet_fire_mother1>(200, 240, DEPTH_BULLET);
     emitter->time = 0;
-    turn.c1 = static_cast<double>(emitter->id());
+    turn.c1 = turn_tools::id_of(*emitter);
 }
 
 // Along its line first, then the line moves on: the emitter is a step behind its line.
@@ -47,7 +47,7 @@ void swing_emitter(turn_2& turn) {
 }
 
 void two_corner_cannons(turn_2&) {
-    for (int i = 0; i < 2; ++i) King_CornerCannon(20, 0.7);
+    for (int i = 0; i < 2; ++i) turn_tools::corner_cannon(20, 0.7);
 }
 
 const Row kRows[] = {
@@ -80,9 +80,9 @@ void turn_2::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2, skeleton->moving = 1;
-        if (enemy_Borvak* king = King_Get()) king->moving = 1;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2, skeleton->moving = 1;
+        if (enemy_Borvak* king = turn_tools::first<enemy_Borvak>()) king->moving = 1;
         // The box opens upward, to y 20.
-        king_turn::tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 80, 300, 10);
+        Anim_Tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 80, 300, 10);
     }
 }

@@ -1,7 +1,8 @@
 #include "encounters/king/turn_20.h"
 
 #include "battle/battle_soul.h"
-#include "encounters/king/king_late_turns.h"
+#include "battle/battle_soul_blue.h"
+#include "encounters/turn_tools.h"
 
 WYRD_REGISTER_OBJECT(turn_20, 2120);
 
@@ -12,7 +13,7 @@ using Row = TurnRow<turn_20>;
 const TurnSetUp kSetUp{
     .time = 800,
     .box = {.up = 64, .down = 64, .left = 64, .right = 64},
-    .soul = king_turn::kBlueSoul,
+    .soul = battle_soul_blue::type_number,
     .narration = TurnText{"{font 4}* 他是不是……{sleep 30}在对我们&  手下留情？",
                           "{font 0}* Is he...{sleep 30}going easy&  on us?"},
 };
@@ -25,8 +26,8 @@ const TurnLine kTired[] = {
 };
 
 const Row kRows[] = {
-    Row::every(70, 0, [](turn_20&) { king_turn::random_slam(4); }),
-    Row::every(70, 0, [](turn_20& turn) { king_turn::polygon_near_middle(turn, 40); }),
+    Row::every(70, 0, [](turn_20&) { turn_tools::random_slam(4); }),
+    Row::every(70, 0, [](turn_20& turn) { turn_tools::polygon_near_middle(turn, 40); }),
 };
 
 }  // namespace
@@ -34,10 +35,10 @@ const Row kRows[] = {
 turn_20::turn_20() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_20::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        king_turn::finish();
-        king_turn::end_gestures();
+        turn_tools::finish();
+        turn_tools::end_gestures();
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kTired);

@@ -11,15 +11,15 @@
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 
 WYRD_REGISTER_OBJECT(turn_21, 2121);
 
 namespace {
 
 using Row = TurnRow<turn_21>;
-using king_turn::choose;
-using king_turn::uniform;
+using turn_tools::choose;
+using turn_tools::uniform;
 
 constexpr double kPeriod = 120;
 constexpr double kSpearScale = 1.8, kSpearDepth = -500;
@@ -64,10 +64,9 @@ struct Thrust {
     double from, show, thrust_from, thrust, back_from, back;
 };
 void thrust(const bullet_spear& spear, const char* field, const Thrust& t) {
-    const double id = static_cast<double>(spear.id());
-    Anim_Create(id, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.from, t.show, 20);
-    Anim_Create(id, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.thrust_from, t.thrust, 10, 60);
-    Anim_Create(id, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.back_from, t.back, 10, 80);
+    Anim_Create(spear, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.from, t.show, 20);
+    Anim_Create(spear, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.thrust_from, t.thrust, 10, 60);
+    Anim_Create(spear, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.back_from, t.back, 10, 80);
 }
 
 bullet_spear* spear_at(double x, double y, double rotation) {
@@ -123,8 +122,8 @@ const Row kRows[] = {
 turn_21::turn_21() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_21::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
-    if (event == BATTLE_TURN_EVENT_TURN_END) king_turn::finish();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_END) turn_tools::finish();
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kNotNapping);
 }

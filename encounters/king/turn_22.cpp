@@ -4,9 +4,10 @@
 #include "attacks/bullet_fire_bomb.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_red.h"
 #include "core/anim.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_22, 2122);
@@ -14,8 +15,8 @@ WYRD_REGISTER_OBJECT(turn_22, 2122);
 namespace {
 
 using Row = TurnRow<turn_22>;
-using king_turn::choose;
-using king_turn::uniform;
+using turn_tools::choose;
+using turn_tools::uniform;
 
 constexpr double kTopDepth = -1000;
 
@@ -41,25 +42,16 @@ void bomb(turn_22&) {
     bomb->ytarget = uniform(40, 280);
 }
 
-void grow_box() {
-    battle_board* board = Battle_GetBoard();
-    if (!board) return;
-    const double id = static_cast<double>(board->id());
-    Anim_Create(id, "up", ANIM_TWEEN_SINE, ANIM_EASE_OUT, board->up, 20, 50);
-    Anim_Create(id, "left", ANIM_TWEEN_SINE, ANIM_EASE_OUT, board->left, 10, 50);
-    Anim_Create(id, "right", ANIM_TWEEN_SINE, ANIM_EASE_OUT, board->right, 10, 50);
-}
-
 // Longer arms each time, about the soul, rising slowly and falling at once; two more arms next.
 void star(turn_22& turn) {
     turn.height += 6;
     turn.length += 4;
-    grow_box();
+    turn_tools::grow_box(20, 10, 50);
     if (const battle_soul* soul = Battle_GetSoulInstance()) {
         turn.centerx = soul->x;
         turn.centery = soul->y;
     }
-    king_turn::throw_polygon(turn, 0, 90, 0, BONEWALL_WARNING_NONE);
+    turn_tools::throw_polygon(turn, 0, 90, 0, BONEWALL_WARNING_NONE);
     turn.edge += 2;
 }
 
@@ -82,10 +74,10 @@ void turn_22::on_create() {
 
 void turn_22::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
-        king_turn::begin();
+        turn_tools::begin();
         engine::rt().with<enemy_Rell>([](enemy_Rell& rell) { rell.sweat = 2; });
     }
-    if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(king_turn::kRedSoul);
+    if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(battle_soul_red::type_number());
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kPushedThisFar);
 }

@@ -1,8 +1,9 @@
 #include "encounters/king/turn_23.h"
 
+#include "battle/battle_soul_blue.h"
 #include "encounters/king/enemy_rell.h"
 #include "battle/battle_soul.h"
-#include "encounters/king/king_late_turns.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_23, 2123);
@@ -14,7 +15,7 @@ using Row = TurnRow<turn_23>;
 const TurnSetUp kSetUp{
     .time = 1200,
     .box = {.up = 64, .down = 64, .left = 64, .right = 64},
-    .soul = king_turn::kBlueSoul,
+    .soul = battle_soul_blue::type_number,
     .narration = TurnText{"{font 4}* Borvak要使出……{sleep 30}那一招了。",
                           "{font 0}* Borvak is going to use...{sleep 30}that."},
 };
@@ -29,8 +30,8 @@ const TurnLine kTheEnd[] = {
 };
 
 const Row kRows[] = {
-    Row::every(50, 0, [](turn_23&) { king_turn::random_slam(4); }),
-    Row::every(50, 0, [](turn_23& turn) { king_turn::polygon_near_middle(turn, 20); }),
+    Row::every(50, 0, [](turn_23&) { turn_tools::random_slam(4); }),
+    Row::every(50, 0, [](turn_23& turn) { turn_tools::polygon_near_middle(turn, 20); }),
 };
 
 }  // namespace
@@ -40,10 +41,10 @@ turn_23::turn_23() : battle_turn_kit(kSetUp, kRows) {}
 void turn_23::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START)
         engine::rt().with<enemy_Rell>([](enemy_Rell& rell) { rell.states = SKELETON_POSE_NORMAL; });
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::begin();
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::begin();
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        king_turn::finish();
-        king_turn::end_gestures();
+        turn_tools::finish();
+        turn_tools::end_gestures();
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kTheEnd);

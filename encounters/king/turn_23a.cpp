@@ -6,6 +6,7 @@
 #include "battle/battle_soul_red.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_23a, 2128);
@@ -13,6 +14,7 @@ WYRD_REGISTER_OBJECT(turn_23a, 2128);
 namespace {
 
 using Row = TurnRow<turn_23a>;
+using turn_tools::first;
 
 // Nothing in its timeline ends it, so it has a time of its own rather than none: a turn
 // without one would hold the battle in its turn for ever.
@@ -21,7 +23,7 @@ constexpr double kTime = 600;
 const TurnSetUp kSetUp{
     .time = kTime,
     .box = {.up = 100, .down = 64, .left = 200, .right = 200},
-    .soul = static_cast<double>(battle_soul_red::type_number()),
+    .soul = battle_soul_red::type_number,
     .narration = TurnText{"{font 4}* 旁白饿了。&* 更新马上就来。",
                           "{font 0}* The narrator is hungry.&* The update comes soon."},
     .counts_from_one = true,
@@ -34,11 +36,6 @@ const TurnLine kSkeletonTests{
     kTurnSkeleton,
     {"{qface 3}{qbody 1}这回合只是个测试。&没人会受伤。{qface 2}{qbody 0}{end}",
      "{qface 3}{qbody 1}this one's just a test.&nobody gets hurt.{qface 2}{qbody 0}{end}"}};
-
-template <class T>
-T* first() {
-    return static_cast<T*>(engine::rt().nth(T::type_number(), 0));
-}
 
 void lava_and_tracker(turn_23a& turn) {
     turn.make_helper<btbg_lava_gen>(320, 320, DEPTH_TOP);

@@ -3,13 +3,13 @@
 #include "attacks/bonemaze.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
 
@@ -24,7 +24,7 @@ constexpr double kMazeSide = 8, kWindow = 64, kDarkFrames = 10;
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 50, .down = 60, .left = 150, .right = 135},
-    .soul = king_turn::kRedSoul,
+    .soul = battle_soul_red::type_number,
     .narration = TurnText{"{font 4}* 没有什么能永远隐藏。{sleep 20}&  就像那些记录一样……",
                           "{font 0}* Nothing can be hidden forever.{sleep 20}&  Just like those records..."},
     .counts_from_one = true,
@@ -39,7 +39,7 @@ void raise_maze(turn_3& turn) {
     gen->ys = b.y - b.up - 130;
     gen->w = kMazeSide;
     gen->enable_puzzle = 1;
-    turn.maze = static_cast<double>(gen->id());
+    turn.maze = turn_tools::id_of(*gen);
 }
 
 void soul_in_place(bool held) {
@@ -52,7 +52,7 @@ void soul_in_place(bool held) {
 void set_dark(bool on) {
     if (fader* f = the_fader()) f->alpha = on ? 1 : 0;
     battle_util::play_sound("snd_noise");
-    if (enemy_Borvak* king = King_Get()) {
+    if (enemy_Borvak* king = turn_tools::first<enemy_Borvak>()) {
         const int music = static_cast<int>(king->bgm);
         on ? engine::audio::pause_sound(music) : engine::audio::resume_sound(music);
     }
@@ -82,7 +82,7 @@ void blackout(turn_3& turn) {
 }
 
 void corner_cannon(turn_3&) {
-    King_CornerCannon(40, 0.6);
+    turn_tools::corner_cannon(40, 0.6);
 }
 
 const Row kRows[] = {
@@ -117,8 +117,8 @@ void turn_3::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2;
-        king_turn::tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 50, 210, 20);
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2;
+        Anim_Tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 50, 210, 20);
     }
 }
 

@@ -9,12 +9,12 @@
 #include "attacks/bullet_zk.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -30,7 +30,7 @@ constexpr double kImageAlpha = 0.8;
 const TurnSetUp kSetUp{
     .time = 1220,
     .box = {.up = 100, .down = 60, .left = 100, .right = 100},
-    .soul = king_turn::kRedSoul,
+    .soul = battle_soul_red::type_number,
     .narration = TurnText{"{font 4}* {speed 10}……{sleep 20}{speed 4}继续攻击就好。",
                           "{font 0}* {speed 10}......{sleep 20}{speed 4}Just keep attacking."},
 };
@@ -41,24 +41,24 @@ std::vector<double> as_list(const std::array<double, turn_4::kSlashes>& codes) {
 
 // The skeleton steps aside for the turn and back at its end; the king splits in two.
 void split(turn_4&) {
-    if (enemy_Rell* skeleton = King_GetSkeleton()) {
+    if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) {
         const double x0 = skeleton->xss;
-        king_turn::tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, x0 - 120, 30);
-        king_turn::tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 - 120, x0, 40, 1160);
+        Anim_Tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, x0 - 120, 30);
+        Anim_Tween(*skeleton, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 - 120, x0, 40, 1160);
     }
-    enemy_Borvak* king = King_Get();
+    enemy_Borvak* king = turn_tools::first<enemy_Borvak>();
     if (!king) return;
     king->shd_enable = 1;
     king->miryes = 1;
     king->alpha1 = king->alpha2 = kImageAlpha;
     king->state = KING_POSE_FLASH;
     battle_util::play_sound("snd_waa");
-    king_turn::tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kLeftImage, 30);
-    king_turn::tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kRightImage, 30);
+    Anim_Tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kLeftImage, 30);
+    Anim_Tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kKingHome, kRightImage, 30);
 }
 
 void preview_eyes(turn_4& turn) {
-    if (enemy_Borvak* king = King_Get()) king->state = KING_POSE_FLASH;
+    if (enemy_Borvak* king = turn_tools::first<enemy_Borvak>()) king->state = KING_POSE_FLASH;
     for (auto [x, codes] : {std::pair{460.0, &turn.R}, std::pair{140.0, &turn.L}}) {
         auto* eye = engine::rt().create_at_depth<btbg_flasheye>(x, 50, DEPTH_BOARD - 1);
         eye->time = 10;
@@ -90,14 +90,14 @@ void swipes(turn_4& turn) {
 }
 
 void rejoin(turn_4&) {
-    enemy_Borvak* king = King_Get();
+    enemy_Borvak* king = turn_tools::first<enemy_Borvak>();
     if (!king) return;
-    king_turn::tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kLeftImage, kKingHome, 40);
-    king_turn::tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kRightImage, kKingHome, 40);
+    Anim_Tween(*king, "xs", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kLeftImage, kKingHome, 40);
+    Anim_Tween(*king, "xsm", ANIM_TWEEN_EXPO, ANIM_EASE_INOUT, kRightImage, kKingHome, 40);
 }
 
 void whole_again(turn_4&) {
-    enemy_Borvak* king = King_Get();
+    enemy_Borvak* king = turn_tools::first<enemy_Borvak>();
     if (!king) return;
     king->shd_enable = 0;
     king->miryes = 0;
@@ -148,6 +148,6 @@ void turn_4::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2;
     }
 }

@@ -8,13 +8,13 @@
 #include "attacks/bullet_fire_bomb.h"
 #include "battle/battle_board.h"
 #include "battle/battle_bullet.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "encounters/king/effect_borvak.h"
 #include "encounters/king/enemy_rell.h"
 #include "encounters/king/king_defs.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -31,7 +31,7 @@ constexpr double kBob = 40, kBoxStart = 240;
 const TurnSetUp kSetUp{
     .time = 820,
     .box = {.up = 120, .down = 40, .left = 80, .right = 80},
-    .soul = king_turn::kRedSoul,
+    .soul = battle_soul_red::type_number,
     .counts_from_one = true,
 };
 
@@ -119,8 +119,8 @@ turn_5::turn_5() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_5::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_END) {
-        if (effect_borvak* backdrop = King_GetBackdrop()) {
-            king_turn::tween(*backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, 0, 200, 30);
+        if (effect_borvak* backdrop = turn_tools::first<effect_borvak>()) {
+            Anim_Tween(*backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, 0, 200, 30);
             backdrop->rtx = BACKDROP_MODE_BONES;
         }
     }
@@ -130,6 +130,6 @@ void turn_5::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2;
     }
 }

@@ -7,12 +7,13 @@
 #include "battle/battle_board.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_blue.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
-#include "encounters/king/king_turn_util.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_6, 2106);
@@ -36,7 +37,7 @@ constexpr double kSqueeze = 8, kWiden = 3;
 const TurnSetUp kSetUp{
     .time = 900,
     .box = {.up = 100, .down = 60, .left = 200, .right = 200},
-    .soul = king_turn::kRedSoul,
+    .soul = battle_soul_red::type_number,
     .narration = TurnText{"{font 4}* 你无视了，拿起了你的刀。{sleep 60}&  什么？{sleep 20}你没有那样做？",
                           "{font 0}* You ignored and took your knive.{sleep 60}&  What?{sleep 20}You didn't do that?"},
 };
@@ -63,7 +64,7 @@ void pulsing_bones(turn_6&) {
 }
 
 void become_blue(turn_6&) {
-    Battle_SetSoul(king_turn::kBlueSoul);
+    Battle_SetSoul(battle_soul_blue::type_number());
 }
 
 // One spear slides in to the box's edge, thrusts across it, and is pulled back out.
@@ -77,10 +78,10 @@ double spear(const Thrust& t) {
     s->image_xscale = s->image_yscale = kSpearScale;
     s->image_angle = t.angle;
     s->_type = BULLET_TYPE_NORMAL;
-    king_turn::tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.enter, t.edge, 10);
-    king_turn::tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.edge, t.reach, 10, 40);
-    king_turn::tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.pull_from, t.leave, 10, 60);
-    return static_cast<double>(s->id());
+    Anim_Tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.enter, t.edge, 10);
+    Anim_Tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.edge, t.reach, 10, 40);
+    Anim_Tween(*s, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, t.pull_from, t.leave, 10, 60);
+    return turn_tools::id_of(*s);
 }
 
 void spear_pair(turn_6& turn) {
@@ -152,6 +153,6 @@ void turn_6::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Rell* skeleton = King_GetSkeleton()) skeleton->heads = 2;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2;
     }
 }

@@ -1,12 +1,13 @@
 #include "encounters/king/turn_7.h"
 
 #include "attacks/btbg_warnings.h"
+#include "attacks/bullet_bone.h"
 #include "attacks/bullet_spear.h"
 #include "battle/battle_util.h"
 #include "core/anim.h"
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
-#include "encounters/king/king_turn_tools.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -14,8 +15,7 @@ WYRD_REGISTER_OBJECT(turn_7, 2107);
 
 namespace {
 
-using king_turn::tween;
-using king_turn::each;
+using turn_tools::each;
 
 constexpr double kGateSpeed = 4;
 constexpr double kGateUnits = 17;  // both rows together: 102 of the box's 128 px
@@ -49,18 +49,18 @@ double top_row_length() {
 // grows or shrinks to the other row's length and keeps that end where it was.
 void gate_bone(double x, double edge, double toward_centre, double units, double other_units, bool shifts) {
     const double y = edge + toward_centre * BONE_UNIT_PX / 2 * units;
-    bullet_bone* b = king_turn::bone(x, y, units, x == 0 ? 0 : 180, kGateSpeed);
+    bullet_bone* b = turn_tools::bone(x, y, units, x == 0 ? 0 : 180, kGateSpeed);
     if (!shifts) return;
     const double y_after = edge + toward_centre * BONE_UNIT_PX / 2 * other_units;
-    tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
-    tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
+    Anim_Tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
+    Anim_Tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
 }
 
 void gate(turn_7& turn) {
     turn.ran = engine::rng().irandom(1) + 1;
     const bool shifts = turn.ran == 1;
     const double top_units = top_row_length(), bottom_units = kGateUnits - top_units;
-    const king_turn::BoxEdges box = king_turn::box_edges();
+    const turn_tools::BoxEdges box = turn_tools::box_edges();
     for (double x : {0.0, 640.0}) {
         gate_bone(x, box.top, +1, top_units, bottom_units, shifts);
         gate_bone(x, box.bottom, -1, bottom_units, top_units, shifts);
@@ -71,7 +71,7 @@ void gate(turn_7& turn) {
     spear->show = 1;
     spear->image_yscale = 0.8;
     spear->_type = turn.ran - 1;
-    tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
+    Anim_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
     turn.alarm[0] = kShiftAfter;
 }
 
@@ -84,7 +84,7 @@ void eye(turn_7& turn) {
 }
 
 void set_king_pose(double pose) {
-    king_turn::each<enemy_Borvak>([pose](enemy_Borvak& k) { k.state = pose; });
+    turn_tools::each<enemy_Borvak>([pose](enemy_Borvak& k) { k.state = pose; });
 }
 
 using Row = TurnRow<turn_7>;
@@ -104,7 +104,7 @@ const Row kRows[] = {
 turn_7::turn_7() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_7::on_user(int event) {
-    if (event == BATTLE_TURN_EVENT_TURN_START) king_turn::set_skeleton_face(2);
+    if (event == BATTLE_TURN_EVENT_TURN_START) turn_tools::set_skeleton_face(2);
     if (event == BATTLE_TURN_EVENT_TURN_END) set_king_pose(KING_POSE_NORMAL);
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kLeastLikely);

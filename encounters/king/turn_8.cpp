@@ -1,5 +1,6 @@
 #include "encounters/king/turn_8.h"
 
+#include "attacks/bullet_bone.h"
 #include "attacks/bullet_fire.h"
 #include "attacks/bullet_hand.h"
 #include "battle/battle_board.h"
@@ -9,15 +10,14 @@
 #include "battle/zy_board.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/king/king_turn_tools.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_8, 2108);
 
 namespace {
 
-using king_turn::tween;
-using king_turn::each;
+using turn_tools::each;
 
 constexpr double kGrownUp = 200;
 constexpr double kRowBoneUnits = 3.5, kRowBoneSpeed = 1.5;
@@ -62,7 +62,7 @@ void set_platform(const turn_8& turn, double sped, double spey) {
 void platform_and_ring(turn_8& turn) {
     auto* p = engine::rt().create_at_depth<zy_board>(240, 480, DEPTH_BOARD - 1);
     p->spey = -0.5;
-    turn.ins1 = static_cast<double>(p->id());
+    turn.ins1 = turn_tools::id_of(*p);
     for (double dir : {0, 90, 180, 270}) {
         auto* f = engine::rt().create<bullet_fire_around>(-40, 320);
         f->dir = dir;
@@ -74,28 +74,28 @@ void platform_and_ring(turn_8& turn) {
 // Two files of flat bones drift across the box, one from each side.
 void side_bones(turn_8&) {
     for (int k = 0; k < 4; ++k) {
-        king_turn::bone(80 - 2.5 * k, 135 + 70 * k, kRowBoneUnits, 0, kRowBoneSpeed, 90);
-        king_turn::bone(580 + 2.5 * k, 170 + 70 * k, kRowBoneUnits, 180, kRowBoneSpeed, 90);
+        turn_tools::bone(80 - 2.5 * k, 135 + 70 * k, kRowBoneUnits, 0, kRowBoneSpeed, 90);
+        turn_tools::bone(580 + 2.5 * k, 170 + 70 * k, kRowBoneUnits, 180, kRowBoneSpeed, 90);
     }
 }
 
 // Two files of upright bones, one rising from below and one falling from above.
 void rising_and_falling_bones(turn_8&) {
     for (int k = 0; k < 4; ++k) {
-        king_turn::bone(200 + 70 * k, 400 + 2.5 * k, kRowBoneUnits, 90, kRowBoneSpeed);
-        king_turn::bone(235 + 70 * k, 100 - 2.5 * k, kRowBoneUnits, -90, kRowBoneSpeed);
+        turn_tools::bone(200 + 70 * k, 400 + 2.5 * k, kRowBoneUnits, 90, kRowBoneSpeed);
+        turn_tools::bone(235 + 70 * k, 100 - 2.5 * k, kRowBoneUnits, -90, kRowBoneSpeed);
     }
 }
 
 // A floor grows out of the bottom edge, waits, lifts a little and drops away.
 void bone_floor(turn_8&) {
-    const king_turn::BoxEdges box = king_turn::box_edges();
+    const turn_tools::BoxEdges box = turn_tools::box_edges();
     const double width = box.right - box.left;
     for (int i = -1; i <= 20; ++i) {
-        bullet_bone* b = king_turn::bone(box.left + 0.05 * i * width, box.bottom, 0);
-        tween(*b, "image_yscale", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, kFloorUnits, 30);
-        tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom, box.bottom - kFloorRise, 30, 780);
-        tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom - kFloorRise, box.bottom + kFloorFall, 60,
+        bullet_bone* b = turn_tools::bone(box.left + 0.05 * i * width, box.bottom, 0);
+        Anim_Tween(*b, "image_yscale", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, kFloorUnits, 30);
+        Anim_Tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom, box.bottom - kFloorRise, 30, 780);
+        Anim_Tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom - kFloorRise, box.bottom + kFloorFall, 60,
               810);
     }
     battle_util::play_sound("snd_throw");
@@ -163,9 +163,9 @@ turn_8::turn_8() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_8::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
-        king_turn::set_skeleton_face(2);
+        turn_tools::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            Anim_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kPushedBack);

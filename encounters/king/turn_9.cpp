@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "attacks/bullet_bone.h"
 #include "attacks/bullet_spear.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_soul_blue.h"
@@ -11,15 +12,14 @@
 #include "core/camera.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/enemy_rell.h"
-#include "encounters/king/king_turn_tools.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turn_9, 2109);
 
 namespace {
 
-using king_turn::tween;
-using king_turn::each;
+using turn_tools::each;
 
 constexpr double kFloorX = 95, kFloorStep = 15, kFloorY = 400;
 constexpr double kSpearEvery = 120, kStrikeAt = 30, kWaveFrom = 33, kWaveEvery = 3;
@@ -40,19 +40,19 @@ const TurnLine kPromise[] = {
 
 // One bone hanging from the top edge crosses from the right, a short one on the floor from the left.
 void crossing_bones(turn_9&) {
-    king_turn::bone(630, 292, 14, 180, 1.5);
-    king_turn::bone(10, 375, 3, 0, 1.5);
+    turn_tools::bone(630, 292, 14, 180, 1.5);
+    turn_tools::bone(10, 375, 3, 0, 1.5);
 }
 
 // A spear above the soul: it drops to just above the box, waits, and plunges through it.
 void spear_above_soul(turn_9& turn) {
-    battle_soul* soul = king_turn::soul();
+    battle_soul* soul = Battle_GetSoulInstance();
     if (!soul) return;
     auto* s = engine::rt().create_at_depth<bullet_spear>(soul->x, -60, DEPTH_BULLET);
     s->image_angle = 270;
     s->image_xscale = s->image_yscale = 2;
-    tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -60, 180, 10, 30);
-    tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 240, 740, 30, 50);
+    Anim_Tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, -60, 180, 10, 30);
+    Anim_Tween(*s, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 240, 740, 30, 50);
     turn.centeri = std::trunc((soul->x - 320) / kFloorStep) + 15;
 }
 
@@ -66,8 +66,8 @@ void raise(const turn_9& turn, double index, double height, double rise_frames) 
     if (index < 0 || index >= turn_9::kFloorBones) return;
     engine::Instance* b = engine::rt().find_id(turn.bone[static_cast<size_t>(index)]);
     if (!b) return;
-    tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_OUT, 0, height, rise_frames);
-    tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_IN, height, 0, 20, 20);
+    Anim_Tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_OUT, 0, height, rise_frames);
+    Anim_Tween(*b, "image_yscale", ANIM_TWEEN_BOUNCE, ANIM_EASE_IN, height, 0, 20, 20);
 }
 
 // Every third frame after the strike the wave reaches one bone further each way, lower each time.
@@ -89,7 +89,7 @@ using Row = TurnRow<turn_9>;
 const TurnSetUp kSetUp{
     .time = 1100,
     .box = {.up = 70, .down = 64, .left = 240, .right = 240},
-    .soul = king_turn::kBlueSoul,
+    .soul = battle_soul_blue::type_number,
     .narration = TurnText{"{font 4}* 可怕的东西要来了。", "{font 0}* Something terrible coming."},
     .counts_from_one = true,
 };
@@ -109,12 +109,12 @@ void turn_9::on_create() {
     battle_turn_kit::on_create();
     bone.assign(kFloorBones, engine::kNoInstance);
     for (int i = 0; i < kFloorBones; ++i)
-        bone[static_cast<size_t>(i)] = static_cast<double>(king_turn::bone(kFloorX + kFloorStep * i, kFloorY, 1)->id());
+        bone[static_cast<size_t>(i)] = turn_tools::id_of(*turn_tools::bone(kFloorX + kFloorStep * i, kFloorY, 1));
 }
 
 void turn_9::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
-        king_turn::set_skeleton_face(2);
+        turn_tools::set_skeleton_face(2);
         set_moving(1);
         Battle_SetSoul(battle_soul_blue::type_number());
     }

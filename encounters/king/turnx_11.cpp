@@ -28,11 +28,6 @@ const TurnSetUp kSetUp{
     .counts_from_one = true,
 };
 
-void tween(const engine::Instance& inst, const char* field, int curve, int ease, double from,
-           double to, double frames, double delay = 0) {
-    Anim_Create(static_cast<double>(inst.id()), field, curve, ease, from, to - from, frames, delay);
-}
-
 parry_spear* green_spear(double x, double y, double scale, double angle) {
     auto* s = attack::spawn<parry_spear>(x, y, DEPTH_TOP);
     s->image_xscale = s->image_yscale = scale;
@@ -45,10 +40,10 @@ parry_spear* green_spear(double x, double y, double scale, double angle) {
 void rising_spear(turnx_11& t) {
     const double xr = t.xr;
     parry_spear* s = green_spear(320 - 60 * xr, 600, 2, 90);
-    tween(*s, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 600, 300, 30);
-    tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90, 90 + 30 * xr, 30, 30);
-    tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90 + 30 * xr, 90 - 180 * xr, 30, 60);
-    tween(*s, "image_alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, 0, 30, 90);
+    Anim_Tween(*s, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 600, 300, 30);
+    Anim_Tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90, 90 + 30 * xr, 30, 30);
+    Anim_Tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90 + 30 * xr, 90 - 180 * xr, 30, 60);
+    Anim_Tween(*s, "image_alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, 0, 30, 90);
     battle_util::play_sound("snd_waa");
     t.xr = -xr;
 }

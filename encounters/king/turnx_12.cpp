@@ -9,6 +9,7 @@
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
 #include "core/anim.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -35,7 +36,7 @@ double mod(double t, double n) {
     return t - n * std::floor(t / n);
 }
 
-bullet_bone* bone(double id) {
+bullet_bone* column_bone(double id) {
     return static_cast<bullet_bone*>(engine::rt().find_id(id));
 }
 
@@ -49,8 +50,8 @@ void make_columns(turnx_12& t) {
     const double left = box ? box->left : kBoxHalf, right = box ? box->right : kBoxHalf;
     for (int i = 0; i < turnx_12::kColumns; ++i) {
         const double x = 320 - left + (left + right) * i / turnx_12::kColumns;
-        t.track[i] = static_cast<double>(attack::spawn<bullet_bone>(x, kTop, DEPTH_BULLET)->id());
-        t.trackd[i] = static_cast<double>(attack::spawn<bullet_bone>(x, kFloor, DEPTH_BULLET)->id());
+        t.track[i] = turn_tools::id_of(*attack::spawn<bullet_bone>(x, kTop, DEPTH_BULLET));
+        t.trackd[i] = turn_tools::id_of(*attack::spawn<bullet_bone>(x, kFloor, DEPTH_BULLET));
     }
 }
 
@@ -60,16 +61,16 @@ void close_column(turnx_12& t) {
     if (phase < kColumnEvery || phase > kColumnsLast || mod(phase, kColumnEvery) != 0) return;
     const size_t i = static_cast<size_t>(phase / kColumnEvery) - 1;
     for (double id : {t.track[i], t.trackd[i]})
-        if (bullet_bone* b = bone(id))
-            Anim_Create(id, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b->y, kClosing * (soul_y() - b->y), 10);
+        if (bullet_bone* b = column_bone(id))
+            Anim_Create(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b->y, kClosing * (soul_y() - b->y), 10);
 }
 
 // The upper bones hang from the box's top and the lower ones stand on its floor.
 void hold_columns(turnx_12& t) {
     for (double id : t.track)
-        if (bullet_bone* b = bone(id)) b->image_yscale = (b->y - kTop) / 3;
+        if (bullet_bone* b = column_bone(id)) b->image_yscale = (b->y - kTop) / 3;
     for (double id : t.trackd)
-        if (bullet_bone* b = bone(id)) b->image_yscale = (kFloor - b->y) / 3;
+        if (bullet_bone* b = column_bone(id)) b->image_yscale = (kFloor - b->y) / 3;
 }
 
 bool cannons_fire(double t) {

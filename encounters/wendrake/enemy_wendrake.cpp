@@ -7,6 +7,7 @@
 #include "battle/battle_damage.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_menu.h"
+#include "battle/battle_menu_fight.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_util.h"
 #include "battle/debug.h"
@@ -32,7 +33,6 @@ namespace {
 
 namespace gfx = engine::gfx;
 
-constexpr double kMenuFight = 190;  // the knife
 constexpr double kDeflectAbove = 140;
 constexpr double kScale = 2;
 
@@ -53,7 +53,7 @@ void enemy_wendrake::on_create() {
     battle_enemy::on_create();
     _enemy_slot = 3;
     ys = y - 20;
-    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, kMenuFight);
+    Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_MENU_FIGHT, battle_menu_fight_knife::type_number());
     engine::audio::play_sound(plv_fight, 0, true);
 }
 
@@ -79,9 +79,8 @@ void enemy_wendrake::init_in_slot() {
 void enemy_wendrake::answer_fight_display() {
     if (Battle_GetMenuFightDamage() == BATTLE_DAMAGE_MISS || Battle_GetMenuChoiceEnemy() != 0) return;
     if (Battle_GetMenu() == BATTLE_MENU_FIGHT_ANIM) {
-        const double self = static_cast<double>(id());
-        Anim_Create(self, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss, WENDRAKE_DODGE, WENDRAKE_DODGE_FRAMES);
-        Anim_Create(self, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss + WENDRAKE_DODGE, -WENDRAKE_DODGE,
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss, WENDRAKE_DODGE, WENDRAKE_DODGE_FRAMES);
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss + WENDRAKE_DODGE, -WENDRAKE_DODGE,
                     WENDRAKE_DODGE_FRAMES, WENDRAKE_DODGE_HOLD);
     } else if (Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE) {
         auto* mark = engine::rt().create<battle_damage>(x, y - kDeflectAbove);

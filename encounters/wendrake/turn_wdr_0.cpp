@@ -5,6 +5,7 @@
 #include "battle/battle_soul_orange.h"
 #include "battle/battle_soul_red.h"
 #include "core/globals.h"
+#include "encounters/turn_tools.h"
 #include "encounters/wendrake/wendrake_lesson.h"
 
 WYRD_REGISTER_OBJECT(turn_wdr_0, 2700);
@@ -52,7 +53,7 @@ const TurnSetUp kSetUp{
     .box = {.up = 100, .down = 64, .left = 240, .right = 240},
 };
 const Row kRows[] = {
-    Row::at(0, [](turn_wdr_0&) { Wendrake_SetSoul(battle_soul_orange::type_number()); }),
+    Row::at(0, [](turn_wdr_0&) { turn_tools::change_soul(battle_soul_orange::type_number()); }),
     Row::at(80, explain_dash),
     Row::every(40, 400, 920, closing_walls),
 };

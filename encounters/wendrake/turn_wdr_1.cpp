@@ -7,6 +7,7 @@
 #include "battle/battle_soul_red.h"
 #include "battle/battle_soul_yellow.h"
 #include "core/anim.h"
+#include "encounters/turn_tools.h"
 #include "encounters/wendrake/wendrake_lesson.h"
 
 WYRD_REGISTER_OBJECT(turn_wdr_1, 2701);
@@ -52,9 +53,8 @@ void fire_along_the_middle(turn_wdr_1& t) {
 
 void widen_box(turn_wdr_1&) {
     if (battle_board* board = Battle_GetBoard()) {
-        const double self = static_cast<double>(board->id());
-        Anim_Create(self, "left", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 32, 64, 15);
-        Anim_Create(self, "right", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 32, 64, 15);
+        Anim_Create(*board, "left", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 32, 64, 15);
+        Anim_Create(*board, "right", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 32, 64, 15);
     }
 }
 
@@ -72,7 +72,7 @@ const TurnSetUp kSetUp{
     .box = {.up = 32, .down = 32, .left = 32, .right = 32},
 };
 const Row kRows[] = {
-    Row::at(0, [](turn_wdr_1&) { Wendrake_SetSoul(battle_soul_yellow::type_number()); }),
+    Row::at(0, [](turn_wdr_1&) { turn_tools::change_soul(battle_soul_yellow::type_number()); }),
     Row::at(90, fire_beside_box),
     Row::at(90, explain_shooting),
     Row::every(20, 320, 680, fire_along_the_middle),

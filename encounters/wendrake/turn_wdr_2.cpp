@@ -8,6 +8,7 @@
 #include "battle/battle_soul_red.h"
 #include "battle/ui_parry.h"
 #include "core/anim.h"
+#include "encounters/turn_tools.h"
 #include "encounters/wendrake/wendrake_lesson.h"
 #include "engine/runtime/random.h"
 
@@ -21,9 +22,9 @@ constexpr double kBarX = -100, kBarY = 120, kBarSlide = 180, kBarFrames = 30;
 constexpr double kSpearDistance = 200;
 
 void green_soul_and_bar(turn_wdr_2&) {
-    Wendrake_SetSoul(battle_soul_green::type_number());
+    turn_tools::change_soul(battle_soul_green::type_number());
     auto* bar = engine::rt().create<ui_parry>(kBarX, kBarY);
-    Anim_Create(static_cast<double>(bar->id()), "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kBarX, kBarSlide, kBarFrames);
+    Anim_Create(*bar, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kBarX, kBarSlide, kBarFrames);
 }
 
 void explain_parry(turn_wdr_2&) {

@@ -8,6 +8,7 @@
 #include "battle/battle_soul_cyan.h"
 #include "battle/battle_soul_red.h"
 #include "core/anim.h"
+#include "encounters/turn_tools.h"
 #include "encounters/wendrake/wendrake_lesson.h"
 
 WYRD_REGISTER_OBJECT(turn_wdr_3, 2703);
@@ -21,13 +22,12 @@ constexpr double kCentreX = 320, kCentreY = 200;
 
 // The box grows upward into a 320 × 320 square about (320, 200).
 void cyan_soul_and_tall_box(turn_wdr_3&) {
-    Wendrake_SetSoul(battle_soul_cyan::type_number());
+    turn_tools::change_soul(battle_soul_cyan::type_number());
     battle_board* board = Battle_GetBoard();
     if (!board) return;
-    const double self = static_cast<double>(board->id());
-    Anim_Create(self, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, -120, 20);
-    Anim_Create(self, "up", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 60, 100, 20);
-    Anim_Create(self, "down", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 60, 100, 20);
+    Anim_Create(*board, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, -120, 20);
+    Anim_Create(*board, "up", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 60, 100, 20);
+    Anim_Create(*board, "down", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 60, 100, 20);
 }
 
 // Four rings, the outer ones farther and slower to turn, all drawing in by 3 px a frame.

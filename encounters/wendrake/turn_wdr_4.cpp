@@ -5,6 +5,7 @@
 #include "battle/battle_soul_purple.h"
 #include "battle/block_purple.h"
 #include "core/anim.h"
+#include "encounters/turn_tools.h"
 #include "encounters/wendrake/wendrake_lesson.h"
 
 WYRD_REGISTER_OBJECT(turn_wdr_4, 2704);
@@ -31,7 +32,7 @@ void explain_ghost(turn_wdr_4&) {
 
 void rise_and_frame(turn_wdr_4&) {
     if (battle_board* board = Battle_GetBoard())
-        Anim_Create(static_cast<double>(board->id()), "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, -80, 20);
+        Anim_Create(*board, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 320, -80, 20);
     for (const Wall& w : kFrame) {
         auto* wall = attack::spawn<block_purple>(w.x, w.y, WENDRAKE_BULLET_DEPTH);
         wall->image_xscale = w.xscale;
@@ -46,7 +47,7 @@ const TurnSetUp kSetUp{
     .counts_from_one = true,
 };
 const Row kRows[] = {
-    Row::at(1, [](turn_wdr_4&) { Wendrake_SetSoul(battle_soul_purple::type_number()); }),
+    Row::at(1, [](turn_wdr_4&) { turn_tools::change_soul(battle_soul_purple::type_number()); }),
     Row::at(80, explain_ghost),
     Row::at(80, rise_and_frame),
 };

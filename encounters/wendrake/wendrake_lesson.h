@@ -1,6 +1,6 @@
 #pragma once
-// What the five practice turns share: the shopkeeper's bubbles beside him, the soul change
-// each lesson opens with, and the depth his bullets fly at.
+// What the five practice turns share: the shopkeeper's bubbles beside him and the depth his
+// bullets fly at. Each lesson opens with its soul through turn_tools::change_soul.
 
 #include "battle/battle_turn_kit.h"
 
@@ -14,5 +14,3 @@ inline constexpr TurnSpeaker kWendrakeLow{440, 160, BUBBLE_TEMPLATE_RIGHT, 0, 6,
 
 // A bubble of his, at his bubbles' depth.
 void Wendrake_Say(const TurnSpeaker& where, const char* chinese, const char* english = nullptr);
-// The lesson's soul, with the change sound.
-void Wendrake_SetSoul(double soul);

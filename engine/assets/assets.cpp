@@ -6,7 +6,9 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "engine/assets/page_file.h"
 #include "engine/data/image.h"
 
 namespace engine {
@@ -62,6 +64,28 @@ const T* lookup(const std::unordered_map<int, T>& table, const std::unordered_ma
     return it == names.end() ? nullptr : lookup(table, it->second);
 }
 
+// The pixels of one frame row that have any alpha: their first and last column (-1 for none),
+// marked in bits when it is given.
+std::pair<int, int> inked_span(const std::uint8_t* rgba, int width, std::uint8_t* bits) {
+    if (bits) {
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x)
+            if (rgba[x * 4 + 3]) {
+                bits[x] = 1;
+                if (first < 0) first = x;
+                last = x;
+            }
+        return {first, last};
+    }
+    // Without bits only the ends count, so the row is walked in from both sides.
+    int first = 0;
+    while (first < width && !rgba[first * 4 + 3]) ++first;
+    if (first == width) return {-1, -1};
+    int last = width - 1;
+    while (!rgba[last * 4 + 3]) --last;
+    return {first, last};
+}
+
 }  // namespace
 
 bool Sprite::solid_at(int frame, int px, int py) const {
@@ -85,22 +109,26 @@ bool Sprite::solid_at(int frame, int px, int py) const {
 
 void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages) {
     int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    const bool precise = s.mask == MaskKind::Precise;
     s.precise.clear();
     for (const SpriteFrame& f : s.frames) {
-        std::vector<std::uint8_t> bits(static_cast<size_t>(s.width) * s.height, 0);
+        std::vector<std::uint8_t> bits(precise ? static_cast<size_t>(s.width) * s.height : 0, 0);
         if (f.page >= 0 && f.page < static_cast<int>(pages.size())) {
             const TexturePage& p = pages[f.page];
-            for (int y = 0; y < s.height; ++y)
-                for (int x = 0; x < s.width; ++x) {
-                    int px = f.x + x, py = f.y + y;
-                    if (px >= p.width || py >= p.height) continue;
-                    if (p.rgba[(static_cast<size_t>(py) * p.width + px) * 4 + 3] == 0) continue;
-                    bits[static_cast<size_t>(y) * s.width + x] = 1;
-                    left = std::min(left, x), top = std::min(top, y);
-                    right = std::max(right, x), bottom = std::max(bottom, y);
-                }
+            // Only the part of the frame that lies on its page has pixels; the rest is clear.
+            const int x0 = std::max(0, -f.x), x1 = std::min(s.width, p.width - f.x);
+            int y0 = std::max(0, -f.y), y1 = std::min(s.height, p.height - f.y);
+            if (p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4) y1 = y0;  // a page without its pixels
+            for (int y = y0; y < y1 && x0 < x1; ++y) {
+                const std::uint8_t* row = &p.rgba[(static_cast<size_t>(f.y + y) * p.width + f.x + x0) * 4];
+                std::uint8_t* row_bits = precise ? &bits[static_cast<size_t>(y) * s.width + x0] : nullptr;
+                auto [first, last] = inked_span(row, x1 - x0, row_bits);
+                if (first < 0) continue;
+                left = std::min(left, x0 + first), right = std::max(right, x0 + last);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
         }
-        if (s.mask == MaskKind::Precise) s.precise.push_back(std::move(bits));
+        if (precise) s.precise.push_back(std::move(bits));
     }
     if (right < 0) left = top = 0, right = s.width - 1, bottom = s.height - 1;  // empty art: the whole frame
     s.bbox_left = left, s.bbox_top = top, s.bbox_right = right, s.bbox_bottom = bottom;
@@ -162,7 +190,9 @@ bool Assets::load(const std::string& dir, std::string& error) {
         if (f.size() < 3 || !to_int(f[1], number)) return fail("bad row");
         if (kind == "page") {
             TexturePage page;
-            if (!load_png(dir + "/" + f[2], page.width, page.height, page.rgba)) return fail("cannot read " + f[2]);
+            std::string why;
+            if (!load_page_file(dir + "/" + f[2], page.width, page.height, page.rgba, why))
+                return fail("cannot read " + f[2] + ": it " + why);
             if (number != static_cast<int>(pages_.size())) return fail("pages out of order");
             add_page(std::move(page));
         } else if (kind == "sprite") {

@@ -3,6 +3,7 @@
 #include "attacks/bullet_fire.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_soul_cyan.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_turn.h"
 #include "core/globals.h"
 #include "engine/assets/assets.h"
@@ -141,7 +142,7 @@ TEST_F(TimeStopTest, ReplacingTheSoulDuringTheStopLetsTimeRunAgain) {
     stop_time();
     game.frames(5);
     const double dir = held->dir;
-    Battle_SetSoul(187);
+    Battle_SetSoul(battle_soul_red::type_number());
     game.frames(2);
     EXPECT_NEAR(held->dir, dir + 2, 1e-9);
 }

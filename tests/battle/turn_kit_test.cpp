@@ -45,7 +45,7 @@ const TurnSetUp kTimedSetUp{
     .time = 600,
     .box = {.up = 100, .down = 64, .left = 240, .right = 200},
     .after = TurnBox{.up = 70, .down = 71, .left = 72, .right = 73, .x = 300, .y = 310},
-    .soul = 9542,
+    .soul = kit_test_soul::type_number,
     .narration = TurnText{"* 继续攻击。", "* Keep attacking."},
 };
 const TimedRow kTimedRows[] = {

@@ -138,3 +138,27 @@ TEST_F(AnimTest, DeclaredFieldsAndFieldsAnInstanceMadeForItself) {
     EXPECT_EQ(leave->alpha, 0);
     EXPECT_FALSE(Anim_IsExists(id));
 }
+
+// A tween made straight from an instance is the tween its id would make: the same record, id and
+// values, from one value to another; none for a field the instance lacks or an instance that is gone.
+TEST_F(AnimTest, AnInstancesFieldTweenedStraightFromTheInstance) {
+    auto& rt = game.runtime();
+    auto* by_id = rt.create<fader_leave>(0, 0);
+    auto* direct = rt.create<fader_leave>(0, 0);
+    const double first = Anim_Create(static_cast<double>(by_id->id()), "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT,
+                                     0.25, 0.5, 10, 3)[0];
+    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0.25, 0.75, 10, 3), first - 1);
+    EXPECT_EQ(Anim_Create(*direct, "w", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 8, 4), first - 2);
+    for (int step = 0; step < 8; ++step) {
+        Anim_Step();
+        EXPECT_EQ(direct->alpha, by_id->alpha) << "step " << step;
+    }
+    EXPECT_EQ(direct->w, 8);
+    EXPECT_TRUE(Anim_IsExists(static_cast<double>(direct->id()), "alpha"));
+
+    EXPECT_EQ(Anim_Tween(*direct, "no_such_field", ANIM_TWEEN_LINEAR, 0, 0, 1, 5), -1);
+    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_LINEAR, 0, 0, 1, -1), -1);
+    rt.destroy(direct);
+    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_LINEAR, 0, 0, 1, 5), -1);  // gone, though not yet freed
+    EXPECT_FALSE(Anim_IsExists(static_cast<double>(direct->id())));
+}

@@ -44,7 +44,7 @@ protected:
         }
         ASSERT_NE(finale(), nullptr);
         // The box set off through the city, as every place after it is reached.
-        play(850, 851);
+        play(turn_24::kCity, turn_24::kCity + 1);
     }
     void TearDown() override {
         gfx::shader_reset();
@@ -135,7 +135,8 @@ int runs(const std::vector<int>& xs) {
 using Check = std::function<void(const Screenshot&)>;
 
 // A place of the finale: the legs of the timeline played to reach it from the city, each from
-// the frame its scene begins, so that what the scene makes is there; and what must show.
+// the frame its scene begins, so that what the scene makes is there; and what must show. The
+// frames count from the scenes' starts, which move with them.
 struct Leg {
     double from, to;
 };
@@ -147,16 +148,16 @@ struct Place {
 };
 
 const Place kPlaces[] = {
-    {"city", {{852, 1000}}, no_bare_sky},
+    {"city", {{turn_24::kCity + 2, turn_24::kCity + 150}}, no_bare_sky},
     // Late in the flight the near blocks have drifted far off: the far city still fills the sky.
-    {"city_late", {{852, 1850}}, no_bare_sky},
+    {"city_late", {{turn_24::kCity + 2, turn_24::kCity + 1000}}, no_bare_sky},
     // A wall of the colour puzzle: a green, a red and a blue bone in the box.
-    {"puzzle", {{852, 1460}},
+    {"puzzle", {{turn_24::kCity + 2, turn_24::kCity + 610}},
      [](const Screenshot& s) {
          for (int hex : {0x008000, 0xff0000, 0x0000ff}) EXPECT_GE(count_colour(s, {0, 256, 639, 360}, hex), 150) << hex;
      }},
     // The monster soul, turned over: its point at the top, its widest part and the cleft low.
-    {"monster_soul", {{1850, 2120}},
+    {"monster_soul", {{turn_24::kMonsterSoul - 50, turn_24::kMonsterSoul + 220}},
      [](const Screenshot& s) {
          const Figure f = pale_figure(s, {240, 100, 400, 250});
          ASSERT_GT(f.rows.size(), 60u) << "a soul about a hundred pixels high";
@@ -175,7 +176,7 @@ const Place kPlaces[] = {
          EXPECT_LT(f.right - f.left, 84) << "the whole soul";
      }},
     // Broken at last: a crack from the point to the cleft, the two halves apart in nearly every row.
-    {"monster_break", {{1850, 2270}},
+    {"monster_break", {{turn_24::kMonsterSoul - 50, turn_24::kMonsterSoul + 370}},
      [](const Screenshot& s) {
          const Figure f = pale_figure(s, {240, 100, 400, 250});
          ASSERT_GT(f.rows.size(), 60u);
@@ -185,30 +186,30 @@ const Place kPlaces[] = {
          EXPECT_GT(f.right - f.left, 88) << "the halves moved apart, wider than the whole soul";
      }},
     // Tall dark pines before a paler row, low hills behind, snow on their tiers.
-    {"forest", {{2480, 2700}},
+    {"forest", {{turn_24::kForest, turn_24::kForest + 220}},
      [](const Screenshot& s) {
          for (auto [hex, n] : {std::pair{0x1c2636, 15000}, {0x34445a, 4000}, {0x161c2a, 8000}, {0xb8c4d4, 300}})
              EXPECT_GE(count_colour(s, kAboveTheBox, hex), n) << std::hex << hex;
      }},
-    {"castle", {{4500, 4700}},
+    {"castle", {{turn_24::kCastle, turn_24::kCastle + 200}},
      [](const Screenshot& s) {
          EXPECT_GT(count_colour(s, {290, 0, 490, 120}, 0x747488), 8000) << "its walls and towers";
          EXPECT_GT(count_colour(s, {180, 112, 620, 150}, 0x2a2a36), 8000) << "the hill it stands on";
      }},
-    {"core", {{5710, 5900}},
+    {"core", {{turn_24::kCore, turn_24::kCore + 190}},
      [](const Screenshot& s) {
          EXPECT_GT(count_colour(s, {200, 0, 440, 160}, 0x747488), 4000);
          EXPECT_GT(count_colour(s, {200, 0, 440, 160}, 0x4c4c5e), 4000);
      }},
     // Bricks from edge to edge with their mortar, and pillars drifting past.
-    {"core_wall", {{6520, 6760}},
+    {"core_wall", {{turn_24::kCoreWall, turn_24::kCoreWall + 240}},
      [](const Screenshot& s) {
          for (auto [hex, n] : {std::pair{0x4c4c5e, 100000}, {0x121218, 10000}, {0xa0a0b0, 1000}})
              EXPECT_GE(count_colour(s, kAboveTheBox, hex), n) << std::hex << hex;
      }},
     // Where two stretches of the wall meet (x 402 at this frame) the bricks run on: no joint falls
     // down through the courses, as the seam between them once did.
-    {"core_wall_seam", {{6520, 6600}},
+    {"core_wall_seam", {{turn_24::kCoreWall, turn_24::kCoreWall + 80}},
      [](const Screenshot& s) {
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x4c4c5e), 100000) << "the wall";
          for (int x = 0; x < 640; ++x) {
@@ -221,7 +222,7 @@ const Place kPlaces[] = {
          }
      }},
     // The city once more, in its own colours, under the skeleton's last words.
-    {"city_again", {{7550, 7700}},
+    {"city_again", {{turn_24::kCityAgain, turn_24::kCityAgain + 150}},
      [](const Screenshot& s) {
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x747488), 10000);
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x4c4c5e), 5000);
@@ -233,7 +234,7 @@ const Place kPlaces[] = {
     // The king back in his white flash, the colour preview lit beside him, the cannons' beams; the
     // HP bar is still read through the beams that cross it, and a beam on the white king keeps its
     // dark rim. The soul waits in a corner of the box, away from where the beams meet.
-    {"trident", {{7550, 8000}},
+    {"trident", {{turn_24::kCityAgain, turn_24::kTrident + 100}},
      [](const Screenshot& s) {
          EXPECT_GT(count_colour(s, {180, 20, 460, 320}, 0xffffff), 15000);
          EXPECT_GT(count_colour(s, {225, 35, 255, 65}, 0xffa040), 20);
@@ -246,7 +247,7 @@ const Place kPlaces[] = {
      372, 372},
     // Under the last swipes the world turns to blood: the swipes and the heart keep their full red,
     // and everything else is a darker red, so what hurts is the brightest thing there.
-    {"bloodworld", {{7550, 9100}},
+    {"bloodworld", {{turn_24::kCityAgain, turn_24::kTrident + 1200}},
      [](const Screenshot& s) {
          auto strong = [](int c) { return red_of(c) >= 200 && green_of(c) <= 30 && blue_of(c) <= 30; };
          auto dark_red = [](int c) {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Finale, KingFinalePlaceTest, ::testing::ValuesIn(kPlace
 // The wheels' bones reach across the screen, and read as bones there: each end of a spoke carries
 // a knob twice as wide as the plain bone's, and a black rim sets them off the trees and the buttons.
 TEST_F(KingFinaleScreenshotTest, TheForestWheelsAreBonesWithKnobs) {
-    play(2480, 2700);
+    play(turn_24::kForest, turn_24::kForest + 220);
     const Screenshot shot = shot_kept_as("forest_wheels");
     int ends = 0;
     engine::rt().with<bullet_bone_3d>([&](bullet_bone_3d& b) {
@@ -301,9 +302,9 @@ TEST_F(KingFinaleScreenshotTest, TheForestWheelsAreBonesWithKnobs) {
 // The fog rolls over the forest in soft bands: pale over the trees, thinning pixel by pixel at its
 // edges, never one flat colour, and drawn sharp at a whole size.
 TEST_F(KingFinaleScreenshotTest, TheFogRollsOverTheForestInSoftBands) {
-    play(2480, 2600);
-    play(3400, 3535);  // the forest's bones gone
-    play(4120, 4240);
+    play(turn_24::kForest, turn_24::kForest + 120);
+    play(turn_24::kForest + 920, turn_24::kForest + 1055);  // the forest's bones gone
+    play(turn_24::kForest + 1640, turn_24::kForest + 1760);
     const Screenshot shot = shot_kept_as("fog");
     EXPECT_GT(count_where(shot, {0, 150, 639, 250}, [](int c) {
                   return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0x50 && c != gfx::kWhite;
@@ -326,7 +327,7 @@ TEST_F(KingFinaleScreenshotTest, TheFogRollsOverTheForestInSoftBands) {
 // The finale's last frame leads to the ending screen: the logo with "DEMO END" and the credits,
 // whose music line names the fight's music.
 TEST_F(KingFinaleScreenshotTest, TheFinaleEndsOnTheEndingScreen) {
-    play(9600, turn_24::kLength);
+    play(turn_24::kLength - 10, turn_24::kLength);
     Game_SetFrameSkip(kNeverDrawn);
     game.frames(318);
     Game_SetFrameSkip(0);

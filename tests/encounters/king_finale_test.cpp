@@ -56,8 +56,8 @@ protected:
     }
     // The city strip, where the puzzle, the tunnels and the forest's walls are played.
     void into_the_city() {
-        jump_to(850);
-        run_through(850);
+        jump_to(turn_24::kCity);
+        run_through(turn_24::kCity);
     }
     // The finale moved on to frame t at once, as if it had got there.
     void jump_to(double t) { finale()->tl1 = t; }
@@ -93,21 +93,22 @@ TEST_F(KingFinaleTest, TheFinaleKeepsItsMarksOnTheirFramesAndEndsInTheEndingRoom
     start_finale();
     EXPECT_EQ(Battle_GetSoulInstance()->object_index(), battle_soul_blue::type_number());
     // The box at its milestones: a 128 square that grows and rises, the city strip wider than the
-    // screen, the castle's and the core's taller boxes, and the square again for the trident.
+    // screen, the castle's and the core's taller boxes, and the square again for the trident. The
+    // frames count from the scenes' starts.
     const std::map<double, Box> kBoxes = {
-        {349, {320, 64, 64, 64, 64}},     {460, {240, 72, 72, 72, 72}},
-        {850, {320, 64, 40, 340, 340}},   {4500, {320, 160, 40, 340, 340}},
-        {5710, {320, 100, 40, 340, 340}}, {7550, {320, 64, 40, 340, 340}},
-        {7850, {320, 64, 64, 64, 64}},
+        {turn_24::kSlams + 349, {320, 64, 64, 64, 64}},  {turn_24::kSlams + 460, {240, 72, 72, 72, 72}},
+        {turn_24::kCity, {320, 64, 40, 340, 340}},       {turn_24::kCastle, {320, 160, 40, 340, 340}},
+        {turn_24::kCore, {320, 100, 40, 340, 340}},      {turn_24::kCityAgain, {320, 64, 40, 340, 340}},
+        {turn_24::kCityAgain + 300, {320, 64, 64, 64, 64}},
     };
     for (const auto& [frame, expected] : kBoxes) {
         run_through(frame);
         EXPECT_EQ(box(), expected) << "at frame " << frame;
     }
     EXPECT_EQ(global().fatelx, 0);
-    run_through(8589);
+    run_through(turn_24::kTrident + 689);
     EXPECT_EQ(global().fatelx, 0);
-    run_through(8590);
+    run_through(turn_24::kTrident + 690);
     EXPECT_EQ(global().fatelx, 1);
 
     // From here the soul cannot die: with HP at 1 the red swipes take the rest and the
@@ -129,6 +130,16 @@ TEST_F(KingFinaleTest, TheFinaleKeepsItsMarksOnTheirFramesAndEndsInTheEndingRoom
     EXPECT_EQ(global().tempbgm, 0);
 }
 
+// The soul is blue from the preparation on, while the speech is still up, not only once the
+// timeline's first slam asks for it: the set-up names the soul by its type, which it reads when
+// the turn prepares.
+TEST_F(KingFinaleTest, TheSpeechIsHeardWithTheBlueSoul) {
+    enter_turn(24);
+    ASSERT_NE(finale(), nullptr);
+    ASSERT_EQ(finale()->start, 0);
+    EXPECT_EQ(soul_name(), "battle_soul_blue");
+}
+
 // The ending's music line names the music the fight was played to, the march or, with the music
 // selector equipped, the second march.
 TEST_F(KingFinaleTest, TheEndingNamesTheMusicOfTheFight) {
@@ -146,15 +157,16 @@ TEST_F(KingFinaleTest, TheEndingNamesTheMusicOfTheFight) {
 TEST_F(KingFinaleTest, TheColourPuzzleTakesGreenThenRedThenBlueAndIgnoresTheOthers) {
     start_finale();
     into_the_city();
-    jump_to(1440);
+    jump_to(turn_24::kCity + 590);
     // Each wall's three bones fly through the soul's column; the soul stands in the band of the
     // bone it means to take. A wrong colour does nothing; the right one advances the puzzle.
     struct Wall {
-        double frame, colour;  // the puzzle id the soul takes: 0 green, 1 red, 2 blue
+        double frame;   // from the city's start
+        double colour;  // the puzzle id the soul takes: 0 green, 1 red, 2 blue
         double after;
     };
-    for (const Wall& wall : {Wall{1440, 1, 0}, Wall{1500, 0, 1}, Wall{1560, 1, 2}}) {
-        run_through(wall.frame);
+    for (const Wall& wall : {Wall{590, 1, 0}, Wall{650, 0, 1}, Wall{710, 1, 2}}) {
+        run_through(turn_24::kCity + wall.frame);
         double band = 0;
         engine::rt().with<bullet_bone_puzzle>([&](bullet_bone_puzzle& b) {
             if (b.puzzle_id == wall.colour && b.x > 600) band = b.y;
@@ -174,8 +186,8 @@ TEST_P(KingFinaleTunnelTest, EachSolvedStepOpensTheSecondTunnelWider) {
     start_finale();
     into_the_city();
     finale()->process = process;
-    jump_to(1701);
-    run_through(1701);
+    jump_to(turn_24::kCity + 851);
+    run_through(turn_24::kCity + 851);
     // The tunnel's first pair, just made at the right edge.
     std::vector<bullet_bone*> pair;
     engine::rt().with<bullet_bone>([&](bullet_bone& b) {
@@ -194,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Solved, KingFinaleTunnelTest, ::testing::Values(0.0, 1.
 TEST_F(KingFinaleTest, TheElectricWallsShockOnceEveryThirtyFrames) {
     start_finale();
     into_the_city();
-    jump_to(2521);
+    jump_to(turn_24::kForest + 41);
     const double full = Player_GetHpMax();
     Player_SetHp(full);
     struct Case {

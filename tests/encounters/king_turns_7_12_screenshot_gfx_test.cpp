@@ -5,6 +5,8 @@
 #include "battle/battle_board.h"
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_soul.h"
+#include "battle/battle_soul_blue.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_turn_kit.h"
 #include "core/globals.h"
 #include "engine/gfx/draw.h"
@@ -17,7 +19,6 @@ namespace gfx = engine::gfx;
 
 const int kRedSoul = gfx::make_color(0xff, 0, 0), kBlueSoul = gfx::make_color(0, 0x42, 0xff);
 const int kPlatform = gfx::make_color(0, 0x80, 0);
-constexpr double kRedSoulObject = 187, kBlueSoulObject = 98;
 
 class KingTurnsScreenshotTest : public KingFightTest {
 protected:
@@ -30,7 +31,7 @@ protected:
 
     // Into turn n with its speech cut short, and on to the step that sees frame t. The soul
     // stands still and is not hit, so the picture shows the turn, not the soul's flashing.
-    void play_turn_to(double n, double t, const char* name, double soul_before = kRedSoulObject) {
+    void play_turn_to(double n, double t, const char* name, double soul_before = battle_soul_red::type_number()) {
         enter_king_fight();
         skip_opening();
         stand_as_after_opening();
@@ -67,7 +68,7 @@ protected:
 
 // Two gates of bones meet the heart from both sides, each a white column with one gap.
 TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
-    play_turn_to(7, 75, "turn_7_gates", kBlueSoulObject);
+    play_turn_to(7, 75, "turn_7_gates", battle_soul_blue::type_number());
     expect_box_frame(shot);
     expect_soul(kBlueSoul);  // the blue soul that turn 6 leaves, set here as it would be
     for (int x : {300, 340}) {  // 75 frames at 4 px from either side of the room
@@ -80,7 +81,7 @@ TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
 // The spear that follows a gate flies over the box, so the player sees it cross the black inside
 // in its colour: red where the gap moves, orange where it stays.
 TEST_F(KingTurnsScreenshotTest, TurnSevensSpearIsSeenCrossingTheBox) {
-    play_turn_to(7, 90, "turn_7_spear", kBlueSoulObject);
+    play_turn_to(7, 90, "turn_7_spear", battle_soul_blue::type_number());
     engine::Instance* spear = nullptr;
     engine::rt().with<bullet_spear>([&](bullet_spear& s) {
         if (s.x > board().x - board().left && s.x < board().x + board().right) spear = &s;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/image.h"
+#include "engine/assets/page_file.h"
 
 #if !defined(WYRDFOLD_ASSETGEN) || !defined(WYRDFOLD_ASSET_SOURCES) || !defined(WYRDFOLD_ASSET_DIR)
 #error "the build passes the generator's path, the asset sources and the generated asset folder"
@@ -81,7 +81,7 @@ TEST_F(Generator, SmallSourcesGiveTableHeaderAndFiles) {
     std::string ids(std::istreambuf_iterator<char>(header), {});
     EXPECT_NE(ids.find("inline constexpr int spr_dot = 3;"), std::string::npos) << ids;
     EXPECT_NE(ids.find("inline constexpr int mus_m = 4;"), std::string::npos) << ids;
-    EXPECT_TRUE(fs::exists(root_ / "out" / "page_0.png"));
+    EXPECT_TRUE(fs::exists(root_ / "out" / "page_0.page"));
 }
 
 TEST_F(Generator, FaultsStopTheBuildWithTheirLineAndReason) {
@@ -188,7 +188,9 @@ protected:
             std::sscanf(f[9].c_str(), "%d:%d:%d", &page, &fx, &fy);
             int w = 0, h = 0;
             std::vector<std::uint8_t> rgba;
-            if (!engine::load_png((root_ / "out" / ("page_" + std::to_string(page) + ".png")).string(), w, h, rgba))
+            std::string error;
+            if (!engine::load_page_file((root_ / "out" / ("page_" + std::to_string(page) + ".page")).string(), w, h,
+                                        rgba, error))
                 return false;
             return rgba[(static_cast<size_t>(fy + y) * w + fx + x) * 4] == 255;
         }

@@ -15,11 +15,11 @@ flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-over
 declare -A sources=(
     [typer]="text/typer_script.cpp text/typer_tables.cpp text/escape.cpp engine/runtime/value.cpp engine/data/utf8.cpp"
     [save_map]="engine/data/value_map.cpp engine/runtime/value.cpp"
-    [locale]="core/lang.cpp core/console.cpp engine/assets/assets.cpp engine/data/image.cpp engine/data/files.cpp
-              engine/runtime/scripts.cpp engine/runtime/value.cpp"
+    [locale]="core/lang.cpp core/console.cpp engine/assets/assets.cpp engine/assets/page_file.cpp engine/data/image.cpp
+              engine/data/files.cpp engine/runtime/scripts.cpp engine/runtime/value.cpp"
     [demo]="core/demo_recording.cpp engine/data/byte_buffer.cpp"
 )
-declare -A libraries=([locale]="-linih -lstb")
+declare -A libraries=([locale]="-linih -lstb -lzstd")
 declare -A extra=([typer]="-dict=tests/fuzz/typer.dict")
 
 for target in typer save_map locale demo; do

@@ -151,6 +151,10 @@ void build_entry(const Entry& e, Build& b) {
     b.ids.emplace_back(e.number, e.name);
 }
 
+std::string page_file_name(size_t index) {
+    return "page_" + std::to_string(index) + ".page";
+}
+
 std::string frames_text(const std::vector<FramePlace>& places) {
     std::string out;
     for (const FramePlace& p : places)
@@ -162,7 +166,7 @@ std::string frames_text(const std::vector<FramePlace>& places) {
 std::string table_text(const Build& b, const Atlas& atlas) {
     std::string out = "# Written by assetgen from assets/manifest.txt; rebuilt with the game.\n";
     for (size_t i = 0; i < atlas.pages.size(); ++i)
-        out += row({"page", std::to_string(i), "page_" + std::to_string(i) + ".png"});
+        out += row({"page", std::to_string(i), page_file_name(i)});
     std::vector<size_t> order(b.sprites.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(),
@@ -199,7 +203,7 @@ void build_assets(const BuildPaths& paths) {
     }
     Atlas atlas = pack_atlas(b.sprites);
     for (size_t i = 0; i < atlas.pages.size(); ++i)
-        b.files.add("page_" + std::to_string(i) + ".png", encode_png(atlas.pages[i]));
+        b.files.add(page_file_name(i), encode_page(atlas.pages[i]));
     b.files.add("assets.tsv", bytes_of(table_text(b, atlas)));
     b.files.write_changed();
     OutputFiles::write_if_changed(paths.header, bytes_of(header_text(b)));

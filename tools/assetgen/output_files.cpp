@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/page_file.h"
 #include "source_error.h"
 
 namespace assetgen {
@@ -20,6 +21,12 @@ Bytes encode_png(const Image& image) {
     if (!stbi_write_png_to_func(append, &out, image.width(), image.height(), 4, image.rgba().data(),
                                 image.width() * 4))
         throw SourceError("a texture page could not be encoded as PNG");
+    return out;
+}
+
+Bytes encode_page(const Image& image) {
+    Bytes out = engine::encode_page_file(image.width(), image.height(), image.rgba().data());
+    if (out.empty()) throw SourceError("a texture page could not be compressed");
     return out;
 }
 

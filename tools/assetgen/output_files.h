@@ -14,6 +14,8 @@ namespace assetgen {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes encode_png(const Image& image);
+// A texture page in the form the game reads fastest (engine/assets/page_file.h).
+Bytes encode_page(const Image& image);
 Bytes bytes_of(const std::string& text);
 Bytes read_file(const std::string& path);  // throws when it cannot be read
 
