@@ -41,10 +41,16 @@ case "${1:-}" in
     test)
         install_missing
         build asan
-        # The GL the tests draw with, opened as they open it: without one the run stops here,
-        # unless WYRDFOLD_SKIP_GFX=1 asks to skip the tests that draw.
-        ctest --preset asan -R '^gfx\.renderer$' -V | sed -n 's/^[0-9]*: \(GL renderer: \)/\1/p'
-        ctest --preset asan
+        if [[ "${WYRDFOLD_SKIP_GFX:-}" == 1 ]]; then
+            # Left out by their label rather than skipped inside: a GL driver that fails to load
+            # leaks, and the leak checker would fail every test that tried it.
+            echo "GL renderer: none asked for; WYRDFOLD_SKIP_GFX=1 leaves out the tests that draw (label gfx)"
+            ctest --preset asan -LE gfx
+        else
+            # The GL the tests draw with, opened as they open it: without one the run stops here.
+            ctest --preset asan -R '^gfx\.renderer$' -V | sed -n 's/^[0-9]*: \(GL renderer: \)/\1/p'
+            ctest --preset asan
+        fi
         tests/fuzz/run.sh
         ;;
     *)

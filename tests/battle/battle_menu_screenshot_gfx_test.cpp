@@ -59,7 +59,7 @@ TEST_F(MenuScreenshotTest, TheButtonMenuShowsTheHeartOnTheLitFightButton) {
     EXPECT_EQ(shot.color(320, 252), kWhite);  // the box's top frame
     game.frames(60);
     shot = shot_kept_as("battle_menu_narration");
-    EXPECT_TRUE(any_in(shot, 60, 270, 200, 300, kWhite));
+    EXPECT_TRUE(any_in(shot, 75, 270, 200, 300, kWhite));  // past the star the box opened with
     EXPECT_TRUE(any_in(shot, 30, 401, 120, 420, kWhite));  // the name and LV
 }
 

@@ -143,7 +143,9 @@ TEST_F(SoulModesScreenshotTest, EveryHeartStandsOutOnAnyBackdrop) {
         Battle_SetSoul(heart);
         soul().x = soul().y = 320;
         game.frames(1);
-        const int own = measure_soul_contrast(shot_kept_as("soul_" + std::to_string(heart))).colour;
+        const SoulContrast on_field = measure_soul_contrast(shot_kept_as("soul_" + std::to_string(heart)));
+        EXPECT_TRUE(on_field.stands_out()) << "heart " << heart << " on the field as made: " << on_field.describe();
+        const int own = on_field.colour;
         for (int backdrop : {kBlack, kWhite, 0x0000BE, own}) {
             field->image_blend = backdrop;
             game.frames(1);

@@ -76,7 +76,7 @@ TEST_F(HardKingScreenshotTest, TheBarsLetTheGlowThroughTheirSides) {
     for (int i = 0; i < GBORVAK_BARS; ++i) v.bargraph[i] = 0.9;
     game.frames(1);
     const Screenshot shot = shot_kept_as("hard_king_bar_sides");
-    for (int i : {1, 5, 19}) {
+    for (int i : {1, 2, 5, 18, 19}) {  // every bar stands now, the even ones too
         SCOPED_TRACE(i);
         const int x = 44 * i + 22, y = 40;
         const int core = red_of(shot.color(x, y)), side = red_of(shot.color(x + 16, y)), glow = red_of(shot.color(x + 24, y));

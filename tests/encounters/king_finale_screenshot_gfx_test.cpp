@@ -97,6 +97,8 @@ int count_colour(const Screenshot& shot, Region r, int hex) { return shot.count(
 constexpr Region kAboveTheBox{0, 0, 639, 249};
 constexpr Region kHpBar{275, 400, 389, 420};  // the status bar's yellow HP bar at full HP
 
+constexpr int kMoon = 0x513869;  // the crescent over the city
+
 bool pale(int c) { return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0xB0; }
 
 // Above the city strip's box, from the left edge to the right: some building in every column.
@@ -148,9 +150,17 @@ struct Place {
 };
 
 const Place kPlaces[] = {
-    {"city", {{turn_24::kCity + 2, turn_24::kCity + 150}}, no_bare_sky},
+    {"city", {{turn_24::kCity + 2, turn_24::kCity + 150}},
+     [](const Screenshot& s) {
+         no_bare_sky(s);
+         EXPECT_GT(count_colour(s, {65, 30, 100, 70}, kMoon), 200) << "the moon, not yet drifted left";
+     }},
     // Late in the flight the near blocks have drifted far off: the far city still fills the sky.
-    {"city_late", {{turn_24::kCity + 2, turn_24::kCity + 1000}}, no_bare_sky},
+    {"city_late", {{turn_24::kCity + 2, turn_24::kCity + 1000}},
+     [](const Screenshot& s) {
+         no_bare_sky(s);
+         EXPECT_GT(count_colour(s, {15, 30, 50, 70}, kMoon), 200) << "the moon, drifted to the left edge";
+     }},
     // A wall of the colour puzzle: a green, a red and a blue bone in the box.
     {"puzzle", {{turn_24::kCity + 2, turn_24::kCity + 610}},
      [](const Screenshot& s) {
@@ -212,6 +222,7 @@ const Place kPlaces[] = {
     {"core_wall_seam", {{turn_24::kCoreWall, turn_24::kCoreWall + 80}},
      [](const Screenshot& s) {
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x4c4c5e), 100000) << "the wall";
+         EXPECT_GT(count_colour(s, {270, 90, 400, 235}, 0x3a64c8), 1000) << "the skeleton's jacket before it";
          for (int x = 0; x < 640; ++x) {
              int run = 0, longest = 0;
              for (int y = 0; y < 240; ++y) {

@@ -49,7 +49,7 @@ protected:
             for (int x = 0; x < w * frames; ++x) {
                 int c = frame_colors[static_cast<size_t>(x / w)];
                 std::uint8_t* p = &rgba[(static_cast<size_t>(y) * w * frames + x) * 4];
-                p[0] = c & 255, p[1] = (c >> 8) & 255, p[2] = (c >> 16) & 255, p[3] = 255;
+                p[0] = red_of(c), p[1] = green_of(c), p[2] = blue_of(c), p[3] = 255;
             }
         return Assets::get().add_sprite("", w, h, frames, rgba, MaskKind::Rectangle, ox, oy);
     }

@@ -173,6 +173,7 @@ TEST_F(Surfaces, TheWindowTakesRoundedSizesAndFullscreenLetterboxes) {
     Screenshot p = shot_kept_as("window_rounded");
     EXPECT_EQ(p.width, 880);
     EXPECT_EQ(p.height, 661);
+    EXPECT_EQ(p.color(440, 330), kRed) << "the room stretched over the whole window";
     window::set_fullscreen(true);  // the null display: 1920×1080, so scale 2.25 at (240, 0)
     frame();
     p = shot_kept_as("window_fullscreen");
