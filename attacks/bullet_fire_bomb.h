@@ -111,7 +111,8 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
-    void on_user(int event) override { battle_bullet::on_user(event); }
+    // Karma like any bullet, not the fire family's heavy hit.
+    void on_user(int event) override { battle_bullet::on_user(event); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 // A ring of six at its alarm 0, and another each time it hits the soul.
@@ -138,5 +139,6 @@ public:
 
     void on_create() override;
     void on_alarm(int n) override;
-    void on_user(int event) override { battle_bullet::on_user(event); }
+    // Karma like any bullet, not the fire family's heavy hit.
+    void on_user(int event) override { battle_bullet::on_user(event); }  // NOLINT(bugprone-parent-virtual-call)
 };
