@@ -93,8 +93,8 @@ TEST_F(SoulModesScreenshotTest, TheGhostRunsAheadHalfSeen) {
     const int purple = 0xD935D5;
     EXPECT_EQ(shot.color(static_cast<int>(soul.x), 320), purple);
     const int twin = shot.color(static_cast<int>(soul.xx), 320);
-    EXPECT_NEAR(red_of(twin), 0xD5 * 3 / 4, 3) << "the twin at three quarters";
-    EXPECT_NEAR(blue_of(twin), 0xD9 * 3 / 4, 3);
+    EXPECT_NEAR(red_of(twin), 0xD5 * 0.75, 3) << "the twin at three quarters";
+    EXPECT_NEAR(blue_of(twin), 0xD9 * 0.75, 3);
 }
 
 TEST_F(SoulModesScreenshotTest, TimeStopInvertsACircleThenGreysTheWorld) {

@@ -25,8 +25,10 @@ TEST_F(TextGlyphs, APageOfNewCharactersDrawsAsTheyDoOneByOne) {
     set_font(together);
     draw_text(0, 0, line);
     set_font(alone);
-    for (size_t i = 0; i < line.size(); i += 3)
-        draw_text(static_cast<double>(i / 3 * 16), 20, line.substr(i, 3));
+    for (size_t i = 0; i < line.size(); i += 3) {
+        const size_t triple = i / 3;
+        draw_text(static_cast<double>(triple * 16), 20, line.substr(i, 3));
+    }
     end_frame();
     Screenshot p = shot_kept_as("glyphs_page");
     int lit = 0;

@@ -50,8 +50,11 @@ SoulContrast measure_at(const Screenshot& shot, const std::vector<std::pair<int,
     for (auto [x, y] : shape) left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
                               bottom = std::max(bottom, y);
     const int w = right - left + 3, h = bottom - top + 3;
-    inside.assign(static_cast<size_t>(w * h), 0);
-    auto at = [&](int x, int y) -> char& { return inside[static_cast<size_t>((y - top + 1) * w + (x - left + 1))]; };
+    inside.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto at = [&](int x, int y) -> char& {
+        const int cell = (y - top + 1) * w + (x - left + 1);
+        return inside[static_cast<size_t>(cell)];
+    };
     for (auto [x, y] : shape) {
         at(x, y) = 1;
         c.heart += 1;
