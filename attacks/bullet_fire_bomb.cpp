@@ -272,7 +272,8 @@ void bullet_fire_mother2::on_alarm(int n) {
 
 void bullet_fire_mother2::on_user(int event) {
     if (event == BATTLE_BULLET_EVENT_SOUL_COLLISION) ring();
-    battle_bullet::on_user(event);  // NOLINT(bugprone-parent-virtual-call): karma, not fire's heavy hit
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): karma, not the fire family's heavy hit
+    battle_bullet::on_user(event);
 }
 
 void bullet_fire_mother3::on_create() {

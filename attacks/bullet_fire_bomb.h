@@ -112,7 +112,8 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     // Karma like any bullet, not the fire family's heavy hit.
-    void on_user(int event) override { battle_bullet::on_user(event); }  // NOLINT(bugprone-parent-virtual-call)
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    void on_user(int event) override { battle_bullet::on_user(event); }
 };
 
 // A ring of six at its alarm 0, and another each time it hits the soul.
@@ -140,5 +141,6 @@ public:
     void on_create() override;
     void on_alarm(int n) override;
     // Karma like any bullet, not the fire family's heavy hit.
-    void on_user(int event) override { battle_bullet::on_user(event); }  // NOLINT(bugprone-parent-virtual-call)
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    void on_user(int event) override { battle_bullet::on_user(event); }
 };
