@@ -11,7 +11,7 @@ packages=(
     libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev libzstd-dev
     libbox2d-dev libkissfft-dev fonts-unifont fonts-dejavu-core fonts-wqy-zenhei xfonts-wqy fonts-comic-neue
-    xvfb xdotool x11-apps
+    xvfb xdotool x11-apps python3
 )
 
 install_missing() {
@@ -41,7 +41,16 @@ case "${1:-}" in
     test)
         install_missing
         build asan
-        ctest --preset asan
+        if [[ "${WYRDFOLD_SKIP_GFX:-}" == 1 ]]; then
+            # Left out by their label rather than skipped inside: a GL driver that fails to load
+            # leaks, and the leak checker would fail every test that tried it.
+            echo "GL renderer: none asked for; WYRDFOLD_SKIP_GFX=1 leaves out the tests that draw (label gfx)"
+            ctest --preset asan -LE gfx
+        else
+            # The GL the tests draw with, opened as they open it: without one the run stops here.
+            ctest --preset asan -R '^gfx\.renderer$' -V | sed -n 's/^[0-9]*: \(GL renderer: \)/\1/p'
+            ctest --preset asan
+        fi
         tests/fuzz/run.sh
         ;;
     *)

@@ -73,8 +73,8 @@ std::vector<mazeUnit> Bonemaze_Build(int w) {
 void bonemaze_gen::raise_walls() {
     const int side = static_cast<int>(w);
     for (size_t i = 0; i < maze_.size(); ++i) {
-        const double cx = xs + BONEMAZE_CELL_PX * static_cast<double>(i % side);
-        const double cy = ys + BONEMAZE_CELL_PX * static_cast<double>(i / side);
+        const int column = static_cast<int>(i % side), row = static_cast<int>(i / side);
+        const double cx = xs + BONEMAZE_CELL_PX * column, cy = ys + BONEMAZE_CELL_PX * row;
         for (const wallUnit& wall : maze_[i].wall) {
             if (wall.des) continue;
             const double toward = 90.0 * wall.dir;
@@ -102,7 +102,8 @@ void bonemaze_gen::place_buttons() {
     engine::rng().shuffle(middle);
     const int places[] = {middle[0], middle[1], middle[2], cells - 1};
     for (int k = 0; k < 4; ++k) {
-        const double cx = xs + BONEMAZE_CELL_PX * (places[k] % side), cy = ys + BONEMAZE_CELL_PX * (places[k] / side);
+        const int column = places[k] % side, row = places[k] / side;
+        const double cx = xs + BONEMAZE_CELL_PX * column, cy = ys + BONEMAZE_CELL_PX * row;
         auto* button = engine::rt().create_at_depth<zy_button>(cx - 12, cy - 12, DEPTH_BULLET);
         button->image_blend = kButtons[k].colour;
         button->image_xscale = button->image_yscale = kButtons[k].scale;

@@ -135,8 +135,9 @@ void bullet_fire_bigbomb2::burst() {
     for (int i = 0; i < 6; ++i) burst_fireball(x, y, _clock * 3 + i * 60 + _offset, speed, 240);
 }
 
+// Unlike the first big bomb, the second hurts however far it has faded.
 void bullet_fire_bigbomb2::on_user(int event) {
-    fire_base::on_user(event);
+    fire_base::on_user(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 // ---------------------------------------------------------------- the small bomb
@@ -271,6 +272,7 @@ void bullet_fire_mother2::on_alarm(int n) {
 
 void bullet_fire_mother2::on_user(int event) {
     if (event == BATTLE_BULLET_EVENT_SOUL_COLLISION) ring();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): karma, not the fire family's heavy hit
     battle_bullet::on_user(event);
 }
 

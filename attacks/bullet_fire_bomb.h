@@ -111,6 +111,8 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
+    // Karma like any bullet, not the fire family's heavy hit.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void on_user(int event) override { battle_bullet::on_user(event); }
 };
 
@@ -138,5 +140,7 @@ public:
 
     void on_create() override;
     void on_alarm(int n) override;
+    // Karma like any bullet, not the fire family's heavy hit.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void on_user(int event) override { battle_bullet::on_user(event); }
 };

@@ -198,8 +198,7 @@ void bullet_zk::on_cleanup() {
 // ---------------------------------------------------------------- the rotating cannon
 
 void bullet_zk_rotate::on_step() {
-    battle_bullet::on_step();
-    step_cycle();
+    bullet_zk::on_step();
     x = centerx + attack_math::along_x(len, dir);
     y = centery + attack_math::along_y(len, dir);
     _angle = dir + _angle_offset;

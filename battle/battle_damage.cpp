@@ -91,7 +91,9 @@ void battle_damage::draw_digits() const {
     const int sprite = engine::sprite_number("spr_battle_damage");
     const engine::Sprite* s = engine::Assets::get().sprite(sprite);
     const double width = s ? s->width : 0, step = width + 1;
-    double at = n % 2 == 1 ? xstart - (n - 1) * step / 2 : xstart - width / 2 - (n / 2 - 1) * step;
+    const int pairs_left_of_centre = n / 2 - 1;  // an even count centres between two digits
+    double at = n % 2 == 1 ? xstart - (n - 1) * step / 2
+                           : xstart - width / 2 - pairs_left_of_centre * step;
     for (int i = 0; i < n; ++i, at += step)
         gfx::draw_sprite_ext(sprite, digits[i] - '0', at, y, 1, 1, 0, static_cast<int>(color), 1);
 }

@@ -33,7 +33,8 @@ std::filesystem::path scratch_dir() {
 std::vector<std::int16_t> music(double seconds) {
     std::vector<std::int16_t> out(static_cast<std::size_t>(seconds * kRate) * 2);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        double t = static_cast<double>(i / 2) / kRate;
+        const std::size_t frame = i / 2;  // two channels per frame
+        double t = static_cast<double>(frame) / kRate;
         out[i] = static_cast<std::int16_t>(8000 * (std::sin(2 * std::numbers::pi * 220 * t) +
                                                    std::sin(2 * std::numbers::pi * 1337 * t)));
     }

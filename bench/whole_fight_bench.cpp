@@ -55,7 +55,7 @@ bool rt_in_battle() {
 std::string frame_group() {
     engine::Runtime& rt = engine::rt();
     const engine::RoomDef* room = rt.room_def();
-    const std::string room_name = room && !room->name.empty() ? room->name : "no_room";
+    std::string room_name = room && !room->name.empty() ? room->name : "no_room";
     if (room_name != "room_battle") return room_name;
     engine::Instance* turn = rt.first(battle_turn::type_number());
     if (!turn) return "menus";
@@ -219,7 +219,7 @@ void BM_WholeFightDrawn(benchmark::State& state, bool warm) {
     state.counters["worst_ms"] = worst;
     state.counters["frames_over_16.7ms"] = over;
     state.counters["highest_turn_mean_ms"] = highest_mean;
-    state.counters["frames"] = frames / kRuns;
+    state.counters["frames"] = static_cast<double>(frames) / kRuns;
     state.counters["runs_gone_otherwise"] = g_gone_otherwise;
     state.counters["battle_rss_mib"] = runs.battle_rss_mib;
     report(warm ? "warm shader cache" : "empty shader cache", runs);

@@ -54,6 +54,7 @@ public:
     }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Class names a class, not a value
 #define WYRD_KEY_BUTTON(Class, Number, Key, Frame)          \
     class Class : public key_button {                       \
         WYRD_OBJECT(Class, key_button)                      \
@@ -62,6 +63,7 @@ public:
         int frame() const override { return Frame; }        \
     };                                                      \
     WYRD_REGISTER_OBJECT(Class, Number)
+// NOLINTEND(bugprone-macro-parentheses)
 
 WYRD_KEY_BUTTON(Controlller_z, 1021, 'Z', 0);
 WYRD_KEY_BUTTON(Controlller_x, 1022, 'X', 1);

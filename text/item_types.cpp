@@ -131,6 +131,7 @@ public:
     }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Class names a class, not a value
 #define WYRD_FOOD(Class, Number, Name, Slot, Heal, Text)            \
     class Class : public food_item {                                \
         WYRD_OBJECT(Class, food_item)                               \
@@ -141,6 +142,7 @@ public:
         }                                                           \
     };                                                              \
     WYRD_REGISTER_OBJECT(Class, Number)
+// NOLINTEND(bugprone-macro-parentheses)
 
 WYRD_FOOD(item_Pie, ITEM_PIE, "Pie", 1, 99,
           "{font 4}* 你吃掉了派。{sleep 30}&* 还是伯瓦克烤的那种味道。&* 你的HP回满了！");

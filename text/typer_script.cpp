@@ -105,7 +105,7 @@ TyperItem TyperText::read_command(size_t open) const {
             tokens.add(codes_[i]);
         } else if (c == U'`') {
             tokens.toggle_quotes();
-        } else if (tokens.in_quotes) {
+        } else if (tokens.in_quotes) {  // NOLINT(bugprone-branch-clone): quotes keep ' ', '{', '}'
             tokens.add(c);
         } else if (c == U' ' || c == U'}') {
             tokens.finish();

@@ -13,10 +13,9 @@ hang from so that his breathing can stretch them.
 
 import math
 import os
-import re
 
 from puppet_art import (RED, TRIDENT, TRIDENT_TIP, ArtFile, Layer, box_of, edge_shade,
-                        king_head, outlined, union)
+                        king_head, outlined, union, write_origins)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -262,16 +261,5 @@ def write():
     return art.origins
 
 
-def write_origins(origins):
-    by_picture = dict(line.split(" origin=") for line in origins)
-    path = os.path.join(ROOT, "assets/manifest.txt")
-    with open(path) as f:
-        text = f.read()
-    text = re.sub(r"(art:hard_king_figure#(\w+)\s+)origin=\S+",
-                  lambda m: m.group(1) + "origin=" + by_picture[m.group(2)], text)
-    with open(path, "w") as f:
-        f.write(text)
-
-
 if __name__ == "__main__":
-    write_origins(write())
+    write_origins(write(), ["hard_king_figure"])

@@ -910,17 +910,17 @@ def write_skeleton():
     return art.origins
 
 
-def write_origins(origins):
-    """Each sprite of these pictures gets the origin its picture was drawn around."""
+def write_origins(origins, art_files):
+    """Each sprite drawn from these art files gets the origin its picture was drawn around."""
     by_picture = dict(line.split(" origin=") for line in origins)
     path = os.path.join(ROOT, "assets/manifest.txt")
     with open(path) as f:
         text = f.read()
-    text = re.sub(r"(art:(?:king|skeleton)_puppet#(\w+)\s+)origin=\S+",
+    text = re.sub(r"(art:(?:%s)#(\w+)\s+)origin=\S+" % "|".join(art_files),
                   lambda m: m.group(1) + "origin=" + by_picture[m.group(2)], text)
     with open(path, "w") as f:
         f.write(text)
 
 
 if __name__ == "__main__":
-    write_origins(write_king() + write_skeleton())
+    write_origins(write_king() + write_skeleton(), ["king_puppet", "skeleton_puppet"])

@@ -2,8 +2,8 @@
 """Draws the drake Wendrake, who keeps the shop and runs the practice fight, and writes him
 as a pixel-art source.
 
-    tools/wendrake_art.py   rewrites assets/art/wendrake.txt and prints each picture's origin
-                            for assets/manifest.txt
+    tools/wendrake_art.py   rewrites assets/art/wendrake.txt and the origins of its sprites in
+                            assets/manifest.txt
 
 He is drawn at half the size the shop and the battle show him, in three parts stacked by
 their origins (face over body over legs, 60 and 80 px apart on screen), facing the player:
@@ -12,7 +12,7 @@ teal scales, a cream muzzle, ivory horns, a purple hoodie from the ruin's stone,
 
 import os
 
-from puppet_art import ArtFile, Layer, box_of, outlined, union
+from puppet_art import ArtFile, Layer, box_of, outlined, union, write_origins
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -130,7 +130,7 @@ def main():
     links = [tail_link(False), tail_link(True)]
     art.picture("tail", "A link of his tail, and its spade tip.", links, box_of(*links), (2.5, 2.5))
     art.write(os.path.join(ROOT, "assets/art/wendrake.txt"))
-    print("\n".join(art.origins))
+    write_origins(art.origins, ["wendrake"])
 
 
 if __name__ == "__main__":

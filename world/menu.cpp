@@ -313,10 +313,11 @@ void menu::title_keys() {
         }
         return;
     }
-    if (Input_IsPressed(INPUT_LEFT) && _choice == 1) _choice = 0, highlight_title();
+    const bool back_to_first = (Input_IsPressed(INPUT_LEFT) && _choice == 1) ||
+                               (Input_IsPressed(INPUT_UP) && _choice == 2);
+    if (back_to_first) _choice = 0, highlight_title();
     else if (Input_IsPressed(INPUT_RIGHT) && _choice == 0) _choice = 1, highlight_title();
     else if (Input_IsPressed(INPUT_DOWN) && _choice < 2) _choice = 2, highlight_title();
-    else if (Input_IsPressed(INPUT_UP) && _choice == 2) _choice = 0, highlight_title();
     else if (Input_IsPressed(INPUT_CONFIRM)) {
         if (_choice == 0) {
             Player_Load(0);

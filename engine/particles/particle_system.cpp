@@ -115,7 +115,7 @@ void ParticleSystem::forget_unused_kinds() {
     for (size_t i = 0; i < kinds_.size(); ++i)
         if (renumber[i] == 0) {
             renumber[i] = static_cast<int>(kept);
-            kinds_[kept++] = std::move(kinds_[i]);
+            kinds_[kept++] = kinds_[i];
         }
     kinds_.resize(kept);
     for (Particle& p : particles_) p.kind = static_cast<std::uint16_t>(renumber[p.kind]);

@@ -11,7 +11,7 @@ ScriptRegistry& ScriptRegistry::get() {
     return registry;
 }
 
-void ScriptRegistry::add(std::string name, ScriptFunction fn) {
+void ScriptRegistry::add(const std::string& name, ScriptFunction fn) {
     if (!scripts_.emplace(name, fn).second) {
         std::fprintf(stderr, "script %s registered twice\n", name.c_str());
         std::abort();

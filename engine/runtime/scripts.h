@@ -52,7 +52,7 @@ using ScriptFunction = Value (*)(const ScriptArgs&);
 class ScriptRegistry {
 public:
     static ScriptRegistry& get();
-    void add(std::string name, ScriptFunction fn);
+    void add(const std::string& name, ScriptFunction fn);
     bool exists(std::string_view name) const;
     // Nothing, when no script has that name; more than 15 arguments are refused the same way.
     std::optional<Value> call(std::string_view name, std::span<const Value> args) const;

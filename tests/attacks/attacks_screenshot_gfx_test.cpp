@@ -1,7 +1,6 @@
 // The attacks as a player sees them, drawn by the real GL renderer over a turn in progress:
 // beams at full width, the backgrounds behind the box, the fire family, and the king's spear
 // and swipe.
-#include <cstdlib>
 
 #include "attacks/beam_type.h"
 #include "attacks/btbg_emblem.h"
@@ -23,25 +22,6 @@ namespace {
 
 constexpr int kWhite = 0xFFFFFF, kBlack = 0;
 
-int red(int c) {
-    return c & 255;
-}
-int green(int c) {
-    return (c >> 8) & 255;
-}
-int blue(int c) {
-    return (c >> 16) & 255;
-}
-
-// Pixels in the rectangle for which the test holds.
-template <class Test>
-int count_where(const Screenshot& s, int x1, int y1, int x2, int y2, Test test) {
-    int n = 0;
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) n += test(s.color(x, y)) ? 1 : 0;
-    return n;
-}
-
 }  // namespace
 
 class AttackScreenshotTest : public AttackTest {
@@ -49,17 +29,8 @@ protected:
     AttackScreenshotTest() : AttackTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         AttackTest::SetUp();
-    }
-
-    // The frame just drawn; also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set, to look at.
-    Screenshot shot(const char* name) {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))
-            engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-        return s;
     }
 };
 
@@ -75,7 +46,7 @@ TEST_F(AttackScreenshotTest, BeamsAtFullWidthCrossTheBox) {
     ext->xTarget = 560, ext->yTarget = 90, ext->angleStart = 300, ext->angleTarget = 250, ext->xScale = 2,
     ext->yScale = 2;
     game.frames(60);  // past the opening (49) and into the pulse
-    Screenshot s = shot("beams");
+    Screenshot s = shot_kept_as("attacks_beams");
     // The white beam: its core is white from under the head down past the box.
     for (int y : {160, 240, 320, 440}) EXPECT_EQ(s.color(320, y), kWhite) << "y " << y;
     // The orange beam is its colour where it crosses the box's inside, away from the white one.
@@ -108,25 +79,25 @@ TEST_F(AttackScreenshotTest, BackgroundsSitBehindTheBoxDarkerThanTheBullets) {
     eye->time = 30;
     for (int i = 0; i < 6; ++i) engine::rt().create_at_depth<btbg_bones>(40 + 110 * i, -20, -99);
     game.frames(44);  // the lava at its brightest, the eye on its second colour
-    Screenshot s = shot("backgrounds");
+    Screenshot s = shot_kept_as("attacks_backgrounds");
     // The box still reads: its frame white, its inside black over everything behind it.
     EXPECT_EQ(s.color(320, 252), kWhite);
     EXPECT_EQ(s.color(320 - 40, 320 + 40), kBlack);
     // The lava below and beside the box: dark red, never as bright as a bullet.
     int lava = s.color(20, 350);
-    EXPECT_GT(red(lava), green(lava));
-    EXPECT_GT(red(lava), blue(lava));
-    EXPECT_LT(red(lava), 220);
+    EXPECT_GT(red_of(lava), green_of(lava));
+    EXPECT_GT(red_of(lava), blue_of(lava));
+    EXPECT_LT(red_of(lava), 220);
     // The city: purple-tinted blocks, darker than the bullets' colours.
     int block = s.color(60, 200);
-    EXPECT_GT(blue(block), green(block)) << "tinted toward the layers' purple";
-    EXPECT_LT(red(block) + green(block) + blue(block), 3 * 160);
+    EXPECT_GT(blue_of(block), green_of(block)) << "tinted toward the layers' purple";
+    EXPECT_LT(red_of(block) + green_of(block) + blue_of(block), 3 * 160);
     // The colour preview's eye, hopped 30 px right, in orange.
     EXPECT_GT(s.count(154, 40, 186, 60, engine::gfx::make_color(255, 160, 64)), 20);
     EXPECT_EQ(s.count(124, 40, 150, 60, engine::gfx::make_color(255, 160, 64)), 0);
     // The monster soul shows, dimmed, above the box.
     int soul_px = s.color(320, 175);
-    EXPECT_GT(red(soul_px), 60);
+    EXPECT_GT(red_of(soul_px), 60);
 }
 
 TEST_F(AttackScreenshotTest, TheCoreHallGlowsFromBelowAndTheEmblemShedsItsGhosts) {
@@ -143,23 +114,22 @@ TEST_F(AttackScreenshotTest, TheCoreHallGlowsFromBelowAndTheEmblemShedsItsGhosts
     engine::rt().create_at_depth<btbg_glow>(0, 0, -100);
     engine::rt().create_at_depth<btbg_orvesk_0>(320, 40, -200);
     game.frames(18);  // the first ghosts four times the pieces' size
-    Screenshot s = shot("core");
+    Screenshot s = shot_kept_as("attacks_core");
     // The brick wall, grey and dark behind everything; its mortar darker still.
     int brick = s.color(100, 60);
-    EXPECT_EQ(red(brick), green(brick));
-    EXPECT_LT(red(brick), 100);
+    EXPECT_EQ(red_of(brick), green_of(brick));
+    EXPECT_LT(red_of(brick), 100);
     // Through the wall's arches below y 320 the glow shows, warm and dim.
     int warm = s.color(80, 370);
-    EXPECT_GT(red(warm), blue(warm) + 20);
-    EXPECT_LT(red(warm) + green(warm) + blue(warm), 3 * 160);
+    EXPECT_GT(red_of(warm), blue_of(warm) + 20);
+    EXPECT_LT(red_of(warm) + green_of(warm) + blue_of(warm), 3 * 160);
     // The pillar stands out paler in front of the wall.
-    EXPECT_GT(green(s.color(560, 300)), green(brick));
+    EXPECT_GT(green_of(s.color(560, 300)), green_of(brick));
     // The emblem's three pieces, the middle one upside down, and their ghosts spreading around them.
     EXPECT_GT(s.count(280, 60, 300, 100, engine::gfx::make_color(200, 200, 208)), 20);
-    int ghost_light = 0;  // lighter than the wall, dimmer than a piece
-    for (int y = 0; y < 170; ++y)
-        for (int x = 230; x < 410; ++x) ghost_light += red(s.color(x, y)) > 90 && red(s.color(x, y)) < 180;
-    EXPECT_GT(ghost_light, 1500);
+    // Lighter than the wall, dimmer than a piece.
+    const auto ghost_light = [](int c) { return red_of(c) > 90 && red_of(c) < 180; };
+    EXPECT_GT(s.count_if(230, 0, 409, 169, ghost_light), 1500);
 }
 
 TEST_F(AttackScreenshotTest, ABigBombBurstsAndAHandLeavesItsTrailOfFire) {
@@ -169,7 +139,7 @@ TEST_F(AttackScreenshotTest, ABigBombBurstsAndAHandLeavesItsTrailOfFire) {
     hand->bad1 = 0, hand->bad2 = 300;
     hand->set_hspeed(2);
     game.frames(126);  // six bursts out of the bomb; the hand has left twelve fireballs behind it
-    Screenshot s = shot("fire");
+    Screenshot s = shot_kept_as("attacks_fire");
     // The bomb's core, white-hot, where it came to rest.
     EXPECT_EQ(s.color(160, 140), kWhite);
     // Its bursts: rings of flames spreading around it, outside the shrinking core.
@@ -190,10 +160,10 @@ TEST_F(AttackScreenshotTest, ARedSpearCrossesTheBoxUnderAnAquaSwipe) {
     swipe->attack = {BEAM_TYPE_BLUE};
     swipe->sped = 20;  // slow, so the shot catches the full crescent
     game.frames(62);
-    Screenshot s = shot("spear_swipe");
-    const auto reddish = [](int c) { return red(c) > 90 && green(c) < 40 && blue(c) < 40; };
-    const auto aqua = [](int c) { return red(c) < 60 && green(c) > 150 && blue(c) > 150; };
-    EXPECT_GT(count_where(s, 255, 255, 385, 385, reddish), 300) << "the spear, red, inside the box";
-    EXPECT_EQ(count_where(s, 0, 0, 640, 240, reddish), 0) << "clipped to the box";
-    EXPECT_GT(count_where(s, 160, 40, 480, 280, aqua), 600) << "the swipe's crescent in its colour";
+    Screenshot s = shot_kept_as("attacks_spear_swipe");
+    const auto reddish = [](int c) { return red_of(c) > 90 && green_of(c) < 40 && blue_of(c) < 40; };
+    const auto aqua = [](int c) { return red_of(c) < 60 && green_of(c) > 150 && blue_of(c) > 150; };
+    EXPECT_GT(s.count_if(255, 255, 384, 384, reddish), 300) << "the spear, red, inside the box";
+    EXPECT_EQ(s.count_if(0, 0, 639, 239, reddish), 0) << "clipped to the box";
+    EXPECT_GT(s.count_if(160, 40, 479, 279, aqua), 600) << "the swipe's crescent in its colour";
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr int kWhite = 0xFFFFFF, kBlack = 0;
 // Screenshot colours have red in the low byte, as the game's colours do.
 constexpr int kOrange = BONE_TINT_ORANGE, kAqua = BONE_TINT_AQUA;
+const int kWarning = engine::gfx::make_color(0xa0, 0x14, 0x14);  // the dark red of a wall about to rise
 
 }  // namespace
 
@@ -23,7 +24,7 @@ protected:
     BoneScreenshotTest() : BattleTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         BattleTest::SetUp();
         battle_test_setup().time = -1;
         battle_test_setup().bullets = 0;
@@ -33,12 +34,6 @@ protected:
         game.frames(20);
         soul().stinv = 1;
         soul().x = 380, soul().y = 262;  // out of the way, in the box's top-right corner
-    }
-
-    Screenshot shot() {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        return s;
     }
 };
 
@@ -50,13 +45,13 @@ TEST_F(BoneScreenshotTest, AWallRisesBehindItsWarningAndStaysInTheBox) {
     orange.type = BULLET_TYPE_ORANGE;
     cr_bonewall(orange);
     game.frames(5);
-    Screenshot warning = shot();
+    Screenshot warning = shot_kept_as("bone_wall_warning");
     // The square covers the row before any bone shows.
-    int r = warning.color(300, 375) & 0xFF;
-    EXPECT_GT(r, 0x60);
-    EXPECT_LT((warning.color(300, 375) >> 16) & 0xFF, 0x40);
+    EXPECT_GT(red_of(warning.color(300, 375)), 0x60);
+    EXPECT_LT(blue_of(warning.color(300, 375)), 0x40);
+    EXPECT_GT(warning.count(256, 358, 384, 384, kWarning), 2000);  // all along the floor
     game.frames(12);
-    Screenshot up = shot();
+    Screenshot up = shot_kept_as("bone_wall_up");
     for (int i = 0; i < 12; ++i) {
         int bx = 262 + 10 * i;
         EXPECT_EQ(up.color(bx, 372), kWhite) << i;       // the shaft
@@ -74,7 +69,7 @@ TEST_F(BoneScreenshotTest, AMazeStandsInTheBoxWithItsFourButtons) {
     gen->xs = gen->ys = 275;
     gen->enable_puzzle = 1;
     game.frames(50);
-    Screenshot s = shot();
+    Screenshot s = shot_kept_as("bone_maze");
     // The border: the top edge of the first cell and the left edge of the last row.
     EXPECT_EQ(s.color(275, 260), kWhite);
     EXPECT_EQ(s.color(260, 365), kWhite);
@@ -87,12 +82,12 @@ TEST_F(BoneScreenshotTest, ArrowsFanOutAroundTheSpawnerAndTheHunterShowsAboveThe
     auto* hunter = engine::rt().create_at_depth<bullet_bone_arrow_kessra>(480, 140, DEPTH_TOP);
     hunter->set_direction(180);
     game.frames(45);
-    Screenshot s = shot();
+    Screenshot s = shot_kept_as("bone_arrows");
     EXPECT_GT(s.count(100, 20, 300, 220, kWhite), 200);                     // the arrows round the spawner
-    int red = 0;  // the hunter's red head
-    for (int y = 100; y <= 180; ++y)
-        for (int x = 340; x <= 480; ++x) red += (s.color(x, y) & 0xFF) > 0xC0 && ((s.color(x, y) >> 8) & 0xFF) < 0x60;
-    EXPECT_GT(red, 10);
+    EXPECT_GT(s.count(100, 20, 300, 220, kBlack), 35000);                   // on the room's black
+    EXPECT_EQ(s.color(320, 252), kWhite);                                   // above the box
+    const auto red_head = [](int c) { return red_of(c) > 0xC0 && green_of(c) < 0x60; };  // the hunter's
+    EXPECT_GT(s.count_if(340, 100, 480, 180, red_head), 10);
     EXPECT_EQ(s.count(200 - 3, 120 - 3, 200 + 3, 120 + 3, kWhite), 0);      // the spawner itself is unseen
 }
 
@@ -115,7 +110,7 @@ TEST_F(BoneScreenshotTest, TheVariantsDrawWhereTheyStand) {
     flake->image_angle = 90;
     flake->image_blend = kAqua;
     game.frames(1);
-    Screenshot s = shot();
+    Screenshot s = shot_kept_as("bone_variants");
     EXPECT_GT(s.count(355, 310, 375, 330, kAqua), 10);   // the ring bone, on its radius to the right
     EXPECT_GT(s.count(310, 330, 330, 350, kWhite), 10);  // the ray bone, white whatever its tint
     EXPECT_EQ(s.color(290, 290), kWhite);                 // the pseudo-3D bone facing the player

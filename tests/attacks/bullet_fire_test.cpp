@@ -102,7 +102,7 @@ TEST_F(FireTest, HittingTheSoulPutsOutTheYellowFireball) {
 
 TEST_F(FireTest, TheYellowSoulsShotPutsOutTheYellowFireball) {
     int shot = battle_util::object_named("bullet_player");
-    if (shot < 0) GTEST_SKIP() << "the yellow soul's shot is not in the game yet";
+    ASSERT_GE(shot, 0);
     auto* g = engine::rt().create<bullet_fire_HGB_yellow>(100, 100);
     engine::rt().create(shot, 100, 100);
     game.frames(1);

@@ -122,8 +122,6 @@ TEST_F(BattleTest, TurnInfoKeepsWhatAnyTurnWroteAndDefaultsTheRest) {
 }
 
 TEST_F(BattleTest, QueuedRepliesHoldTheDialogStateUntilTheyAreGone) {
-    if (!engine::ObjectRegistry::get().find("text_typer"))
-        GTEST_SKIP() << "the text typer is not built in";
     battle_test_setup().reply = "* The test enemy answers.";
     enter_battle();
     Battle_EndMenu();
@@ -154,8 +152,6 @@ TEST_F(BattleTest, WithNoEnemyLeftTheBattleIsWonAndEnds) {
     engine::rt().destroy(engine::rt().find(static_cast<engine::InstanceId>(Battle_GetEnemy(1))));
     EXPECT_EQ(Battle_GetEnemyNumber(), 0);
     game.frames(1);
-    if (!engine::ObjectRegistry::get().find("text_typer"))
-        GTEST_SKIP() << "the text typer is not built in";
     EXPECT_EQ(Battle_GetState(), BATTLE_STATE_RESULT);
     Battle_SetDialog("");
     game.frames(2);

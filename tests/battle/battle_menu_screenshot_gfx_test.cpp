@@ -29,7 +29,7 @@ protected:
     MenuScreenshotTest() : BattleTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         BattleTest::SetUp();
         while (Item_GetNumber() > 0) Item_Remove(0);
         enter_battle();
@@ -37,16 +37,10 @@ protected:
         Player_SetHp(10);
         game.frames(3);
     }
-
-    Screenshot screenshot() {
-        Screenshot shot;
-        EXPECT_TRUE(take_screenshot(shot));
-        return shot;
-    }
 };
 
 TEST_F(MenuScreenshotTest, TheButtonMenuShowsTheHeartOnTheLitFightButton) {
-    Screenshot shot = screenshot();
+    Screenshot shot = shot_kept_as("battle_menu_buttons");
     ASSERT_EQ(shot.width, 640);
     // The buttons' frames: FIGHT lit, ACT and MERCY idle, ITEM greyed with nothing to use.
     EXPECT_EQ(shot.color(33, 433), kLit);
@@ -64,8 +58,8 @@ TEST_F(MenuScreenshotTest, TheButtonMenuShowsTheHeartOnTheLitFightButton) {
     EXPECT_EQ(shot.color(295, 410), kHpMaxRed);
     EXPECT_EQ(shot.color(320, 252), kWhite);  // the box's top frame
     game.frames(60);
-    shot = screenshot();
-    EXPECT_TRUE(any_in(shot, 60, 270, 200, 300, kWhite));
+    shot = shot_kept_as("battle_menu_narration");
+    EXPECT_TRUE(any_in(shot, 75, 270, 200, 300, kWhite));  // past the star the box opened with
     EXPECT_TRUE(any_in(shot, 30, 401, 120, 420, kWhite));  // the name and LV
 }
 
@@ -80,7 +74,7 @@ TEST_F(MenuScreenshotTest, TheAimShowsTheTargetBoardAndTheCursor) {
     Anim_Destroy(static_cast<double>(knife->id()), "_aim_x");
     knife->_aim_x = 400;
     game.frames(1);
-    Screenshot shot = screenshot();
+    Screenshot shot = shot_kept_as("battle_menu_aim");
     // The board: a white line down its middle, bright within 12 px, stripes further out.
     EXPECT_EQ(shot.color(320, 320), kWhite);
     EXPECT_EQ(shot.color(326, 320), gfx::make_color(120, 220, 110));

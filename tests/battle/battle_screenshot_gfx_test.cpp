@@ -16,7 +16,7 @@ protected:
     BattleScreenshotTest() : BattleTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         BattleTest::SetUp();
     }
 };
@@ -33,8 +33,7 @@ TEST_F(BattleScreenshotTest, ATurnInProgressShowsTheBoxTheSoulAndTheBullet) {
     auto* clipped = engine::rt().create<test_bullet>(320 + 65, 300);
     clipped->image_xscale = clipped->image_yscale = 4;
     game.frames(1);
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("battle_turn");
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
     // The box: 130 px square about (320, 320), framed 5 px wide in white.

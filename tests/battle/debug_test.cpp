@@ -16,33 +16,10 @@
 #include "engine/platform/window.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/support/game_harness.h"
-#include "tests/text/stand_ins.h"
 
 namespace {
 
 namespace in = engine::input;
-
-// The king and his backdrop come from the king fight; where they are not built yet, stand-ins
-// of their names take their place.
-class stand_in_backdrop : public engine::Instance {
-    WYRD_OBJECT(stand_in_backdrop, engine::Instance)
-public:
-    double rtx = 0;
-    WYRD_FIELD(rtx);
-};
-
-// Object types join the table before a runtime exists; the king's is shared with the text tests.
-struct StandIns {
-    StandIns() {
-        TextStandIns_Register();
-        if (engine::ObjectRegistry::get().find("effect_borvak")) return;
-        static engine::ObjectRegistration<stand_in_backdrop> backdrop(9520, "effect_borvak");
-    }
-};
-
-engine::Instance* create_named(const char* name) {
-    return engine::rt().create(engine::ObjectRegistry::get().find(name)->number, 0, 0);
-}
 
 bool drew_text(double x, double y, const std::string& text) {
     for (const auto& r : engine::gfx::draw_log())
@@ -50,7 +27,7 @@ bool drew_text(double x, double y, const std::string& text) {
     return false;
 }
 
-class DebugOverlayTest : private StandIns, public ::testing::Test {
+class DebugOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.frames(1);
@@ -68,7 +45,7 @@ protected:
     GameHarness game;
 };
 
-class DebugOverlayBattleTest : private StandIns, public BattleTest {
+class DebugOverlayBattleTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
@@ -130,8 +107,10 @@ TEST_F(DebugOverlayTest, AAndCtrlHeldChangeTheGameSpeedEveryFrame) {
 
 TEST_F(DebugOverlayTest, SpaceTurnsTheKingsSpearAndNumpad2StepsTheBackdrop) {
     hold(in::kSpace, 3);  // nothing to turn yet
-    engine::Instance* king = create_named("enemy_Borvak");
-    engine::Instance* backdrop = create_named("effect_borvak");
+    // The king and his backdrop, reached by their names as the overlay reaches them.
+    engine::Instance* king = game.create_named("enemy_Borvak");
+    engine::Instance* backdrop = game.create_named("effect_borvak");
+    ASSERT_TRUE(king && backdrop);
     king->set_field("angle_spear", 10);
     hold(in::kSpace, 3);
     EXPECT_EQ(king->field("angle_spear").number(), 25);

@@ -60,13 +60,15 @@ TEST_F(BattleTest, TheKingsNarrationTellsTheHourOnATwelveHourDial) {
     engine::set_fixed_hour(-1);
 }
 
-// Enemies not yet built into the game leave their slots empty; the battle then is won at once.
+// Slots that name no enemy (-1, as the table's lookup gives for one not in the game) or a number
+// that is no enemy's stay empty when the battle starts.
 TEST_F(BattleTest, EncountersWhoseEnemiesDoNotExistFillNoSlot) {
-    if (engine::ObjectRegistry::get().find("enemy_VXTNEO")) GTEST_SKIP() << "the CORE is built in";
-    EXPECT_EQ(Encounter_GetEnemy(ENCOUNTER_CORE, 1), -1);
-    Encounter_Start(ENCOUNTER_CORE, false);
+    Encounter_Set(kTestEncounter, -1, test_bullet::type_number(), 99999, "* Nobody.");
+    Encounter_Start(kTestEncounter, false);
     game.frames(1);
+    ASSERT_NE(the_battle(), nullptr);
     EXPECT_EQ(Battle_GetEnemyNumber(), 0);
+    EXPECT_EQ(engine::rt().count(test_bullet::type_number()), 0);
 }
 
 TEST_F(BattleTest, StartingAnUndefinedEncounterDoesNothing) {

@@ -23,7 +23,7 @@ protected:
     GameoverScreenshotTest() : game(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         game.frames(1);
     }
 
@@ -39,12 +39,11 @@ TEST_F(GameoverScreenshotTest, TheTallyBoardShowsDeathsTurnsAndTheTotalInCoins) 
     Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_Y, 300);
     engine::rt().goto_room(engine::RoomRegistry::get().find("room_gameover")->number);
     game.frames(41);
-    Screenshot cracked;
-    ASSERT_TRUE(take_screenshot(cracked));
+    const Screenshot cracked = shot_kept_as("gameover_heart");
     EXPECT_GT(cracked.count(310, 290, 330, 310, kRed), 100);  // the breaking heart
+    EXPECT_EQ(cracked.count(0, 0, 639, 250, kBlack), 640 * 251);  // alone on the screen
     game.frames(180);
-    Screenshot board;
-    ASSERT_TRUE(take_screenshot(board));
+    const Screenshot board = shot_kept_as("gameover_board");
     ASSERT_EQ(board.width, 640);
     ASSERT_EQ(board.height, 480);
     // Every cell of the board holds white letters or digits, each at its place.

@@ -47,8 +47,8 @@ protected:
     LoopbackShooterTest() : SoulModeTest(loopback_platform()) {}
     void SetUp() override {
         SoulModeTest::SetUp();
-        if (engine::audio::current_mode() != engine::AudioMode::Loopback)
-            GTEST_SKIP() << "OpenAL's loopback device cannot be made here";
+        ASSERT_EQ(engine::audio::current_mode(), engine::AudioMode::Loopback)
+            << "OpenAL's loopback device cannot be made here";
     }
 };
 

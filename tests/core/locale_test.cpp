@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "core/lang.h"
 #include "engine/assets/assets.h"
@@ -48,6 +50,32 @@ TEST(GameLocale, TheGameLoadsEnglishFirstWithEveryKey) {
         ASSERT_TRUE(Lang_IsSpriteExists(key)) << key;
         const engine::Sprite* button = engine::Assets::get().sprite(static_cast<int>(Lang_GetSprite(key)));
         EXPECT_EQ(button->frames.size(), 2u) << key;  // idle and lit
+    }
+}
+
+// The pictures in the locale folders are drawn by the asset build, which writes them into its own
+// folder only; the committed copies the game reads are those, pixel for pixel, and no others.
+TEST(GameLocale, ItsPicturesAreTheOnesTheBuildDraws) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(WYRDFOLD_ASSET_DIR) / "locale", committed = fs::path(WYRDFOLD_SOURCE_DIR) / "locale";
+    auto pictures_in = [](const fs::path& root) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.path().extension() == ".png") found.push_back(fs::relative(entry.path(), root));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<fs::path> drawn = pictures_in(built);
+    EXPECT_EQ(drawn.size(), 12u);  // each language's five buttons and its menu letters
+    EXPECT_EQ(pictures_in(committed), drawn);
+    for (const fs::path& picture : drawn) {
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        std::vector<std::uint8_t> want, have;
+        ASSERT_TRUE(engine::load_png((built / picture).string(), w1, h1, want)) << picture;
+        const bool same = engine::load_png((committed / picture).string(), w2, h2, have) && w1 == w2 &&
+                          h1 == h2 && have == want;
+        EXPECT_TRUE(same) << "locale/" << picture.string() << " differs from what the build draws: copy "
+                          << (built / picture).string() << " over it";
     }
 }
 

@@ -11,17 +11,8 @@
 
 namespace {
 
-int red(int c) {
-    return c & 0xFF;
-}
-int green(int c) {
-    return (c >> 8) & 0xFF;
-}
-int blue(int c) {
-    return (c >> 16) & 0xFF;
-}
 bool purple(int c) {
-    return red(c) > 40 && blue(c) > 40 && green(c) < 16 && std::abs(red(c) - blue(c)) < 12;
+    return red_of(c) > 40 && blue_of(c) > 40 && green_of(c) < 16 && std::abs(red_of(c) - blue_of(c)) < 12;
 }
 
 }  // namespace
@@ -30,7 +21,7 @@ class CoreScreenshotTest : public BattleTest {
 protected:
     CoreScreenshotTest() : BattleTest(offscreen_platform()) {}
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         BattleTest::SetUp();
         Encounter_Start(ENCOUNTER_CORE, false);
         game.frames(100);  // the heat has settled at its floor
@@ -38,15 +29,14 @@ protected:
 };
 
 TEST_F(CoreScreenshotTest, PurpleHeatAtTheEdgesTheThermometerAndTheWayOut) {
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("core_fight");
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
     // The walls: black at the screen's edges, purple toward the middle, black between them.
     for (int x : {110, 600}) EXPECT_TRUE(purple(shot.color(x, 235))) << x << " " << std::hex << shot.color(x, 235);
-    EXPECT_LT(red(shot.color(1, 235)), 12);
-    EXPECT_LT(red(shot.color(638, 235)), 140);
-    EXPECT_GT(red(shot.color(638, 235)), red(shot.color(501, 235)));
+    EXPECT_LT(red_of(shot.color(1, 235)), 12);
+    EXPECT_LT(red_of(shot.color(638, 235)), 140);
+    EXPECT_GT(red_of(shot.color(638, 235)), red_of(shot.color(501, 235)));
     EXPECT_EQ(shot.color(320, 100), 0);
     // The thermometer at (200, 200): the red bulb, mercury 1.29 px a degree above it, and the
     // empty dark tube higher up.

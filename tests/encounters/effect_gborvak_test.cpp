@@ -42,7 +42,7 @@ protected:
     void SetUp() override { game.frames(1); }
 
     std::string write(const std::string& name, const std::vector<std::int16_t>& pcm, int channels) {
-        const std::string path = (game.folder() / name).string();
+        std::string path = (game.folder() / name).string();
         std::string error;
         EXPECT_TRUE(engine::audio::write_ogg(path, pcm, kRate, channels, 0.5f, error)) << error;
         return path;

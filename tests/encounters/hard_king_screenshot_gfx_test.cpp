@@ -18,11 +18,8 @@ namespace gfx = engine::gfx;
 // The white flash of the thrown trident fades out 40 frames after the intro's end.
 constexpr double kWhiteFlashLeft = 40;
 
-int red(int color) {
-    return color & 0xFF;
-}
 bool pure_red(int color) {
-    return (color & 0xFFFF00) == 0;
+    return green_of(color) == 0 && blue_of(color) == 0;
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ protected:
     HardKingScreenshotTest() : BattleTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         BattleTest::SetUp();
         global().language = LANGUAGE_ENGLISH;
         Encounter_Start(ENCOUNTER_KING_HARD, false);
@@ -50,8 +47,7 @@ TEST_F(HardKingScreenshotTest, TheBarsHangFromTheTopOfTheGrownWindowOverTheRedGl
     game.frames(5);
     for (int i = 0; i < GBORVAK_BARS; ++i) v.bargraph[i] = i % 2 ? 0.9 : 0.0;
     game.frames(1);
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("hard_king_bars");
     ASSERT_EQ(shot.width, 880);
     ASSERT_EQ(shot.height, 660);
     // An odd bar i stands (0.9 · 300 − 230 + 12 i) / 10 units of 12 px below y 10: dark red
@@ -62,13 +58,13 @@ TEST_F(HardKingScreenshotTest, TheBarsHangFromTheTopOfTheGrownWindowOverTheRedGl
         const int x = 44 * i + 22, bottom = 12 * units + 10;
         const int flame = shot.color(x, bottom - 6), glow = shot.color(x, bottom + 12);
         EXPECT_TRUE(pure_red(flame) && pure_red(glow)) << std::hex << flame << " " << glow;
-        EXPECT_LT(red(flame) + 60, red(glow));
+        EXPECT_LT(red_of(flame) + 60, red_of(glow));
     }
     // Between two bars, and under an even bar, only the glow.
-    EXPECT_GT(red(shot.color(44 * 2 + 22, 40)), 120);
-    EXPECT_GT(red(shot.color(44 * 19 + 22 - 22, 40)), 120);
+    EXPECT_GT(red_of(shot.color(44 * 2 + 22, 40)), 120);
+    EXPECT_GT(red_of(shot.color(44 * 19 + 22 - 22, 40)), 120);
     // The wheel's dark disc fills the bottom corners below the box.
-    EXPECT_LT(red(shot.color(440, 655)), 90);
+    EXPECT_LT(red_of(shot.color(440, 655)), 90);
 }
 
 // The bars are curtains of fire, not solid teeth: across a bar its core is darkest, its streaked
@@ -79,12 +75,11 @@ TEST_F(HardKingScreenshotTest, TheBarsLetTheGlowThroughTheirSides) {
     game.frames(5);
     for (int i = 0; i < GBORVAK_BARS; ++i) v.bargraph[i] = 0.9;
     game.frames(1);
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
-    for (int i : {1, 5, 19}) {
+    const Screenshot shot = shot_kept_as("hard_king_bar_sides");
+    for (int i : {1, 2, 5, 18, 19}) {  // every bar stands now, the even ones too
         SCOPED_TRACE(i);
         const int x = 44 * i + 22, y = 40;
-        const int core = red(shot.color(x, y)), side = red(shot.color(x + 16, y)), glow = red(shot.color(x + 24, y));
+        const int core = red_of(shot.color(x, y)), side = red_of(shot.color(x + 16, y)), glow = red_of(shot.color(x + 24, y));
         EXPECT_LT(core, side);
         EXPECT_LT(side, glow);
     }
@@ -100,8 +95,7 @@ TEST_F(HardKingScreenshotTest, TheColourWordsAreRingedOnTheWhiteBubble) {
         else game.frames(1);
     }
     game.frames(700);  // the page typed out
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("hard_king_colour_words");
     for (int colour : {0x00FFFF, 0xFFFF00}) {  // yellow and aqua, red in the low byte
         SCOPED_TRACE(colour);
         int word = 0, ringed = 0;

@@ -16,26 +16,11 @@
 
 namespace {
 
-int red(int c) {
-    return c & 0xFF;
-}
-int green(int c) {
-    return (c >> 8) & 0xFF;
-}
-int blue(int c) {
-    return (c >> 16) & 0xFF;
-}
-int count_where(const Screenshot& s, int x1, int y1, int x2, int y2, bool (*test)(int)) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += test(s.color(x, y));
-    return n;
-}
 bool pale(int c) {
-    return red(c) > 200 && green(c) > 200 && blue(c) > 200;
+    return red_of(c) > 200 && green_of(c) > 200 && blue_of(c) > 200;
 }
 bool crimson(int c) {
-    return red(c) > 90 && green(c) < 50 && blue(c) < 70;
+    return red_of(c) > 90 && green_of(c) < 50 && blue_of(c) < 70;
 }
 
 }  // namespace
@@ -44,15 +29,15 @@ class HardKingTurnsScreenshotTest : public BattleTest {
 protected:
     HardKingTurnsScreenshotTest() : BattleTest(offscreen_platform()) {}
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         BattleTest::SetUp();
         global().language = LANGUAGE_ENGLISH;
         Encounter_Start(ENCOUNTER_KING_HARD, false);
         game.frames(1);
     }
-    Screenshot shot() {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
+    // The frame in the grown window.
+    static Screenshot grown_window_shot(const char* name) {
+        Screenshot s = shot_kept_as(name);
         EXPECT_EQ(s.width, 880);
         EXPECT_EQ(s.height, 660);
         return s;
@@ -61,16 +46,16 @@ protected:
 
 TEST_F(HardKingTurnsScreenshotTest, TheIntroBrandishesTheSummonedTridentAsTheOldEdgeFliesOff) {
     game.frames(382 + 1);
-    const Screenshot s = shot();
-    EXPECT_GT(count_where(s, 640, 222, 716, 238, [](int c) { return red(c) > 200 && green(c) < 40 && blue(c) < 40; }),
+    const Screenshot s = grown_window_shot("hard_king_intro");
+    EXPECT_GT(s.count_if(640, 222, 716, 238, [](int c) { return red_of(c) > 200 && green_of(c) < 40 && blue_of(c) < 40; }),
               40)
         << "the trident's tines at (620, 230), held out in his fist";
-    EXPECT_GT(count_where(s, 180, 200, 460, 390, crimson), 800) << "his crimson cape";
-    EXPECT_GT(count_where(s, 296, 86, 344, 112, [](int c) { return red(c) > 150 && green(c) > 120 && blue(c) < 120; }),
+    EXPECT_GT(s.count_if(180, 200, 460, 390, crimson), 800) << "his crimson cape";
+    EXPECT_GT(s.count_if(296, 86, 344, 112, [](int c) { return red_of(c) > 150 && green_of(c) > 120 && blue_of(c) < 120; }),
               10)
         << "his gold crown";
-    EXPECT_GT(count_where(s, 100, 472, 400, 490, pale), 600) << "the old bottom edge, still standing";
-    EXPECT_LT(count_where(s, 640, 100, 646, 200, pale), 20) << "the old right edge has flown";
+    EXPECT_GT(s.count_if(100, 472, 400, 490, pale), 600) << "the old bottom edge, still standing";
+    EXPECT_LT(s.count_if(640, 100, 646, 200, pale), 20) << "the old right edge has flown";
 }
 
 TEST_F(HardKingTurnsScreenshotTest, TheDemoTurnsBoxShowsWhatIsDrawnPastTheOldEdge) {
@@ -92,7 +77,8 @@ TEST_F(HardKingTurnsScreenshotTest, TheDemoTurnsBoxShowsWhatIsDrawnPastTheOldEdg
     b->image_xscale = b->image_yscale = 10;
     b->show = 0;
     game.frames(1);
-    const Screenshot s = shot();
-    EXPECT_GT(count_where(s, 661, 421, 668, 428, pale), 60) << "inside the box at x 660";
+    const Screenshot s = grown_window_shot("hard_king_demo_turn");
+    EXPECT_GT(s.count_if(661, 421, 668, 428, pale), 60) << "inside the box at x 660";
     EXPECT_TRUE(pale(s.color(440 + 240, 440))) << "the box's right wall at x 680";
+    EXPECT_GT(s.count(600, 380, 650, 480, engine::gfx::kBlack), 4000) << "the box's black inside";
 }

@@ -234,6 +234,19 @@ protected:
         EXPECT_EQ(got.right, want.right) << what;
     }
 
+    // The box's white frame stands just outside its inner edges, on all four sides, where the board
+    // has it now.
+    static void expect_box_frame(const Screenshot& shot) {
+        const battle_board& b = *Battle_GetBoard();
+        const int left = static_cast<int>(b.x - b.left), right = static_cast<int>(b.x + b.right);
+        const int top = static_cast<int>(b.y - b.up), bottom = static_cast<int>(b.y + b.down);
+        const int mid_x = static_cast<int>(b.x), mid_y = static_cast<int>(b.y);
+        EXPECT_GT(shot.count(left - 6, mid_y - 10, left, mid_y + 10, engine::gfx::kWhite), 40) << "left";
+        EXPECT_GT(shot.count(right, mid_y - 10, right + 6, mid_y + 10, engine::gfx::kWhite), 40) << "right";
+        EXPECT_GT(shot.count(mid_x - 10, top - 6, mid_x + 10, top, engine::gfx::kWhite), 40) << "top";
+        EXPECT_GT(shot.count(mid_x - 10, bottom, mid_x + 10, bottom + 6, engine::gfx::kWhite), 40) << "bottom";
+    }
+
     bool at_button_menu() const {
         return Battle_GetState() == BATTLE_STATE_MENU && Battle_GetMenu() == BATTLE_MENU_BUTTON;
     }
@@ -262,19 +275,18 @@ protected:
     }
 };
 
-// The king's turns drawn by the real GL renderer, skipped where no offscreen context opens.
+// The king's turns drawn by the real GL renderer.
 class KingTurnShotTest : public KingFightTest {
 protected:
     KingTurnShotTest() : KingFightTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         KingFightTest::SetUp();
     }
 
     // Turn n entered, its speech closed, and `frames` of it played with a standing soul: the
-    // frame then drawn. Also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set, to look at.
-    // The figures stand as the opening leaves them.
+    // frame then drawn, kept as NAME. The figures stand as the opening leaves them.
     Screenshot shot_of_turn(int n, int frames, const char* name) {
         enter_king_fight();
         skip_opening();
@@ -283,13 +295,5 @@ protected:
         through_preparation();
         game.frames(frames);
         return shot_kept_as(name);
-    }
-    // The frame last drawn, also kept as NAME.png in $WYRDFOLD_SHOT_DIR when that is set.
-    static Screenshot shot_kept_as(const std::string& name) {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR"))
-            engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-        return s;
     }
 };

@@ -22,7 +22,7 @@ const int kJacket = gfx::make_color(0x3a, 0x64, 0xc8);
 
 // A pure red of the backdrop's bands (hue 0): some red, no green, no blue.
 bool band_red(int color) {
-    return (color & 0xFF) > 30 && (color & 0xFFFF00) == 0;
+    return red_of(color) > 30 && green_of(color) == 0 && blue_of(color) == 0;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ protected:
     KingFightScreenshotTest() : KingFightTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         KingFightTest::SetUp();
         enter_king_fight();
         skip_opening();
@@ -57,8 +57,7 @@ protected:
 
 TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {
     game.frames(30);
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("king_fight_menu");
     // The king, one figure about x 244: crown, beard, fur mantle and robe, top to bottom.
     EXPECT_GT(shot.count(220, 10, 270, 50, kGold), 20);
     EXPECT_GT(shot.count(220, 60, 270, 110, kBeard), 40);
@@ -72,6 +71,7 @@ TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {
     EXPECT_TRUE(band_red(shot.color(10, 470)));
     EXPECT_TRUE(band_red(shot.color(630, 476)));
     EXPECT_EQ(shot.color(320, 252), gfx::kWhite);  // the box's frame stands in front of it all
+    EXPECT_EQ(shot.color(34, 320), gfx::kWhite);   // as wide as the menu has it
 }
 
 // At the moment the button breaks the screen flashes white; the king in his throw shows through
@@ -79,10 +79,13 @@ TEST_F(KingFightScreenshotTest, TheMenuShowsTheKingTheSkeletonAndTheBackdrop) {
 TEST_F(KingFightScreenshotTest, TheMercyBreakFlashesTheScreenWhite) {
     break_the_mercy_button();
     game.frames(50);
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("king_fight_mercy_flash");
     int white = shot.count(0, 0, 639, 479, gfx::kWhite);
     EXPECT_GT(white, 640 * 480 * 9 / 10);
+    const auto faintly_shown = [](int c) {
+        return c != gfx::kWhite && red_of(c) > 0xf0 && green_of(c) > 0xf0 && blue_of(c) > 0xf0;
+    };
+    EXPECT_GT(shot.count_if(0, 0, 639, 479, faintly_shown), 10000) << "the fight through the flash";
 }
 
 // Once the flash has faded the fight comes back without the MERCY button, and nothing is left
@@ -90,8 +93,7 @@ TEST_F(KingFightScreenshotTest, TheMercyBreakFlashesTheScreenWhite) {
 TEST_F(KingFightScreenshotTest, AfterTheMercyBreakNothingStandsRightOfItem) {
     break_the_mercy_button();
     game.frames(200);  // the spear's plunge, the fight's return and the flash fading away
-    Screenshot shot;
-    ASSERT_TRUE(take_screenshot(shot));
+    const Screenshot shot = shot_kept_as("king_fight_after_mercy");
     EXPECT_GT(shot.count(345, 432, 455, 474, gfx::make_color(0xff, 0x80, 0x28)), 300) << "ITEM is back";
     EXPECT_EQ(shot.count(470, 420, 639, 479, 0), 170 * 60) << "black right of ITEM";
 }

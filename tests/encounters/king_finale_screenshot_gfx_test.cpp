@@ -3,8 +3,6 @@
 // the ending screen it leads to.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -34,7 +32,7 @@ protected:
     KingFinaleScreenshotTest() : KingFightTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         KingFightTest::SetUp();
         Game_SetFrameSkip(kNeverDrawn);
         enter_turn(24);
@@ -79,33 +77,14 @@ protected:
         if (heart < 0 || !f || f->alpha <= 0) return heart;
         return gfx::merge_color(heart, static_cast<int>(f->color), f->alpha);
     }
-    // The picture, also written to $WYRDFOLD_SHOTS/name.png when that folder is given.
-    Screenshot shoot(const std::string& name) {
-        Screenshot shot;
-        EXPECT_TRUE(take_screenshot(shot));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOTS"))
-            gfx::save_screenshot((std::filesystem::path(dir) / (name + ".png")).string());
-        return shot;
-    }
 };
-
-// Colours as the art gives them, 0xRRGGBB.
-int rgb(int hex) {
-    return gfx::make_color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
-}
-int red_of(int c) { return c & 0xFF; }
-int green_of(int c) { return (c >> 8) & 0xFF; }
-int blue_of(int c) { return (c >> 16) & 0xFF; }
 
 struct Region {
     int x1, y1, x2, y2;
 };
 template <class Test>
 int count_where(const Screenshot& shot, Region r, Test test) {
-    int n = 0;
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) n += test(shot.color(x, y));
-    return n;
+    return shot.count_if(r.x1, r.y1, r.x2, r.y2, test);
 }
 int distinct_colours(const Screenshot& shot, Region r) {
     std::set<int> seen;
@@ -117,6 +96,8 @@ int count_colour(const Screenshot& shot, Region r, int hex) { return shot.count(
 
 constexpr Region kAboveTheBox{0, 0, 639, 249};
 constexpr Region kHpBar{275, 400, 389, 420};  // the status bar's yellow HP bar at full HP
+
+constexpr int kMoon = 0x513869;  // the crescent over the city
 
 bool pale(int c) { return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0xB0; }
 
@@ -169,9 +150,17 @@ struct Place {
 };
 
 const Place kPlaces[] = {
-    {"city", {{turn_24::kCity + 2, turn_24::kCity + 150}}, no_bare_sky},
+    {"city", {{turn_24::kCity + 2, turn_24::kCity + 150}},
+     [](const Screenshot& s) {
+         no_bare_sky(s);
+         EXPECT_GT(count_colour(s, {65, 30, 100, 70}, kMoon), 200) << "the moon, not yet drifted left";
+     }},
     // Late in the flight the near blocks have drifted far off: the far city still fills the sky.
-    {"city_late", {{turn_24::kCity + 2, turn_24::kCity + 1000}}, no_bare_sky},
+    {"city_late", {{turn_24::kCity + 2, turn_24::kCity + 1000}},
+     [](const Screenshot& s) {
+         no_bare_sky(s);
+         EXPECT_GT(count_colour(s, {15, 30, 50, 70}, kMoon), 200) << "the moon, drifted to the left edge";
+     }},
     // A wall of the colour puzzle: a green, a red and a blue bone in the box.
     {"puzzle", {{turn_24::kCity + 2, turn_24::kCity + 610}},
      [](const Screenshot& s) {
@@ -232,6 +221,8 @@ const Place kPlaces[] = {
     // down through the courses, as the seam between them once did.
     {"core_wall_seam", {{turn_24::kCoreWall, turn_24::kCoreWall + 80}},
      [](const Screenshot& s) {
+         EXPECT_GE(count_colour(s, kAboveTheBox, 0x4c4c5e), 100000) << "the wall";
+         EXPECT_GT(count_colour(s, {270, 90, 400, 235}, 0x3a64c8), 1000) << "the skeleton's jacket before it";
          for (int x = 0; x < 640; ++x) {
              int run = 0, longest = 0;
              for (int y = 0; y < 240; ++y) {
@@ -277,6 +268,8 @@ const Place kPlaces[] = {
          EXPECT_GT(count_where(s, {0, 0, 639, 479}, [](int c) { return red_of(c) > 40 && red_of(c) <= 150; }), 10000)
              << "the figures and the box, in darker red";
          EXPECT_EQ(count_where(s, {0, 0, 639, 479}, [&](int c) { return !strong(c) && !dark_red(c); }), 0);
+         EXPECT_GT(count_where(s, {250, 248, 390, 258}, [](int c) { return red_of(c) > 100; }), 400)
+             << "the box still framed";
      }},
 };
 
@@ -284,7 +277,7 @@ class KingFinalePlaceTest : public KingFinaleScreenshotTest, public ::testing::W
 
 TEST_P(KingFinalePlaceTest, LooksFinishedAndTheSoulIsSeen) {
     for (const Leg& leg : GetParam().legs) play(leg.from, leg.to, GetParam().soul_x, GetParam().soul_y);
-    const Screenshot shot = shoot(GetParam().name);
+    const Screenshot shot = shot_kept_as(GetParam().name);
     GetParam().check(shot);
     const SoulContrast c = measure_soul_contrast(shot, heart_as_seen());
     EXPECT_TRUE(c.stands_out()) << c.describe();
@@ -297,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Finale, KingFinalePlaceTest, ::testing::ValuesIn(kPlace
 // a knob twice as wide as the plain bone's, and a black rim sets them off the trees and the buttons.
 TEST_F(KingFinaleScreenshotTest, TheForestWheelsAreBonesWithKnobs) {
     play(turn_24::kForest, turn_24::kForest + 220);
-    const Screenshot shot = shoot("forest_wheels");
+    const Screenshot shot = shot_kept_as("forest_wheels");
     int ends = 0;
     engine::rt().with<bullet_bone_3d>([&](bullet_bone_3d& b) {
         const double a = b.image_angle * 3.14159265358979 / 180, half = b.image_yscale * BONE_UNIT_PX / 2;
@@ -323,12 +316,13 @@ TEST_F(KingFinaleScreenshotTest, TheFogRollsOverTheForestInSoftBands) {
     play(turn_24::kForest, turn_24::kForest + 120);
     play(turn_24::kForest + 920, turn_24::kForest + 1055);  // the forest's bones gone
     play(turn_24::kForest + 1640, turn_24::kForest + 1760);
-    const Screenshot shot = shoot("fog");
+    const Screenshot shot = shot_kept_as("fog");
     EXPECT_GT(count_where(shot, {0, 150, 639, 250}, [](int c) {
                   return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0x50 && c != gfx::kWhite;
               }),
               8000);
     EXPECT_GE(distinct_colours(shot, {0, 140, 639, 250}), 24) << "bands over the trees, not a flat block";
+    EXPECT_GT(count_colour(shot, kAboveTheBox, 0x1c2636), 2000) << "the pines' tops above it";
     // A soft edge: along a row of it, fog and no fog take turns pixel by pixel.
     int turns = 0;
     for (int y = 140; y < 250; ++y)
@@ -349,10 +343,12 @@ TEST_F(KingFinaleScreenshotTest, TheFinaleEndsOnTheEndingScreen) {
     game.frames(318);
     Game_SetFrameSkip(0);
     game.frames(2);
-    const Screenshot shot = shoot("ending");
+    const Screenshot shot = shot_kept_as("ending");
     EXPECT_GT(shot.count(120, 320, 520, 380, gfx::kWhite), 500);  // DEMO END
     EXPECT_GT(shot.count(20, 60, 620, 130, gfx::kWhite), 300);    // the two credit lines
     EXPECT_GT(shot.count(20, 360, 620, 395, gfx::kWhite), 150);   // the music line
+    EXPECT_GT(shot.count(130, 210, 510, 270, gfx::kWhite), 500);  // the logo between them
+    EXPECT_EQ(shot.count(20, 140, 620, 200, gfx::kBlack), 601 * 61) << "on black";
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 
 namespace {
 
-// A turn seen `frames` into its attack, the soul held at (x, y) when x is given.
+// A turn seen `frames` into its attack, the soul held at (x, y) when x is given; through blood, the
+// whole picture red, when the turn has broken the box.
 struct TurnView {
     int turn;
     int frames;
     double x = -1, y = -1;
+    bool through_blood = false;
 };
 
 std::string view_name(const TurnView& v) {
@@ -31,7 +33,7 @@ std::string view_name(const TurnView& v) {
 const TurnView kViews[] = {
     {0, 240},  {1, 260},  {2, 130},  {3, 200},  {4, 200},  {5, 300},  {6, 200},  {7, 200},
     {8, 300},  {9, 200},  {10, 200}, {11, 200}, {12, 120}, {13, 100}, {14, 60}, {15, 200},
-    {16, 150}, {17, 200}, {18, 100},
+    {16, 150}, {17, 200}, {18, 100, -1, -1, true},
     // Out of the broken box: on the red flood below the figures, on the robe, among the fire.
     {18, 330, 320, 330}, {18, 330, 470, 300}, {18, 330, 150, 380},
     {19, 100}, {20, 60},  {21, 310}, {22, 180}, {23, 40},
@@ -73,6 +75,14 @@ TEST_P(KingSoulContrastTest, TheHeartStandsOutFromWhatTouchesIt) {
     const Screenshot shot = shot_of(GetParam());
     ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN) << "the turn is still on";
     const SoulContrast c = measure_soul_contrast(shot);
+    // The picture is this turn's: its box as it stands now, or the world through blood.
+    if (GetParam().through_blood) {
+        EXPECT_EQ(shot.count_if(0, 0, 639, 479, [](int colour) { return green_of(colour) > 60; }), 0) << "nothing but red";
+        const auto red = [](int colour) { return red_of(colour) > 60 && green_of(colour) * 4 <= red_of(colour); };
+        EXPECT_GT(shot.count_if(0, 0, 639, 479, red), 50000) << "the figures and the flood";
+    } else if (GetParam().turn != 18) {
+        expect_box_frame(shot);
+    }
     const battle_soul* soul = Battle_GetSoulInstance();
     ASSERT_NE(soul, nullptr);
     EXPECT_TRUE(c.stands_out()) << c.describe() << " at " << soul->x << ", " << soul->y << " sprite "

@@ -1,7 +1,6 @@
 // Turns 13 to 17 in the middle of their play, drawn by the real GL renderer. WYRDFOLD_SHOTS names
 // a folder to keep the pictures in.
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/gfx/draw.h"
@@ -12,27 +11,11 @@ namespace {
 
 namespace gfx = engine::gfx;
 
-int red(int c) { return c & 0xFF; }
-int green(int c) { return (c >> 8) & 0xFF; }
-int blue(int c) { return (c >> 16) & 0xFF; }
-
-// Pixels within x1..x2 by y1..y2 that pass the test.
-template <class Test>
-int count_if(const Screenshot& shot, int x1, int y1, int x2, int y2, Test test) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += test(shot.color(x, y)) ? 1 : 0;
-    return n;
-}
-bool reddish(int c) { return red(c) > 150 && green(c) < 80 && blue(c) < 80; }
-bool bluish(int c) { return blue(c) > 150 && red(c) < 60; }
-bool greenish(int c) { return green(c) > 90 && red(c) < 60 && blue(c) < 60; }
-bool orangish(int c) { return red(c) > 200 && green(c) > 90 && green(c) < 200 && blue(c) < 90; }
+bool reddish(int c) { return red_of(c) > 150 && green_of(c) < 80 && blue_of(c) < 80; }
+bool bluish(int c) { return blue_of(c) > 150 && red_of(c) < 60; }
+bool greenish(int c) { return green_of(c) > 90 && red_of(c) < 60 && blue_of(c) < 60; }
+bool orangish(int c) { return red_of(c) > 200 && green_of(c) > 90 && green_of(c) < 200 && blue_of(c) < 90; }
 bool white(int c) { return c == gfx::kWhite; }
-
-void keep(const std::string& name) {
-    if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-}
 
 }  // namespace
 
@@ -41,7 +24,7 @@ protected:
     KingTurns13To17ScreenshotTest() : LateTurnTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         LateTurnTest::SetUp();
     }
     // The turn, `frames` into its play, as the player sees it.
@@ -49,10 +32,7 @@ protected:
         play_turn(turn_number, 7);
         if (setup_type >= 0) setup()->_type = setup_type;
         game.frames(frames);
-        Screenshot shot;
-        EXPECT_TRUE(take_screenshot(shot));
-        keep(name);
-        return shot;
+        return shot_kept_as(name);
     }
 };
 
@@ -60,12 +40,12 @@ protected:
 // closing in on all but one of its four rows, and the blue soul standing on a platform.
 TEST_F(KingTurns13To17ScreenshotTest, TurnThirteenShowsTheRowsOfBonesAndThePlatforms) {
     const Screenshot shot = shot_of(13, 60, "turn_13_setup_7");
-    EXPECT_GT(count_if(shot, 258, 196, 382, 380, bluish), 60);     // the soul
-    EXPECT_GT(count_if(shot, 258, 230, 345, 325, greenish), 150);  // the platforms
+    EXPECT_GT(shot.count_if(258, 196, 382, 380, bluish), 60);     // the soul
+    EXPECT_GT(shot.count_if(258, 230, 345, 325, greenish), 150);  // the platforms
     int free_rows = 0;
     for (int row = 0; row < 4; ++row) {
         const int top = 201 + 50 * row;
-        free_rows += count_if(shot, 262, top, 378, top + 33, white) < 100 ? 1 : 0;
+        free_rows += shot.count_if(262, top, 378, top + 33, white) < 100 ? 1 : 0;
     }
     EXPECT_EQ(free_rows, 1);
     EXPECT_TRUE(white(shot.color(254, 250)) && white(shot.color(386, 250)));  // the box's sides
@@ -81,33 +61,36 @@ TEST_F(KingTurns13To17ScreenshotTest, TurnFourteenShowsTheSqueezedBoxAndTheSpear
     EXPECT_FALSE(white(shot.color(150, 300)) || white(shot.color(492, 300)));
     int rows_with_a_spear = 0;
     for (const int row_y : {217, 281, 345})
-        rows_with_a_spear += count_if(shot, 162, row_y - 12, 478, row_y + 12, reddish) > 80 ? 1 : 0;
+        rows_with_a_spear += shot.count_if(162, row_y - 12, 478, row_y + 12, reddish) > 80 ? 1 : 0;
     EXPECT_EQ(rows_with_a_spear, 2);
-    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 12000);  // the beam's edges and core among the rest
+    EXPECT_GT(shot.count_if(0, 0, 639, 479, white), 12000);  // the beam's edges and core among the rest
 }
 
 // Turn 15 after its second star: bones around the red soul in a box grown taller and wider.
 TEST_F(KingTurns13To17ScreenshotTest, TurnFifteenShowsTheStarAroundTheSoul) {
     const Screenshot shot = shot_of(15, 90, "turn_15_star");
-    EXPECT_GT(count_if(shot, 305, 305, 335, 335, reddish), 60);         // the soul
-    EXPECT_GT(count_if(shot, 246, 240, 394, 380, white), 150);          // the arms
+    EXPECT_GT(shot.count_if(305, 305, 335, 335, reddish), 60);         // the soul
+    EXPECT_GT(shot.count_if(246, 240, 394, 380, white), 150);          // the arms
     EXPECT_TRUE(white(shot.color(320, 231)) && white(shot.color(243, 320)));  // the grown box
+    EXPECT_GT(shot.count(250, 240, 390, 380, gfx::kBlack), 8000);           // black between the arms
 }
 
 // Turn 16 with the fan of set-up 0 firing: white beams all through the upper box and one orange.
 // A beam is white at its edges and core, its glow between them half seen.
 TEST_F(KingTurns13To17ScreenshotTest, TurnSixteenShowsTheFanOfBeams) {
     const Screenshot shot = shot_of(16, 75, "turn_16_beams", 0);
-    EXPECT_GT(count_if(shot, 0, 0, 639, 479, white), 25000);
-    EXPECT_GT(count_if(shot, 0, 0, 639, 479, orangish), 3000);
-    EXPECT_GT(count_if(shot, 260, 180, 380, 300, white), 5000);  // through the upper box
+    EXPECT_GT(shot.count_if(0, 0, 639, 479, white), 25000);
+    EXPECT_GT(shot.count_if(0, 0, 639, 479, orangish), 3000);
+    EXPECT_GT(shot.count_if(260, 180, 380, 300, white), 5000);  // through the upper box
+    EXPECT_GT(shot.count_if(260, 120, 330, 220, orangish), 500);  // the orange one above it
 }
 
 // Turn 17 as its first fire column rises through the middle of the box, between the passing bones.
 TEST_F(KingTurns13To17ScreenshotTest, TurnSeventeenShowsTheFireColumnAndThePassingBones) {
     const Screenshot shot = shot_of(17, 110, "turn_17_fire");
-    EXPECT_GT(count_if(shot, 295, 258, 345, 382, white), 300);  // the flames in the middle
-    EXPECT_LT(count_if(shot, 356, 330, 382, 380, white), 40);   // none out by the side
-    EXPECT_GT(count_if(shot, 100, 60, 300, 100, white), 300);   // a bone passing down the left
-    EXPECT_GT(count_if(shot, 340, 110, 540, 140, white), 300);  // one passing up the right
+    EXPECT_GT(shot.count_if(295, 258, 345, 382, white), 300);  // the flames in the middle
+    EXPECT_LT(shot.count_if(356, 330, 382, 380, white), 40);   // none out by the side
+    EXPECT_GT(shot.count_if(100, 60, 300, 100, white), 300);   // a bone passing down the left
+    EXPECT_GT(shot.count_if(340, 110, 540, 140, white), 300);  // one passing up the right
+    EXPECT_GT(shot.count_if(305, 305, 335, 335, reddish), 60);  // the heart in the flames
 }

@@ -4,14 +4,13 @@
 
 #include "battle/battle_soul.h"
 #include "tests/encounters/king_fight_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
 using Colour = std::function<bool(int)>;
-int red_of(int c) { return c & 0xFF; }
-int green_of(int c) { return (c >> 8) & 0xFF; }
-int blue_of(int c) { return (c >> 16) & 0xFF; }
 
+const Colour kBlack = [](int c) { return c == 0; };
 const Colour kWhite = [](int c) { return red_of(c) > 230 && green_of(c) > 230 && blue_of(c) > 230; };
 const Colour kBlueHeart = [](int c) { return blue_of(c) > 150 && red_of(c) < 80 && green_of(c) < 120; };
 const Colour kRedHeart = [](int c) { return red_of(c) > 200 && green_of(c) < 60 && blue_of(c) < 60; };
@@ -21,13 +20,6 @@ const Colour kSpearRed = [](int c) { return red_of(c) > 120 && green_of(c) < 60 
 // The crown's gold, also as the half-transparent mirror images show it.
 const Colour kGold = [](int c) { return red_of(c) > 150 && green_of(c) > 100 && green_of(c) < 190 && blue_of(c) < 90; };
 
-int pixels(const Screenshot& s, int x1, int y1, int x2, int y2, const Colour& is) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += is(s.color(x, y)) ? 1 : 0;
-    return n;
-}
-
 }  // namespace
 
 class KingTurns1To6ShotTest : public KingTurnShotTest {
@@ -35,8 +27,8 @@ protected:
     // The inside of the box, 6 px in from its frame.
     int inside(const Screenshot& s, const Colour& is) {
         const battle_board& b = board();
-        return pixels(s, static_cast<int>(b.x - b.left + 6), static_cast<int>(b.y - b.up + 6),
-                     static_cast<int>(b.x + b.right - 6), static_cast<int>(b.y + b.down - 6), is);
+        return s.count_if(static_cast<int>(b.x - b.left + 6), static_cast<int>(b.y - b.up + 6),
+                          static_cast<int>(b.x + b.right - 6), static_cast<int>(b.y + b.down - 6), is);
     }
 };
 
@@ -48,8 +40,9 @@ TEST_F(KingTurns1To6ShotTest, Turn1TheBlueHeartAndTheFireOnTheEdges) {
     EXPECT_GT(inside(s, kBlueHeart), 100);
     EXPECT_LT(soul().y, b.y - b.up + 20);  // fallen upward
     const int bottom = static_cast<int>(b.y + b.down), top = static_cast<int>(b.y - b.up);
-    EXPECT_GT(pixels(s, 90, bottom - 12, 550, bottom - 6, kWhite), 20);
-    EXPECT_GT(pixels(s, 90, top + 6, 550, top + 12, kWhite), 20);
+    EXPECT_GT(s.count_if(90, bottom - 12, 550, bottom - 6, kWhite), 20);
+    EXPECT_GT(s.count_if(90, top + 6, 550, top + 12, kWhite), 20);
+    EXPECT_GT(s.count_if(90, top, 550, top + 24, kBlueHeart), 50);  // the heart against the top
 }
 
 // The box reaches up to the top of the screen; the swinging emitter sheds orange and aqua fire.
@@ -70,22 +63,27 @@ TEST_F(KingTurns1To6ShotTest, Turn3AWindowOnTheMazeAroundTheHeart) {
     EXPECT_TRUE(kWhite(s.color(static_cast<int>(b.x), static_cast<int>(b.y - b.up - 2))));
     EXPECT_GT(inside(s, kRedHeart), 50);
     EXPECT_GT(inside(s, kWhite), 80);  // bone walls
-    EXPECT_GT(pixels(s, 0, 0, 639, 380, kGold), 100);  // not dark
+    EXPECT_GT(inside(s, kBlack), 8000);  // on black
+    EXPECT_GT(s.count_if(0, 0, 639, 380, kGold), 100);  // not dark
 }
 
 // Two kings, one each side of the box, each with his crown.
 TEST_F(KingTurns1To6ShotTest, Turn4TheKingsTwoMirrorImages) {
     Screenshot s = shot_of_turn(4, 260, "turn_4");
-    EXPECT_GT(pixels(s, 100, 20, 300, 70, kGold), 40);
-    EXPECT_GT(pixels(s, 420, 20, 639, 70, kGold), 40);
-    EXPECT_EQ(pixels(s, 300, 20, 340, 70, kGold), 0);  // no king left in the middle
+    EXPECT_GT(s.count_if(100, 20, 300, 70, kGold), 40);
+    EXPECT_GT(s.count_if(420, 20, 639, 70, kGold), 40);
+    EXPECT_EQ(s.count_if(300, 20, 340, 70, kGold), 0);  // no king left in the middle
+    EXPECT_GT(s.count_if(305, 305, 335, 335, kRedHeart), 30);  // the heart in the box between them
 }
 
 // A ring of white bones around the heart inside the box, fire falling all over the screen.
 TEST_F(KingTurns1To6ShotTest, Turn5TheRingOfBonesAroundTheHeart) {
     Screenshot s = shot_of_turn(5, 400, "turn_5");
     EXPECT_GT(inside(s, kWhite), 400);
-    EXPECT_GT(pixels(s, 0, 0, 639, 479, kWhite), 3000);
+    EXPECT_GT(inside(s, kRedHeart), 20);
+    EXPECT_GT(s.count_if(0, 0, 120, 200, kWhite), 1000);  // fire falling beside the king
+    EXPECT_GT(s.count_if(500, 0, 639, 80, kWhite), 300);  // and beyond the skeleton
+    EXPECT_GT(s.count_if(0, 0, 639, 479, kWhite), 3000);
 }
 
 // Red spears thrust in from both sides while the box is squeezed narrow around the blue heart.
@@ -95,7 +93,8 @@ TEST_F(KingTurns1To6ShotTest, Turn6SpearsSqueezeTheBox) {
     EXPECT_LT(b.left, 200);
     // The frame's left side, a few pixels either way as the box moves between frames.
     const int frame_x = static_cast<int>(b.x - b.left - 2), mid = static_cast<int>(b.y);
-    EXPECT_GT(pixels(s, frame_x - 12, mid, frame_x + 12, mid, kWhite), 2);
+    EXPECT_GT(s.count_if(frame_x - 12, mid, frame_x + 12, mid, kWhite), 2);
     EXPECT_GT(inside(s, kSpearRed), 200);
     EXPECT_GT(inside(s, kBlueHeart), 100);
+    EXPECT_GT(s.count_if(300, 360, 340, 388, kBlueHeart), 50);  // on the floor between the spears
 }

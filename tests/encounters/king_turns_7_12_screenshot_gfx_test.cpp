@@ -1,8 +1,5 @@
 // The king's turns 7 to 12 in the middle of each, drawn by the real GL renderer: what a player
 // would recognise of each turn, checked at the pixels that show it.
-#include <cstdlib>
-#include <string>
-
 #include "attacks/bullet_spear.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
@@ -28,13 +25,13 @@ protected:
     KingTurnsScreenshotTest() : KingFightTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         KingFightTest::SetUp();
     }
 
     // Into turn n with its speech cut short, and on to the step that sees frame t. The soul
     // stands still and is not hit, so the picture shows the turn, not the soul's flashing.
-    void play_turn_to(double n, double t, double soul_before = battle_soul_red::type_number()) {
+    void play_turn_to(double n, double t, const char* name, double soul_before = battle_soul_red::type_number()) {
         enter_king_fight();
         skip_opening();
         stand_as_after_opening();
@@ -50,18 +47,7 @@ protected:
             if (battle_soul* s = Battle_GetSoulInstance()) s->stinv = 1;
             game.frames(1);
         }
-        ASSERT_TRUE(take_screenshot(shot));
-    }
-    // The box's white frame stands just outside its inner edges, on all four sides.
-    void expect_box_frame() {
-        const battle_board& b = board();
-        const int left = static_cast<int>(b.x - b.left), right = static_cast<int>(b.x + b.right);
-        const int top = static_cast<int>(b.y - b.up), bottom = static_cast<int>(b.y + b.down);
-        const int mid_x = static_cast<int>(b.x), mid_y = static_cast<int>(b.y);
-        EXPECT_GT(shot.count(left - 6, mid_y - 10, left, mid_y + 10, gfx::kWhite), 40) << "left";
-        EXPECT_GT(shot.count(right, mid_y - 10, right + 6, mid_y + 10, gfx::kWhite), 40) << "right";
-        EXPECT_GT(shot.count(mid_x - 10, top - 6, mid_x + 10, top, gfx::kWhite), 40) << "top";
-        EXPECT_GT(shot.count(mid_x - 10, bottom, mid_x + 10, bottom + 6, gfx::kWhite), 40) << "bottom";
+        shot = shot_kept_as(name);
     }
     void expect_soul(int colour) {
         const battle_soul& s = soul();
@@ -82,8 +68,8 @@ protected:
 
 // Two gates of bones meet the heart from both sides, each a white column with one gap.
 TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
-    play_turn_to(7, 75, battle_soul_blue::type_number());
-    expect_box_frame();
+    play_turn_to(7, 75, "turn_7_gates", battle_soul_blue::type_number());
+    expect_box_frame(shot);
     expect_soul(kBlueSoul);  // the blue soul that turn 6 leaves, set here as it would be
     for (int x : {300, 340}) {  // 75 frames at 4 px from either side of the room
         SCOPED_TRACE(x);
@@ -95,8 +81,7 @@ TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
 // The spear that follows a gate flies over the box, so the player sees it cross the black inside
 // in its colour: red where the gap moves, orange where it stays.
 TEST_F(KingTurnsScreenshotTest, TurnSevensSpearIsSeenCrossingTheBox) {
-    play_turn_to(7, 90, battle_soul_blue::type_number());
-    if (const char* dir = std::getenv("WYRDFOLD_SHOT_DIR")) gfx::save_screenshot(std::string(dir) + "/turn_7_spear.png");
+    play_turn_to(7, 90, "turn_7_spear", battle_soul_blue::type_number());
     engine::Instance* spear = nullptr;
     engine::rt().with<bullet_spear>([&](bullet_spear& s) {
         if (s.x > board().x - board().left && s.x < board().x + board().right) spear = &s;
@@ -104,20 +89,18 @@ TEST_F(KingTurnsScreenshotTest, TurnSevensSpearIsSeenCrossingTheBox) {
     ASSERT_NE(spear, nullptr) << "a spear inside the box at frame 90";
     EXPECT_EQ(spear->depth, DEPTH_TOP);
     const int x = static_cast<int>(spear->x), y = static_cast<int>(spear->y);
-    int coloured = 0;
-    for (int py = y - 12; py <= y + 12; ++py)
-        for (int px = x - 150; px <= x + 20; ++px) {
-            const int c = shot.color(px, py);
-            const int r = c & 0xff, g = (c >> 8) & 0xff, b = (c >> 16) & 0xff;
-            coloured += r >= 100 && 4 * g < 3 * r && 2 * b < r;  // the red or orange shaft and head
-        }
-    EXPECT_GT(coloured, 150);
+    const auto red_or_orange = [](int c) {  // the shaft and head
+        return red_of(c) >= 100 && 4 * green_of(c) < 3 * red_of(c) && 2 * blue_of(c) < red_of(c);
+    };
+    EXPECT_GT(shot.count_if(x - 150, y - 12, x + 20, y + 12, red_or_orange), 150);
+    expect_box_frame(shot);
+    expect_soul(kBlueSoul);
 }
 
 // The heart rides the green platform high in the grown box over the floor of bones.
 TEST_F(KingTurnsScreenshotTest, TurnEightsPlatformRidesOverTheBoneFloor) {
-    play_turn_to(8, 680);
-    expect_box_frame();
+    play_turn_to(8, 680, "turn_8_platform");
+    expect_box_frame(shot);
     EXPECT_EQ(board().up, 200);
     EXPECT_GT(shot.count(170, 100, 470, 384, kPlatform), 60);
     EXPECT_GT(shot.count(171, 350, 469, 383, gfx::kWhite), 600);  // the floor's 22 bones
@@ -125,8 +108,8 @@ TEST_F(KingTurnsScreenshotTest, TurnEightsPlatformRidesOverTheBoneFloor) {
 
 // After the strike a wave of floor bones stands on both sides of the blue heart.
 TEST_F(KingTurnsScreenshotTest, TurnNinesWaveRisesBesideTheHeart) {
-    play_turn_to(9, 165);
-    expect_box_frame();
+    play_turn_to(9, 165, "turn_9_wave");
+    expect_box_frame(shot);
     expect_soul(kBlueSoul);
     const int x = static_cast<int>(soul().x);
     EXPECT_GT(shot.count(x - 60, 330, x - 10, 383, gfx::kWhite), 100);
@@ -136,10 +119,10 @@ TEST_F(KingTurnsScreenshotTest, TurnNinesWaveRisesBesideTheHeart) {
 
 // In the dark maze only a small window round the heart is left of the box.
 TEST_F(KingTurnsScreenshotTest, TurnTensWindowTravelsWithTheHeart) {
-    play_turn_to(10, 200);
+    play_turn_to(10, 200, "turn_10_window");
     EXPECT_EQ(board().up, 48);
     EXPECT_EQ(board().x, soul().x);
-    expect_box_frame();
+    expect_box_frame(shot);
     expect_soul(kRedSoul);
     EXPECT_GT(shot.count(static_cast<int>(soul().x) - 47, static_cast<int>(soul().y) - 47,
                          static_cast<int>(soul().x) + 47, static_cast<int>(soul().y) + 47, gfx::kWhite),
@@ -148,8 +131,8 @@ TEST_F(KingTurnsScreenshotTest, TurnTensWindowTravelsWithTheHeart) {
 
 // The first push has lifted the box off its usual place, the ring's bones poking in at its edges.
 TEST_F(KingTurnsScreenshotTest, TurnElevensBoxIsPushedAroundInItsRing) {
-    play_turn_to(11, 125);
-    expect_box_frame();
+    play_turn_to(11, 125, "turn_11_push");
+    expect_box_frame(shot);
     expect_soul(kRedSoul);
     EXPECT_EQ(board().y, 260);
     const battle_board& b = board();
@@ -165,7 +148,7 @@ TEST_F(KingTurnsScreenshotTest, TurnTwelvesTalkShowsTheSkeletonAlone) {
         game.tap(kKeyConfirm);
         game.frames(1);
     }
-    ASSERT_TRUE(take_screenshot(shot));
+    shot = shot_kept_as("turn_12_talk");
     const int gold = gfx::make_color(0xd8, 0xa8, 0x38);
     EXPECT_LT(shot.count(0, 0, 639, 240, gold), 10);  // no crown: the king has left
     EXPECT_GT(shot.count(430, 95, 570, 180, gfx::kWhite), 8000);

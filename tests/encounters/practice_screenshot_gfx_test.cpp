@@ -1,10 +1,6 @@
 // Each lesson of the practice fight as a player sees it, drawn by the real GL renderer: the
 // shopkeeper above the box, the box framed white at the lesson's size and the heart in the
 // lesson's colour. WYRDFOLD_SHOTS=DIR also keeps the pictures.
-#include <cstdlib>
-#include <cmath>
-#include <string>
-
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
 #include "engine/gfx/draw.h"
@@ -22,7 +18,7 @@ class PracticeScreenshotTest : public PracticeFightTest {
 protected:
     PracticeScreenshotTest() : PracticeFightTest(offscreen_platform()) {}
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         PracticeFightTest::SetUp();
     }
 };
@@ -34,13 +30,6 @@ struct Shot {
     bool keeper_shown;  // the cyan lesson's tall box covers him
     const char* name;
 };
-
-// Within a little of the colour in every channel.
-bool near(int color, int wanted) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(((color >> shift) & 0xFF) - ((wanted >> shift) & 0xFF)) > 0x30) return false;
-    return true;
-}
 
 TEST_F(PracticeScreenshotTest, EachLessonShowsItsBoxItsHeartAndTheKeeper) {
     const Shot kShots[] = {
@@ -63,15 +52,12 @@ TEST_F(PracticeScreenshotTest, EachLessonShowsItsBoxItsHeartAndTheKeeper) {
         soul()._inv = soul()._invkr = 0;
         soul().image_alpha = 1;
         game.frames(1);
-        Screenshot s;
-        ASSERT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOTS"))
-            gfx::save_screenshot(std::string(dir) + "/" + c.name + ".png");
+        const Screenshot s = shot_kept_as(c.name);
         const int x = static_cast<int>(board().x), y = static_cast<int>(board().y);
         EXPECT_EQ(s.color(x, y - static_cast<int>(board().up) - 3), kWhite);
         EXPECT_EQ(s.color(x - static_cast<int>(board().left) - 3, y), kWhite);
         EXPECT_EQ(s.color(x + static_cast<int>(board().right) + 2, y), kWhite);
-        EXPECT_TRUE(near(s.color(x, y), c.heart)) << std::hex << s.color(x, y);
+        EXPECT_TRUE(near_color(s.color(x, y), c.heart, 0x30));  // within a little in every channel
         if (c.keeper_shown) {
             EXPECT_GT(s.count(270, 35, 370, 100, kScales), 300);  // his head above the box
         }

@@ -112,12 +112,12 @@ inline std::string mode_name(const testing::TestParamInfo<engine::AudioMode>& in
     return info.param == engine::AudioMode::Loopback ? "Loopback" : "Null";
 }
 
-// Runs each test on the null output and on OpenAL's loopback device.
+// Runs each test on the null output and on OpenAL's loopback device, which is OpenAL Soft's own
+// mixer and so can be made wherever the game's libraries are.
 class OutputTest : public testing::TestWithParam<engine::AudioMode> {
 protected:
     void SetUp() override {
-        if (!engine::audio::start(GetParam()))
-            GTEST_SKIP() << "OpenAL's loopback device cannot be made here";
+        ASSERT_TRUE(engine::audio::start(GetParam())) << "OpenAL's loopback device cannot be made here";
     }
     void TearDown() override { engine::audio::stop(); }
 

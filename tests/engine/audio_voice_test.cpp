@@ -157,7 +157,7 @@ TEST_P(VoiceTest, WhenChannelsRunOutTheLowestPriorityGivesWay) {
 }
 
 TEST_P(VoiceTest, SoundsThatCannotBePlayedAreRefused) {
-    sounds_.write_bytes("noise.wav", "RIFF\x10\0\0\0WAVEjunkjunkjunk");
+    sounds_.write_bytes("noise.wav", std::string("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24));
     int broken = sounds_.add("noise.wav");
     int missing = sounds_.add("not-there.ogg");
     sounds_.write_wav("quad.wav", sine(440, 0.1, 4), 4);

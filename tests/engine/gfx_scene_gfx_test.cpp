@@ -15,7 +15,7 @@ class Scene : public GfxTest {
 protected:
     void SetUp() override {
         GfxTest::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         red_ = solid_sprite(16, 16, {kRed});
         green_bar_ = solid_sprite(40, 10, {kGreen});
         white_ = solid_sprite(4, 4, {kWhite});
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(Scene, SpritesLandWhereTheirOriginScaleAndAngleSay) {
     show_scene();
-    Picture p = shown();
+    Screenshot p = shot_kept_as("scene_sprites");
     ASSERT_EQ(p.width, 640);
     ASSERT_EQ(p.height, 480);
     EXPECT_EQ(p.color(15, 15), kRed);
@@ -103,7 +103,7 @@ TEST_F(Scene, SpritesLandWhereTheirOriginScaleAndAngleSay) {
 
 TEST_F(Scene, TextInBothScriptsIsCrispAndOnWholePixels) {
     show_scene();
-    Picture p = shown();
+    Screenshot p = shot_kept_as("scene_text");
     auto count_white = [&](int x0, int y0, int x1, int y1) {
         int white = 0;
         for (int y = y0; y < y1; ++y)
@@ -116,11 +116,13 @@ TEST_F(Scene, TextInBothScriptsIsCrispAndOnWholePixels) {
     };
     EXPECT_GT(count_white(296, 8, 320, 30), 20);
     EXPECT_GT(count_white(296, 38, 336, 58), 60);
+    EXPECT_GT(p.count(296, 8, 319, 29, kBlack), 300);  // between the strokes
+    EXPECT_GT(p.count(296, 38, 335, 57, kBlack), 400);
 }
 
 TEST_F(Scene, TheBoardShowsItsSurfaceOnlyInsideTheTurnedBox) {
     show_scene();
-    Picture p = shown();
+    Screenshot p = shot_kept_as("scene_board");
     EXPECT_EQ(p.color(320, 300), kBlue);
     EXPECT_EQ(p.color(395, 300), kBlue);   // a tip of the turned square
     EXPECT_EQ(p.color(372, 352), kBlack);  // inside the blue drawing, outside the box
@@ -129,7 +131,7 @@ TEST_F(Scene, TheBoardShowsItsSurfaceOnlyInsideTheTurnedBox) {
 
 TEST_F(Scene, AdditiveLightAddsAndTheInversionInverts) {
     show_scene();
-    Picture p = shown();
+    Screenshot p = shot_kept_as("scene_light");
     EXPECT_EQ(p.color(510, 320), kRed);
     EXPECT_EQ(p.color(545, 320), kYellow);  // red + green
     EXPECT_EQ(p.color(590, 320), kGreen);

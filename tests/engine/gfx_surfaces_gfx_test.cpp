@@ -135,15 +135,15 @@ TEST_F(Surfaces, CornerColoursSpreadOverTheText) {
                                         1);
     });
     int top = surface_getpixel(s, 3, 0), bottom = surface_getpixel(s, 3, 15);
-    EXPECT_GT(top & 255, 200);
-    EXPECT_GT((bottom >> 16) & 255, 200);
+    EXPECT_GT(red_of(top), 200);
+    EXPECT_GT(blue_of(bottom), 200);
 }
 
 class Shaders : public Surfaces {
 protected:
     void SetUp() override {
         Surfaces::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         std::string error;
         std::string data = std::filesystem::path(__FILE__).parent_path() / "gfx_data";
         ASSERT_TRUE(Assets::get().load(data, error)) << error;
@@ -189,12 +189,13 @@ TEST_F(Surfaces, TheWindowTakesRoundedSizesAndFullscreenLetterboxes) {
     };
     window::set_size(880.4, 660.6);
     frame();
-    Picture p = shown();
+    Screenshot p = shot_kept_as("window_rounded");
     EXPECT_EQ(p.width, 880);
     EXPECT_EQ(p.height, 661);
+    EXPECT_EQ(p.color(440, 330), kRed) << "the room stretched over the whole window";
     window::set_fullscreen(true);  // the null display: 1920×1080, so scale 2.25 at (240, 0)
     frame();
-    p = shown();
+    p = shot_kept_as("window_fullscreen");
     ASSERT_EQ(p.width, 1920);
     EXPECT_EQ(p.color(239, 540), kBlack);
     EXPECT_EQ(p.color(241, 540), kRed);

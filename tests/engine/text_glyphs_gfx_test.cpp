@@ -25,10 +25,12 @@ TEST_F(TextGlyphs, APageOfNewCharactersDrawsAsTheyDoOneByOne) {
     set_font(together);
     draw_text(0, 0, line);
     set_font(alone);
-    for (size_t i = 0; i < line.size(); i += 3)
-        draw_text(static_cast<double>(i / 3 * 16), 20, line.substr(i, 3));
+    for (size_t i = 0; i < line.size(); i += 3) {
+        const size_t triple = i / 3;
+        draw_text(static_cast<double>(triple * 16), 20, line.substr(i, 3));
+    }
     end_frame();
-    Picture p = shown();
+    Screenshot p = shot_kept_as("glyphs_page");
     int lit = 0;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 640; ++x) {
@@ -36,6 +38,7 @@ TEST_F(TextGlyphs, APageOfNewCharactersDrawsAsTheyDoOneByOne) {
             lit += p.color(x, y) == kWhite;
         }
     EXPECT_GT(lit, 40 * 30);
+    EXPECT_LT(lit, 640 * 16 / 2);  // strokes, not filled cells
 }
 
 
@@ -60,7 +63,7 @@ TEST_F(TextGlyphs, OutlineFontsDrawAsWholePixels) {
         set_font(font);
         draw_text(3, 2, "Heh heh, human. \xe4\xba\xba\xe7\xb1\xbb\xe5\x87\x86\xe5\xa4\x87");
         end_frame();
-        Picture p = shown();
+        Screenshot p = shot_kept_as(face.bold ? "glyphs_bold" : "glyphs_drawn");
         int lit = 0;
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 320; ++x) {
@@ -69,6 +72,9 @@ TEST_F(TextGlyphs, OutlineFontsDrawAsWholePixels) {
                 lit += c == kWhite;
             }
         EXPECT_GT(lit, 200) << face.file;
+        EXPECT_LT(lit, 320 * 24 / 2) << face.file;  // strokes, not a filled line
+        EXPECT_GT(p.count(3, 2, 12, 23, kWhite), 10) << face.file;  // the H, where the line begins
+        EXPECT_EQ(p.count(0, 22, 319, 40, kWhite), 0) << face.file;  // one line, nothing under it
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <atomic>
 
+#include <gtest/gtest.h>
+
 #include "engine/input/input.h"
+#include "engine/runtime/object_type.h"
 
 namespace {
 std::filesystem::path fresh_folder() {
@@ -47,6 +50,12 @@ void GameHarness::tap(int k) {
     key(k, true);
     frames(1);
     key(k, false);
+}
+
+engine::Instance* GameHarness::create_named(std::string_view object, double x, double y) {
+    const engine::ObjectType* type = engine::ObjectRegistry::get().find(object);
+    EXPECT_NE(type, nullptr) << "no object " << object;
+    return type ? runtime_->create(type->number, x, y) : nullptr;
 }
 
 void GameHarness::relaunch() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
@@ -21,6 +22,9 @@ public:
     void tap(int key);  // down for one frame, up from the next
     void key(int key, bool down);
     engine::Runtime& runtime() { return *runtime_; }
+    // An instance of the object named, as texts and scripts reach objects by their names; a test
+    // failure and nullptr where the game has no such object.
+    engine::Instance* create_named(std::string_view object, double x = 0, double y = 0);
     // A new runtime in the same folder, as if the game were started again.
     void relaunch();
     const std::filesystem::path& folder() const { return folder_; }

@@ -1,6 +1,5 @@
 #include "tests/support/screenshot.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,22 +19,40 @@ int Screenshot::color(int x, int y) const {
 }
 
 int Screenshot::count(int x1, int y1, int x2, int y2, int wanted) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += color(x, y) == wanted;
-    return n;
+    return count_if(x1, y1, x2, y2, [wanted](int c) { return c == wanted; });
 }
 
-bool take_screenshot(Screenshot& out) {
+::testing::AssertionResult near_color(int color, int wanted, int tolerance) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int got = (color >> shift) & 0xFF, want = (wanted >> shift) & 0xFF;
+        if (std::abs(got - want) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << "colour 0x" << color << ", expected 0x" << wanted;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+// Tests run side by side, each in its own process, so the file is named after it.
+bool read_back(Screenshot& out) {
     static std::atomic<int> counter{0};
-    std::string path =
+    const std::string path =
         (std::filesystem::temp_directory_path() /
          ("wyrdfold-shot-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".png"))
             .string();
-    bool ok = engine::gfx::save_screenshot(path) &&
-              engine::load_png(path, out.width, out.height, out.rgba);
+    const bool ok = engine::gfx::save_screenshot(path) && engine::load_png(path, out.width, out.height, out.rgba);
     std::remove(path.c_str());
     return ok;
+}
+
+}  // namespace
+
+Screenshot shot_kept_as(const std::string& name) {
+    Screenshot s;
+    EXPECT_TRUE(read_back(s)) << "no picture to read back for " << name;
+    if (const char* dir = std::getenv("WYRDFOLD_SHOTS"))
+        engine::gfx::save_screenshot((std::filesystem::path(dir) / (name + ".png")).string());
+    return s;
 }
 
 engine::PlatformOptions offscreen_platform() {
@@ -51,9 +68,7 @@ std::optional<std::string> no_gl_reason() {
     return std::nullopt;
 }
 
-Screenshot shot_kept_as(const std::string& name) {
-    Screenshot s;
-    EXPECT_TRUE(take_screenshot(s));
-    if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) engine::gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-    return s;
+bool gfx_tests_skipped() {
+    const char* skip = std::getenv("WYRDFOLD_SKIP_GFX");
+    return skip && std::string(skip) == "1";
 }

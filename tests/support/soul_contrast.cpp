@@ -14,10 +14,8 @@ namespace {
 constexpr int kSearch = 6;     // pixels the heart may stand off the soul's place in the picture
 constexpr int kSameColour = 24;  // a heart pixel within this of the heart's colour counts as seen
 
-int channel(int colour, int shift) { return (colour >> shift) & 0xFF; }
 int difference(int a, int b) {
-    return std::abs(channel(a, 0) - channel(b, 0)) + std::abs(channel(a, 8) - channel(b, 8)) +
-           std::abs(channel(a, 16) - channel(b, 16));
+    return std::abs(red_of(a) - red_of(b)) + std::abs(green_of(a) - green_of(b)) + std::abs(blue_of(a) - blue_of(b));
 }
 
 // A page with its pixels. The asset tables let a page's pixels go once the GPU holds them, so the
@@ -44,8 +42,7 @@ int heart_colour(const battle_soul& soul) {
     const int px = frame.x + sprite->width / 2, py = frame.y + sprite->height / 2;
     const std::uint8_t* t = &page->rgba[(static_cast<size_t>(py) * page->width + static_cast<size_t>(px)) * 4];
     const int tint = static_cast<int>(soul.image_blend);
-    return engine::gfx::make_color(t[0] * channel(tint, 0) / 255, t[1] * channel(tint, 8) / 255,
-                                   t[2] * channel(tint, 16) / 255);
+    return engine::gfx::make_color(t[0] * red_of(tint) / 255, t[1] * green_of(tint) / 255, t[2] * blue_of(tint) / 255);
 }
 
 // The pixels whose centres lie in the soul's mask, as (x, y) pairs in the room.
@@ -68,8 +65,11 @@ SoulContrast measure_at(const Screenshot& shot, const std::vector<std::pair<int,
     for (auto [x, y] : shape) left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
                               bottom = std::max(bottom, y);
     const int w = right - left + 3, h = bottom - top + 3;
-    inside.assign(static_cast<size_t>(w * h), 0);
-    auto at = [&](int x, int y) -> char& { return inside[static_cast<size_t>((y - top + 1) * w + (x - left + 1))]; };
+    inside.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto at = [&](int x, int y) -> char& {
+        const int cell = (y - top + 1) * w + (x - left + 1);
+        return inside[static_cast<size_t>(cell)];
+    };
     for (auto [x, y] : shape) {
         at(x, y) = 1;
         c.heart += 1;

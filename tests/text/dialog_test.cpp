@@ -100,13 +100,14 @@ TEST_F(DialogTest, PanelsAtTheBottomAndAtTheTop) {
 TEST_F(DialogTest, HoldsThePlayerAndChoosesItsSideByWhereThePlayerStands) {
     int soul = engine::sprite_number("spr_battle_soul_red");
     const engine::Sprite* s = engine::Assets::get().sprite(soul);
-    double sprite_h = s ? s->height : 0;
+    ASSERT_NE(s, nullptr);
+    const double sprite_h = s->height;
     struct Case {
         double player_y;
         bool top;
     };
     for (const Case& c : {Case{131 + sprite_h, true}, Case{130 + sprite_h, false}}) {
-        engine::Instance* player = TextStandIns_Create("char_player", 100, c.player_y + the_camera()->y);
+        engine::Instance* player = game.create_named("char_player", 100, c.player_y + the_camera()->y);
         player->sprite_index = soul;
         Dialog_Add("Stay");
         Dialog_Start();
@@ -125,7 +126,7 @@ TEST_F(DialogTest, HoldsThePlayerAndChoosesItsSideByWhereThePlayerStands) {
 // The side follows the camera: one that keeps its target centred at scale 2 holds the player
 // 120 pixels below the view's top, so the box opens at the bottom even at the room's lower edge.
 TEST_F(DialogTest, WithTheCameraFollowingThePlayerTheBoxOpensAtTheBottom) {
-    engine::Instance* player = TextStandIns_Create("char_player", 100, engine::rt().room_height() - 10);
+    engine::Instance* player = game.create_named("char_player", 100, engine::rt().room_height() - 10);
     camera* cam = the_camera();
     cam->scale_x = cam->scale_y = 2;
     cam->target = static_cast<double>(player->id());
@@ -140,7 +141,7 @@ TEST_F(DialogTest, WithTheCameraFollowingThePlayerTheBoxOpensAtTheBottom) {
 }
 
 TEST_F(DialogTest, ARoomChangeTakesTheBoxAndGivesThePlayerBack) {
-    engine::Instance* player = TextStandIns_Create("char_player");
+    engine::Instance* player = game.create_named("char_player");
     player->persistent = true;
     Dialog_Add("Bye");
     Dialog_Start();

@@ -76,7 +76,7 @@ TEST_F(GlyphTest, LayerAndMissingAssets) {
 
 TEST_F(GlyphTest, ASpriteGlyphTakesTheTopLeftColour) {
     int soul = engine::sprite_number("spr_battle_soul_red");
-    if (soul < 0) GTEST_SKIP() << "no spr_battle_soul_red among the assets";
+    ASSERT_GE(soul, 0);
     text_single* g = glyph(10, 20);
     g->text = "";
     g->sprite = soul;

@@ -10,7 +10,6 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "tests/support/game_harness.h"
-#include "tests/text/stand_ins.h"
 #include "text/text_typer.h"
 
 constexpr int kTextTestRoom = 1190;
@@ -33,10 +32,6 @@ protected:
     // count as pressed (its release and press land in the same frame), so leave a frame between.
     void press(std::initializer_list<int> keys);
 
-    // Before the game: the stand-ins join the object table while no runtime exists.
-    struct StandIns {
-        StandIns() { TextStandIns_Register(); }
-    } stand_ins_;
     GameHarness game;
 };
 

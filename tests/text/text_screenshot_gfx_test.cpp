@@ -28,10 +28,9 @@ protected:
     TextScreenshotTest() : KingFightTest(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         KingFightTest::SetUp();
     }
-    static Screenshot shot(const char* name) { return shot_kept_as(name); }
     void enter(const char* room) {
         engine::rt().goto_room(engine::RoomRegistry::get().find(room)->number);
         game.frames(3);
@@ -44,7 +43,7 @@ protected:
 
 TEST_F(TextScreenshotTest, TheTitlesInstructionsAreWholeOnTheScreen) {
     enter("room_title");
-    Screenshot s = shot("text_title");
+    Screenshot s = shot_kept_as("text_title");
     // "[C or CTRL] - Menu (In-game)", the longest line, ends well before the right edge.
     EXPECT_GT(s.count(170, 170, 520, 200, kLightGrey), 300);
     EXPECT_EQ(s.count(560, 40, 639, 330, kLightGrey), 0);
@@ -54,7 +53,7 @@ TEST_F(TextScreenshotTest, WithASaveTheCreditsStandOnADarkBandOverTheCarpet) {
     Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_NAME, "Kiri");
     Flag_Save(FLAG_TYPE_INFO);
     enter("room_title");
-    Screenshot s = shot("text_title_saved");
+    Screenshot s = shot_kept_as("text_title_saved");
     EXPECT_GT(lit(s, 300, 380, 400, 430), 4000);  // the carpet runs down to the band
     const int band = 101 * 40;                     // and behind the credits only black and grey
     EXPECT_EQ(s.count(300, 440, 400, 479, kBlack) + s.count(300, 440, 400, 479, kGrey), band);
@@ -69,7 +68,7 @@ TEST_F(TextScreenshotTest, TheStatPageStaysInsideItsPanel) {
     menu->set_field("_menu", 3);
     engine::rt().user_event(*menu, 0);
     game.frames(2);
-    Screenshot s = shot("text_stat");
+    Screenshot s = shot_kept_as("text_stat");
     EXPECT_EQ(s.color(190, 60), kWhite);                 // the stats page's frame
     EXPECT_GT(s.count(216, 84, 330, 110, kWhite), 60);   // the name
     EXPECT_GT(s.count(216, 436, 400, 463, kWhite), 60);  // GOLD, inside the panel
@@ -84,10 +83,11 @@ TEST_F(TextScreenshotTest, TurnFourteensNarrationStaysInsideTheBox) {
     Battle_EndTurn();
     reach_menu();
     game.frames(200);  // typed to its end
-    Screenshot s = shot("text_turn14");
+    Screenshot s = shot_kept_as("text_turn14");
     EXPECT_GT(lit(s, 60, 268, 300, 300), 300);         // "* Don't watch me,"
     EXPECT_GT(lit(s, 400, 268, 590, 300), 200);        // "... keep attacking."
     EXPECT_EQ(s.count(612, 268, 639, 300, kWhite), 0);  // nothing past the box's frame
+    EXPECT_EQ(s.count(60, 310, 590, 370, kBlack), 531 * 61);  // the box's black under the line
 }
 
 TEST_F(TextScreenshotTest, TheFirstRoomsSignReadsInsideTheDialogBox) {
@@ -98,11 +98,12 @@ TEST_F(TextScreenshotTest, TheFirstRoomsSignReadsInsideTheDialogBox) {
     ASSERT_NE(sign, nullptr);
     engine::rt().user_event(*sign, CHAR_EVENT_INTERACT);
     for (int i = 0; i < 40; ++i) press(kKeyCancel);  // typed to its end
-    Screenshot s = shot("text_sign");
+    Screenshot s = shot_kept_as("text_sign");
     const bool top = s.color(33, 12) == kWhite;
     const int field = top ? 16 : 326;
     EXPECT_EQ(s.color(33, field + 20), kWhite);                    // the box's frame
     EXPECT_GT(s.count(60, field + 10, 450, field + 80, kWhite), 500);  // both lines of the sign
+    EXPECT_GT(s.count(60, field + 50, 450, field + 80, kWhite), 150);  // the second among them
     EXPECT_EQ(s.count(560, field + 2, 600, field + 136, kWhite), 0);   // ending well inside it
 }
 

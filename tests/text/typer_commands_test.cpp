@@ -142,7 +142,7 @@ TEST_F(TyperCommandsTest, AScriptSeesTheTextAsTypedSoFar) {
 TEST_F(TyperCommandsTest, SpriteGlyphs) {
     int soul = engine::sprite_number("spr_battle_soul_red");
     const engine::Sprite* s = engine::Assets::get().sprite(soul);
-    if (!s) GTEST_SKIP() << "no spr_battle_soul_red among the assets";
+    ASSERT_NE(s, nullptr);
     text_typer* t = lay_out("{scale 2}A{sprite `spr_battle_soul_red` 1}B{sprite `no_such_sprite`}", 10, 0);
     std::vector<text_single*> g = glyphs(*t);
     ASSERT_EQ(g.size(), 3u);
@@ -207,33 +207,33 @@ TEST_F(TyperCommandsTest, FacesTalkWithTheirTyper) {
 }
 
 TEST_F(TyperCommandsTest, CharactersByTheirId) {
-    engine::Instance* player = TextStandIns_Create("char");
-    engine::Instance* sign = TextStandIns_Create("char");
+    engine::Instance* player = game.create_named("char");
+    engine::Instance* sign = game.create_named("char");
     player->set_field("char_id", 0);
     sign->set_field("char_id", 5);
     text_typer* t = make("{char_link 5}{char_dir 0 DIR.LEFT}{char_move 0 DIR.UP 12}{speed 3}AB");
     game.frames(1);
     EXPECT_EQ(player->field("dir").number(), 180);
     EXPECT_EQ(sign->field("dir").number(), 270);
-    double moved = TextStandIns_Move(*player, 90);
-    if (moved >= 0) {
-        EXPECT_EQ(moved, 12);
-    }
+    std::vector<engine::Value> walk;  // frames to walk right, up, left and down
+    ASSERT_TRUE(player->get_field_array("move", walk));
+    ASSERT_EQ(walk.size(), 4u);
+    EXPECT_EQ(walk[1].number(), 12);
     EXPECT_EQ(sign->field("talking").number(), 1);
     EXPECT_EQ(player->field("talking").number(), 0);
     engine::rt().destroy(t);
     EXPECT_EQ(sign->field("talking").number(), 0);  // an ended typer stops its characters talking
-    engine::Instance* walker = TextStandIns_Create("char_player");
+    engine::Instance* walker = game.create_named("char_player");
     lay_out("{char_player_moveable false}");
     EXPECT_EQ(walker->field("moveable").number(), 0);
 }
 
 TEST_F(TyperCommandsTest, FightCuesTouchEveryEnemyThatExistsAndNothingElse) {
     lay_out("{kface 3}{qface 4}{qbody 5}{wface 6}{bgm1}{borvak}{dia_scale 1 2 3 4}");  // nobody there: nothing
-    engine::Instance* king = TextStandIns_Create("enemy_Borvak");
-    engine::Instance* skeleton = TextStandIns_Create("enemy_Rell", 480, 240);
-    engine::Instance* author = TextStandIns_Create("enemy_wendrake");
-    engine::Instance* bubble = TextStandIns_Create("battle_dialog_enemy");
+    engine::Instance* king = game.create_named("enemy_Borvak");
+    engine::Instance* skeleton = game.create_named("enemy_Rell", 480, 240);
+    engine::Instance* author = game.create_named("enemy_wendrake");
+    engine::Instance* bubble = game.create_named("battle_dialog_enemy");
     double bubble_dir = bubble->field("dir").number();
     lay_out("{kface 3}{qface 4}{qbody 5}{wface 6}{dia_scale 10 20 30 40}");
     EXPECT_EQ(king->field("head").number(), 3);
@@ -275,11 +275,11 @@ TEST_F(TyperCommandsTest, EveryCommandSurvivesHostileArguments) {
                              "`x`",
                              "`x` `y` `z` `w` `v` `u`",
                              "DIR.UP DIR.DOWN 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9"};
-    TextStandIns_Create("char")->set_field("char_id", 0);
-    TextStandIns_Create("char_player");
-    TextStandIns_Create("enemy_Borvak");
-    TextStandIns_Create("enemy_Rell");
-    TextStandIns_Create("battle_dialog_enemy");
+    game.create_named("char")->set_field("char_id", 0);
+    game.create_named("char_player");
+    game.create_named("enemy_Borvak");
+    game.create_named("enemy_Rell");
+    game.create_named("battle_dialog_enemy");
     std::vector<std::string_view> names = text_typer::command_names();
     EXPECT_EQ(names.size(), 56u);
     for (std::string_view name : names) {

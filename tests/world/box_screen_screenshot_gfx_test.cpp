@@ -24,7 +24,7 @@ protected:
     BoxScreenScreenshotTest() : game(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         game.frames(1);
         engine::rt().goto_room(engine::RoomRegistry::get().find("room_area_0")->number);
         game.frames(3);

@@ -3,9 +3,6 @@
 // practice topic, the quit button and the coins. WYRDFOLD_SHOTS=DIR also keeps the picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "core/flag.h"
 #include "core/globals.h"
 #include "engine/gfx/draw.h"
@@ -30,14 +27,8 @@ protected:
     ShopScreenshotTest() : game(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         game.frames(1);
-    }
-    Screenshot shot(const char* name) {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-        return s;
     }
     GameHarness game;
 };
@@ -49,7 +40,7 @@ TEST_F(ShopScreenshotTest, TheKeeperHisRowsAndTheHoveredUpgrade) {
     engine::input::queue_mouse_move(300, 100);  // on the Fursuit
     engine::rt().goto_room(engine::RoomRegistry::get().find("room_shop")->number);
     game.frames(180);  // the tail has come to rest
-    Screenshot s = shot("shop");
+    Screenshot s = shot_kept_as("shop");
 
     // The hovered Fursuit (256 × 112 about (300, 100)) is framed yellow; Indulgentia white.
     EXPECT_EQ(s.color(172, 100), kYellow);

@@ -6,9 +6,6 @@
 // the pictures there, to look at them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "core/flag.h"
 #include "core/input.h"
 #include "encounters/king/king_defs.h"
@@ -39,6 +36,7 @@ const int kDarkStone = gfx::make_color(0x15, 0x0c, 0x24);
 const int kStoneLit = gfx::make_color(0x5e, 0x42, 0x88), kStoneMid = gfx::make_color(0x48, 0x30, 0x6c);
 const int kKingGold = gfx::make_color(0xd8, 0xa8, 0x38), kKingGrey = gfx::make_color(0x7a, 0x7a, 0x88);
 const int kHotCrack = gfx::make_color(0x8a, 0x22, 0x32), kStarYellow = gfx::make_color(0xff, 0xe0, 0x40);
+const int kLogoEdge = gfx::make_color(0x5e, 0x42, 0x88);  // the purple rim of the logo's letters
 constexpr int kDialogTop = 320;  // the dialog box at the bottom of the screen
 
 int room_named(const char* name) { return engine::RoomRegistry::get().find(name)->number; }
@@ -61,15 +59,8 @@ protected:
     WorldScreenshotTest() : game(offscreen_platform()) {}
 
     void SetUp() override {
-        if (auto why = no_gl_reason()) GTEST_SKIP() << *why;
+        REQUIRE_GL();
         game.frames(1);
-    }
-
-    Screenshot shot(const char* name) {
-        Screenshot s;
-        EXPECT_TRUE(take_screenshot(s));
-        if (const char* dir = std::getenv("WYRDFOLD_SHOTS")) gfx::save_screenshot(std::string(dir) + "/" + name + ".png");
-        return s;
     }
 
     void enter(const char* room) {
@@ -88,18 +79,31 @@ protected:
 
 TEST_F(WorldScreenshotTest, TheLogoShowsItsLettersAndLaterItsHint) {
     game.frames(2);
-    Screenshot early = shot("logo");
+    Screenshot early = shot_kept_as("logo");
     EXPECT_GT(early.count(130, 210, 510, 270, kWhite), 500);  // the logo's letters, centred
+    EXPECT_GT(early.count(130, 210, 510, 270, kLogoEdge), 2000);
+    EXPECT_EQ(early.count(200, 320, 440, 360, kWhite), 0);     // the logo alone, no DEMO END
     EXPECT_EQ(early.count(0, 350, 639, 400, 8421504), 0);     // no hint yet
     game.frames(200);
-    Screenshot hinted = shot("logo_hint");
+    Screenshot hinted = shot_kept_as("logo_hint");
     EXPECT_GT(hinted.count(150, 360, 490, 380, gfx::make_color(128, 128, 128)), 100);
 }
 
 TEST_F(WorldScreenshotTest, EachOverworldRoomShowsItsFloorAndTheHumanInTheMiddle) {
-    for (const char* room : {"room_area_0", "Room_Final", "room_beforeking", "room_king"}) {
+    const struct {
+        const char* room;
+        int x1, y1, x2, y2, colour, pixels;  // what only this room shows about the human
+        const char* what;
+    } kRooms[] = {
+        {"room_area_0", 360, 100, 410, 150, gfx::make_color(255, 255, 0), 100, "the save star"},
+        {"Room_Final", 480, 140, 600, 340, gfx::make_color(0xa0, 0x78, 0x40), 200, "the hall's two signs"},
+        {"room_beforeking", 205, 50, 240, 110, gfx::make_color(0x2e, 0x1d, 0x48), 600, "the pillars"},
+        {"room_king", 262, 0, 378, 370, gfx::make_color(0xb8, 0x3a, 0x3a), 30000, "the red carpet"},
+    };
+    for (const auto& [room, x1, y1, x2, y2, colour, pixels, what] : kRooms) {
         enter(room);
-        Screenshot s = shot(room);
+        Screenshot s = shot_kept_as(room);
+        EXPECT_GT(s.count(x1, y1, x2, y2, colour), pixels) << room << ": " << what;
         // The human stands where the camera shows it, twice its size; stone floor fills much
         // of the rest.
         engine::Instance* human = engine::rt().nth(char_player::type_number(), 0);
@@ -125,9 +129,10 @@ TEST_F(WorldScreenshotTest, TheFirstRoomsSignIsReadWithTheRuinDrawnToTheViewsEdg
     game.frames(1);
     confirm();
     game.frames(120);
-    Screenshot s = shot("area_0_sign");
+    Screenshot s = shot_kept_as("area_0_sign");
     EXPECT_EQ(s.color(100, kDialogTop + 2), kWhite);            // the dialog box's frame
     EXPECT_GT(s.count(60, 340, 600, 460, kWhite), 300);         // the sign's words in it
+    EXPECT_GT(s.count(60, 376, 450, 406, kWhite), 150);         // its second line
     EXPECT_GT(s.count(0, 0, 639, 20, kDarkStone), 640 * 10);    // stone above the room's wall
     EXPECT_GT(s.count(0, 0, 12, kDialogTop - 1, kDarkStone), 2000);  // and left of it
     EXPECT_EQ(black_bands(s), 0);
@@ -141,7 +146,7 @@ TEST_F(WorldScreenshotTest, TheKingIsInViewWhileHeSpeaksAtTheWalkIn) {
     for (int f = 0; f < 300 && engine::rt().count(ui_dialog::type_number()) == 0; ++f) game.frames(1);
     ASSERT_EQ(engine::rt().count(ui_dialog::type_number()), 1);
     game.frames(240);  // the silent beat, then his first words
-    Screenshot s = shot("king_walk_in");
+    Screenshot s = shot_kept_as("king_walk_in");
     EXPECT_GT(s.count(260, 20, 380, 140, kKingGold), 50);   // his crown and trident's gold
     EXPECT_GT(s.count(260, 20, 380, 140, kKingGrey), 100);  // his beard
     EXPECT_GT(s.count(290, 190, 350, 240, kShirt), 40);     // the human, below him
@@ -161,10 +166,11 @@ TEST_F(WorldScreenshotTest, ThePillarShowsAboveTheHumanItStops) {
     human().x = east->x;
     human().y = east->bbox().bottom + 7;
     game.frames(2);
-    Screenshot s = shot("pillar_in_front");
+    Screenshot s = shot_kept_as("pillar_in_front");
     // The human at the view's middle, its head at y 192; the pillar's lit stone above it.
     EXPECT_GT(s.count(300, 196, 340, 240, kShirt), 40);
     EXPECT_GT(s.count(300, 160, 340, 190, kStoneLit) + s.count(300, 160, 340, 190, kStoneMid), 60);
+    EXPECT_GT(s.count(380, 100, 639, 300, kDarkStone), 30000);  // the hall ends beside it
 }
 
 // From the long hall the warm passage opens south below the human, its floor glowing through
@@ -175,7 +181,7 @@ TEST_F(WorldScreenshotTest, TheCoresStarWaitsDownAWarmPassageOffTheHall) {
     human().x = star.x;
     human().y = star.y - 70;
     game.frames(2);
-    Screenshot s = shot("core_passage");
+    Screenshot s = shot_kept_as("core_passage");
     EXPECT_GT(s.count(0, 0, 639, 250, kFloor), 30000);        // the hall around the human
     EXPECT_GT(s.count(270, 260, 370, 479, kHotCrack), 300);   // the passage's glowing cracks
     EXPECT_EQ(s.count(0, 300, 250, 479, kHotCrack), 0);       // only in the passage
@@ -184,7 +190,7 @@ TEST_F(WorldScreenshotTest, TheCoresStarWaitsDownAWarmPassageOffTheHall) {
 
 TEST_F(WorldScreenshotTest, TheTitleShowsInstructionsAndHighlightsBeginGame) {
     enter("room_title");
-    Screenshot s = shot("title");
+    Screenshot s = shot_kept_as("title");
     EXPECT_GT(s.count(170, 344, 360, 370, kYellow), 100);  // Begin Game, chosen
     EXPECT_GT(s.count(170, 384, 330, 410, kWhite), 100);   // Settings
     EXPECT_GT(lit(s, 170, 40, 600, 330), 1000);           // the instructions
@@ -196,7 +202,7 @@ TEST_F(WorldScreenshotTest, WithASaveTheTitleShowsItsSummaryOverTheHall) {
     Flag_Set(FLAG_TYPE_INFO, FLAG_INFO_TIME, 75);
     Flag_Save(FLAG_TYPE_INFO);
     enter("room_title");
-    Screenshot s = shot("title_saved");
+    Screenshot s = shot_kept_as("title_saved");
     EXPECT_GT(s.count(140, 124, 230, 150, kWhite), 60);   // the name
     EXPECT_GT(s.count(452, 124, 530, 150, kWhite), 60);   // 1:15
     EXPECT_GT(s.count(170, 210, 330, 236, kYellow), 60);  // Continue, chosen
@@ -209,7 +215,7 @@ TEST_F(WorldScreenshotTest, TheNamingPageShowsTheGridWithTheCursorLetterInYellow
     title->set_field("_menu", MENU_PAGE_NAMING);
     engine::rt().user_event(*title, 0);
     game.frames(2);
-    Screenshot s = shot("naming");
+    Screenshot s = shot_kept_as("naming");
     EXPECT_GT(s.count(115, 150, 145, 180, kYellow), 20);  // A, under the cursor
     EXPECT_EQ(s.count(150, 150, 560, 400, kYellow), 0);   // no other letter lit
     EXPECT_GT(s.count(120, 150, 560, 400, kWhite), 1500); // the other 51 letters
@@ -223,7 +229,7 @@ TEST_F(WorldScreenshotTest, TheInGameMenuAndTheSaveScreenFrameTheirTexts) {
     game.frames(1);
     Input_RemoveStateOverride(INPUT_MENU);
     game.frames(1);
-    Screenshot m = shot("ingame_menu");
+    Screenshot m = shot_kept_as("ingame_menu");
     EXPECT_EQ(m.color(33, 53), kWhite);                     // the stats panel's frame
     EXPECT_EQ(m.color(40, 60), kBlack);                     // its inside
     EXPECT_GT(m.count(84, 188, 160, 260, kWhite), 100);     // ITEM, STAT
@@ -235,7 +241,7 @@ TEST_F(WorldScreenshotTest, TheSaveScreenShowsTheSummaryAndItsTwoChoices) {
     game.frames(2);
     engine::rt().create<ui_save>(0, 0);
     game.frames(2);
-    Screenshot s = shot("save_screen");
+    Screenshot s = shot_kept_as("save_screen");
     EXPECT_EQ(s.color(110, 120), kWhite);                  // the panel's frame
     EXPECT_EQ(s.color(120, 130), kBlack);
     EXPECT_GT(s.count(170, 240, 240, 266, kWhite), 60);    // Save
@@ -255,7 +261,10 @@ TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
         game.tap('Z');
         game.frames(2);
     }
-    Screenshot s = shot("save_screen_failed");
+    Screenshot s = shot_kept_as("save_screen_failed");
+    EXPECT_EQ(s.color(110, 120), kWhite);                  // the panel's frame
+    EXPECT_EQ(s.color(120, 130), kBlack);
+    EXPECT_GT(s.count(140, 144, 500, 166, kWhite), 150);   // the summary line
     EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);   // "Could not
     EXPECT_GT(s.count(290, 240, 420, 266, kWhite), 60);    // save.", past where "File saved." ends
     EXPECT_EQ(s.count(114, 124, 526, 286, kYellow), 0);
@@ -265,12 +274,13 @@ TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
 TEST_F(WorldScreenshotTest, TheEndingShowsTheLogoThenTheCreditsAndTheRestartHint) {
     enter("room_theend");
     game.frames(100);
-    Screenshot logo_only = shot("theend_100");
+    Screenshot logo_only = shot_kept_as("theend_100");
     EXPECT_GT(logo_only.count(130, 210, 510, 270, kWhite), 500);
+    EXPECT_GT(logo_only.count(130, 210, 510, 270, kLogoEdge), 2000);
     EXPECT_GT(logo_only.count(200, 320, 440, 360, kWhite), 200);  // DEMO END
     EXPECT_EQ(logo_only.count(0, 40, 639, 120, kWhite), 0);       // no credits yet
     game.frames(300);
-    Screenshot all = shot("theend");
+    Screenshot all = shot_kept_as("theend");
     EXPECT_GT(all.count(0, 55, 639, 130, kWhite), 300);           // the credits
     EXPECT_GT(all.count(150, 400, 490, 420, gfx::make_color(128, 128, 128)), 100);  // F2 hint
 }

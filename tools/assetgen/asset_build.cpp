@@ -44,7 +44,6 @@ struct Build {
     std::vector<SpriteDef> sprites;
     std::map<std::pair<int, int>, std::string> rows;  // (kind order, number) → table row
     std::vector<std::pair<int, std::string>> ids;     // number, name in manifest order
-    std::vector<std::pair<std::string, Image>> exports;  // repository path, frames side by side
 
     void add_row(Kind kind, int number, const std::string& text) {
         rows[{static_cast<int>(kind), number}] = text;
@@ -52,13 +51,13 @@ struct Build {
 };
 
 // A sprite (or a sprite font's glyphs) marked export=PATH is also written, frames side by
-// side, to that path of the repository: the locale folders load their button pictures and
-// their menu font from such strips.
+// side, to that path of the asset folder: the locale folders load their button pictures and
+// their menu font from such strips, committed as a test finds them equal to these.
 void export_strip(const std::string& exported, const SpriteDef& s, Build& b) {
     if (exported.empty()) return;
     Image strip(s.width * static_cast<int>(s.frames.size()), s.height);
     for (size_t i = 0; i < s.frames.size(); ++i) strip.draw(s.frames[i], static_cast<int>(i) * s.width, 0);
-    b.exports.emplace_back(exported, std::move(strip));
+    b.files.add(exported, encode_png(strip));
 }
 
 void build_sprite(const Entry& e, Build& b) {
@@ -208,8 +207,6 @@ void build_assets(const BuildPaths& paths) {
     b.files.add("assets.tsv", bytes_of(table_text(b, atlas)));
     b.files.write_changed();
     OutputFiles::write_if_changed(paths.header, bytes_of(header_text(b)));
-    for (const auto& [path, strip] : b.exports)
-        OutputFiles::write_if_changed(paths.sources + "/../" + path, encode_png(strip));
 }
 
 }  // namespace assetgen
