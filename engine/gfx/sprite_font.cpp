@@ -9,8 +9,9 @@ Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame, co
     int first = 0, last = sprite.width - 1;
     if (font.proportional && ink) {
         if (ink->empty()) {  // an empty frame is a space, as wide as half the widest glyph, with no pixels
+            const int half_cell = (sprite.width + 1) / 2;  // in whole pixels
             Glyph space;
-            space.advance = (sprite.width + 1) / 2 + font.separation;
+            space.advance = half_cell + font.separation;
             space.rendered = true;
             return space;
         }
