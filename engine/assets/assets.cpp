@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,22 @@ MaskKind mask_from_name(const std::string& s, bool& ok) {
     if (s == "precise") return MaskKind::Precise;
     ok = false;
     return MaskKind::Rectangle;
+}
+
+unsigned next_page_revision() {
+    static std::atomic<unsigned> last = 0;
+    return ++last;
+}
+
+InkBox ink_of(const SpriteFrame& f, int width, int height, const TexturePage& p) {
+    InkBox box{INT_MAX, INT_MAX, -1, -1};
+    for (int y = 0; y < height && f.y + y < p.height; ++y)
+        for (int x = 0; x < width && f.x + x < p.width; ++x) {
+            if (p.rgba[(static_cast<size_t>(f.y + y) * p.width + f.x + x) * 4 + 3] == 0) continue;
+            box.left = std::min(box.left, x), box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x), box.bottom = std::max(box.bottom, y);
+        }
+    return box.empty() ? InkBox{} : box;
 }
 
 template <class T>
@@ -134,6 +151,20 @@ void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages) {
     s.bbox_left = left, s.bbox_top = top, s.bbox_right = right, s.bbox_bottom = bottom;
 }
 
+void measure_sprite_ink(Sprite& s, const std::vector<TexturePage>& pages) {
+    std::vector<InkBox> ink;
+    for (const SpriteFrame& f : s.frames) {
+        if (f.page < 0 || f.page >= static_cast<int>(pages.size())) {
+            ink.push_back({0, 0, s.width - 1, s.height - 1});  // on no page: the whole frame
+            continue;
+        }
+        const TexturePage& p = pages[f.page];
+        if (p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4) return;
+        ink.push_back(ink_of(f, s.width, s.height, p));
+    }
+    s.frame_ink = std::move(ink);
+}
+
 Assets& Assets::get() {
     static Assets assets;
     return assets;
@@ -146,6 +177,7 @@ void Assets::clear() {
 }
 
 int Assets::add_page(TexturePage page) {
+    page.revision = next_page_revision();
     pages_.push_back(std::move(page));
     return static_cast<int>(pages_.size()) - 1;
 }
@@ -156,7 +188,7 @@ int Assets::add_runtime_page(TexturePage page) {
     if (free_pages_.empty()) return add_page(std::move(page));
     int index = free_pages_.back();
     free_pages_.pop_back();
-    page.revision = pages_[index].revision + 1;  // the renderer's copy of the old pixels is stale
+    page.revision = next_page_revision();  // the GPU's copy of the old pixels is stale
     pages_[index] = std::move(page);
     return index;
 }
@@ -273,6 +305,8 @@ bool Assets::load(const std::string& dir, std::string& error) {
             s.precise = std::move(bounds.precise);
         }
     }
+    // Sprite fonts find their glyphs' ink now, while the pages still hold their pixels.
+    for (const auto& [number, font] : fonts_) measure_font_sprite(font);
     return true;
 }
 
@@ -286,6 +320,10 @@ const ShaderAsset* Assets::shader(int n) const { return lookup(shaders_, n); }
 const ShaderAsset* Assets::shader(std::string_view name) const { return lookup(shaders_, shader_names_, name); }
 const TexturePage* Assets::page(int index) const {
     return index >= 0 && index < static_cast<int>(pages_.size()) ? &pages_[index] : nullptr;
+}
+
+void Assets::release_page_pixels(int index) {
+    if (index >= 0 && index < static_cast<int>(pages_.size())) std::vector<std::uint8_t>().swap(pages_[index].rgba);
 }
 
 std::vector<int> Assets::shader_numbers() const {
@@ -316,6 +354,7 @@ int Assets::add_sprite(std::string name, int width, int height, int frames, std:
     s.mask = mask;
     for (int i = 0; i < frames; ++i) s.frames.push_back({page_index, i * width, 0});
     compute_sprite_mask(s, pages_);
+    measure_sprite_ink(s, pages_);
     int number = s.number;
     if (!s.name.empty()) sprite_names_[s.name] = number;
     sprites_[number] = std::move(s);
@@ -359,7 +398,7 @@ bool Assets::delete_sprite(int number) {
         TexturePage& p = pages_[index];
         std::vector<std::uint8_t>().swap(p.rgba);
         p.width = p.height = 0;
-        ++p.revision;
+        p.revision = next_page_revision();
         free_pages_.push_back(index);
     }
     sprites_.erase(it);
@@ -367,7 +406,13 @@ bool Assets::delete_sprite(int number) {
     return true;
 }
 
+void Assets::measure_font_sprite(const FontAsset& font) {
+    auto s = sprites_.find(font.sprite);
+    if (s != sprites_.end() && s->second.frame_ink.empty()) measure_sprite_ink(s->second, pages_);
+}
+
 int Assets::add_font(FontAsset font) {
+    measure_font_sprite(font);
     font.number = next_runtime_number(10000);
     if (!font.name.empty()) font_names_[font.name] = font.number;
     int n = font.number;

@@ -14,12 +14,21 @@ namespace engine {
 
 enum class MaskKind { Rectangle, Ellipse, Precise };
 
-// One picture all sprite frames live in, in RGBA, premultiplied nowhere.
+// One picture all sprite frames live in, in RGBA, premultiplied nowhere. Its pixels stay until
+// the GPU holds them (Assets::release_page_pixels); its size and revision stay with it.
 struct TexturePage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
     bool smooth = false;
-    unsigned revision = 0;  // bumped when the pixels change, so the renderer uploads again
+    // New for every set of pixels a page takes in this run, reloads included, so a texture made
+    // from an earlier set is known to be stale.
+    unsigned revision = 0;
+};
+
+// Where a frame has pixels (alpha above 0), inclusive; right < left when it has none.
+struct InkBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
 };
 
 struct SpriteFrame {
@@ -38,6 +47,10 @@ struct Sprite {
     int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
     // Precise masks: one bit a pixel (as bytes), width × height, per frame.
     std::vector<std::vector<std::uint8_t>> precise;
+
+    // Each frame's inked box, measured while the pixels are at hand: for every run-time sprite
+    // and every sprite a sprite font draws from; empty for the others.
+    std::vector<InkBox> frame_ink;
 
     bool solid_at(int frame, int px, int py) const;  // inside the mask, in frame pixels
 };
@@ -88,6 +101,8 @@ public:
     const ShaderAsset* shader(int number) const;
     const ShaderAsset* shader(std::string_view name) const;
     const TexturePage* page(int index) const;
+    // The GPU holds the page's pixels now: the tables let theirs go.
+    void release_page_pixels(int index);
     std::vector<int> shader_numbers() const;
     size_t page_count() const { return pages_.size(); }
     // The pages read from the asset folder come first; they stay as they are until the next load.
@@ -113,6 +128,7 @@ private:
     int add_page(TexturePage page);
     int add_runtime_page(TexturePage page);
     int next_runtime_number(int from) const;
+    void measure_font_sprite(const FontAsset& font);
     std::string dir_;
     unsigned generation_ = 1;
     std::vector<TexturePage> pages_;
@@ -133,6 +149,8 @@ int shader_number(std::string_view name);
 
 // Builds a sprite's collision data from its frames' pixels.
 void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages);
+// Fills the sprite's frame_ink; leaves it as it was when a page no longer holds its pixels.
+void measure_sprite_ink(Sprite& s, const std::vector<TexturePage>& pages);
 
 // Where the executable lives, so assets can be found beside it.
 std::string executable_dir();

@@ -1,22 +1,12 @@
 // Sprites: whole frames placed by their origin, parts, stretched frames and
 // frames on four free corners.
-#include <algorithm>
-#include <cmath>
-
-#include "engine/assets/assets.h"
+#include "engine/gfx/backend.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/draw_log.h"
-#include "engine/gfx/painter.h"
-#include "engine/gfx/quad.h"
+#include "engine/gfx/frame_state.h"
 
 namespace engine::gfx {
 namespace {
-
-bool paintable_sprite(int sprite, double frame, Source& source, const Sprite*& s) {
-    if (!can_paint()) return false;
-    s = Assets::get().sprite(sprite);
-    return s && sprite_source(*s, frame, source);
-}
 
 void log_sprite(const char* op, int sprite, double frame, double x, double y, double xs, double ys,
                 double angle, int color, double alpha) {
@@ -24,6 +14,10 @@ void log_sprite(const char* op, int sprite, double frame, double x, double y, do
     r.frame = frame, r.xscale = xs, r.yscale = ys, r.angle = angle, r.color = color,
     r.alpha = alpha;
     log_draw(std::move(r));
+}
+
+Picture sprite_picture(int sprite, double frame) {
+    return {Picture::Kind::Sprite, sprite, frame};
 }
 
 }  // namespace
@@ -35,42 +29,32 @@ void draw_sprite(int sprite, double frame, double x, double y) {
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xs, double ys,
                      double angle, int color, double alpha) {
     if (logging()) log_sprite("sprite", sprite, frame, x, y, xs, ys, angle, color, alpha);
-    Source src;
-    const Sprite* s = nullptr;
-    if (!paintable_sprite(sprite, frame, src, s)) return;
-    Box box{-s->origin_x, -s->origin_y, static_cast<double>(s->width),
-            static_cast<double>(s->height)};
-    paint_quad(src, place_box(box, {x, y, xs, ys, angle}, uniform_colors(color, alpha)));
+    if (frame_state().has_target())
+        backend().draw_picture(sprite_picture(sprite, frame), {x, y, xs, ys, angle}, color, alpha);
 }
 
 void draw_sprite_part_ext(int sprite, double frame, double left, double top, double width,
                           double height, double x, double y, double xs, double ys, int color,
                           double alpha) {
     if (logging()) log_sprite("sprite_part", sprite, frame, x, y, xs, ys, 0, color, alpha);
-    Source src;
-    const Sprite* s = nullptr;
-    if (!paintable_sprite(sprite, frame, src, s)) return;
-    paint_part(src, {left, top, width, height}, {x, y, xs, ys, 0}, uniform_colors(color, alpha));
+    if (frame_state().has_target())
+        backend().draw_picture_part(sprite_picture(sprite, frame), {left, top, width, height},
+                                    {x, y, xs, ys, 0}, color, alpha);
 }
 
 void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, double w, double h,
                                int color, double alpha) {
     if (logging()) log_sprite("sprite_stretched", sprite, frame, x, y, w, h, 0, color, alpha);
-    Source src;
-    const Sprite* s = nullptr;
-    if (!paintable_sprite(sprite, frame, src, s)) return;
-    paint_quad(src, place_box({0, 0, w, h}, {x, y, 1, 1, 0}, uniform_colors(color, alpha)));
+    if (frame_state().has_target())
+        backend().draw_picture_stretched(sprite_picture(sprite, frame), {x, y, w, h}, color, alpha);
 }
 
 void draw_sprite_pos(int sprite, double frame, double x1, double y1, double x2, double y2,
                      double x3, double y3, double x4, double y4, double alpha) {
     if (logging()) log_sprite("sprite_pos", sprite, frame, x1, y1, 1, 1, 0, kWhite, alpha);
-    Source src;
-    const Sprite* s = nullptr;
-    if (!paintable_sprite(sprite, frame, src, s)) return;
-    std::uint32_t c = pack_rgba(kWhite, alpha);
-    paint_quad(src,
-               Quad{{{x1, y1, 0, 0, c}, {x2, y2, 1, 0, c}, {x3, y3, 1, 1, c}, {x4, y4, 0, 1, c}}});
+    if (frame_state().has_target())
+        backend().draw_picture_corners(sprite_picture(sprite, frame),
+                                       {{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}, alpha);
 }
 
 }  // namespace engine::gfx

@@ -6,11 +6,6 @@
 
 namespace engine::gfx {
 
-DrawState& draw_state() {
-    static DrawState s;
-    return s;
-}
-
 std::uint32_t pack_rgba(int color, double alpha) {
     auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
     return (static_cast<std::uint32_t>(color) & 0xFFFFFFu) | (a << 24);
@@ -35,6 +30,25 @@ Blend blend_for(BlendMode mode) {
 
 Blend blend_for(BlendFactor src, BlendFactor dst) {
     return {src, dst, BlendFactor::One, BlendFactor::InvSrcAlpha, BlendEquation::Add};
+}
+
+namespace {
+std::vector<Blend>& extra_blends() {
+    static std::vector<Blend> blends;
+    return blends;
+}
+}  // namespace
+
+void warm_up_blend(BlendFactor src, BlendFactor dst) {
+    extra_blends().push_back(blend_for(src, dst));
+}
+
+std::vector<Blend> blends_in_use() {
+    std::vector<Blend> out;
+    for (BlendMode m : {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract, BlendMode::Max})
+        out.push_back(blend_for(m));
+    for (const Blend& b : extra_blends()) out.push_back(b);
+    return out;
 }
 
 void set_color(int c) {

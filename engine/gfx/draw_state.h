@@ -21,6 +21,8 @@ struct Blend {
 
 Blend blend_for(BlendMode mode);
 Blend blend_for(BlendFactor src, BlendFactor dst);
+// Every blend a draw can come with: the named modes and the factors the game has asked to warm up.
+std::vector<Blend> blends_in_use();
 
 struct DrawState {
     int color = kWhite;
@@ -35,7 +37,10 @@ struct DrawState {
     std::vector<DrawRecord> log;
 };
 
-DrawState& draw_state();
+inline DrawState& draw_state() {
+    static DrawState s;
+    return s;
+}
 
 // Packs a colour and an alpha as the GPU reads them; alpha is clamped to 0..1.
 std::uint32_t pack_rgba(int color, double alpha);

@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace engine::gfx {
+#include "engine/gfx/texture_ref.h"
 
-// A texture page the renderer can bind: one of the asset tables' pages or of the glyph atlas.
-struct TextureRef {
-    enum class Kind : std::uint8_t { None, AssetPage, AtlasPage };
-    Kind kind = Kind::None;
-    int index = -1;
-    bool operator==(const TextureRef&) const = default;
-};
+namespace engine::gfx {
 
 struct Glyph {
     double advance = 0;

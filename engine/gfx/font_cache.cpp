@@ -37,7 +37,7 @@ std::unique_ptr<Font> FontCache::open(const FontAsset& asset, std::string& error
             error = "its sprite " + std::to_string(asset.sprite) + " does not exist";
             return nullptr;
         }
-        auto font = std::make_unique<SpriteFont>(asset, *s, Assets::get());
+        auto font = std::make_unique<SpriteFont>(asset, *s);
         if (asset.fallback < 0) return font;
         return std::make_unique<FallbackFont>(std::move(font), asset.fallback);
     }

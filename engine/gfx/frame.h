@@ -36,7 +36,7 @@ struct Placement {
 void set_game_image_placement(double x, double y, double xscale, double yscale);
 Placement game_image_placement();
 
-// GPU draw calls made since the device opened (0 headless).
+// GPU draw calls made since the backend was installed (0 headless).
 std::uint64_t draw_call_count();
 // Sends every drawing call to the GPU on its own: the unbatched path, for comparison.
 void set_one_draw_call_per_draw(bool on);

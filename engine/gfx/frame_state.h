@@ -1,19 +1,16 @@
 #pragma once
-// Where drawing goes within a frame: the pass that is open, the surface target
-// stack on top of it, and the screen image the window and GUI passes draw into.
-// It also keeps where the game image sits in the window, so the input module
-// can map the pointer onto the GUI layer and the room.
+// Where drawing goes within a frame: the pass that is open, the surface target stack on top of
+// it, and how each target's coordinates become its pixels. It also keeps where the game image
+// sits in the window, so the input module can map the pointer onto the GUI layer and the room.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/frame.h"
-#include "engine/gfx/renderer.h"
 #include "engine/gfx/transform.h"
 
 namespace engine::gfx {
-
-struct Device;
 
 enum class Pass { None, Room, Window, Gui };
 
@@ -32,8 +29,10 @@ public:
     int current_surface_target() const { return targets_.empty() ? -1 : targets_.back(); }
     Pass pass() const { return pass_; }
     // False when draws would go nowhere (outside the passes, with no surface target).
-    bool has_target() const;
+    bool has_target() const { return !targets_.empty() || pass_ != Pass::None; }
     void apply_target();
+    // Out of every pass, with no surface target: before and after the backend changes.
+    void leave_passes();
 
     void set_gui_mapping(const Placement& p);
     void set_game_image_placement(const Placement& p);
@@ -43,16 +42,8 @@ public:
 
     void set_presented_hook(std::function<void()> hook) { presented_hook_ = std::move(hook); }
 
-    void device_opened();
-    void device_closing();
-    bool save_screenshot(const std::string& path);
-
 private:
-    void ensure_screen(int width, int height);
-    void release_screen();
     void present_application_surface();
-    void use_window(Device& d);
-    bool application_surface_fills_screen() const;
     Affine screen_to_target() const;
     void update_pointer_mapping();
     Affine room_transform() const;
@@ -64,12 +55,14 @@ private:
     Placement gui_, game_image_;
     Placement present_;  // where the screen sits in what the window pass draws in
     bool app_drawn_ = true;
-    RenderTarget screen_;  // the screen image, or the window itself when it is shown
-    bool presented_ = false;
     std::function<void()> presented_hook_;
 };
 
-FrameState& frame_state();
+// Inline, as every drawing call asks it whether there is a target.
+inline FrameState& frame_state() {
+    static FrameState s;
+    return s;
+}
 
 // An image scaled to fit an area, keeping its aspect, and centred in it.
 Placement letterbox(double image_width, double image_height, double width, double height);

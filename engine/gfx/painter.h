@@ -1,14 +1,16 @@
 #pragma once
-// Turns the front end's shapes into the renderer's vertices: it finds the pixels
-// (a sprite frame, a surface, a glyph or none), applies the draw state's blend and
-// shader, and hands the vertices over. Coordinates are those of the current
-// target: the room, the window, the GUI layer or a surface's own pixels.
+// The GPU side of every draw: it finds the pixels a draw shows (a sprite frame, a surface, a
+// glyph or none), places the corners, applies the draw state's blend and shader, and hands the
+// vertices to the batcher. Coordinates are those of the current target: the room, the window,
+// the GUI layer or a surface's own pixels.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "engine/assets/assets.h"
+#include "engine/gfx/backend.h"
+#include "engine/gfx/batcher.h"
 #include "engine/gfx/font.h"
 
 namespace engine::gfx {
@@ -16,7 +18,7 @@ namespace engine::gfx {
 // A rectangle of pixels on a texture. Surfaces hold colour already multiplied by
 // alpha (that is how drawing into them composes), and are drawn accordingly.
 struct Source {
-    unsigned texture = 0;  // 0: untextured (a white pixel)
+    TextureRef texture;  // None: untextured (a white pixel)
     int texture_width = 1, texture_height = 1;
     double x = 0, y = 0, width = 1, height = 1;
     bool premultiplied = false;
@@ -28,27 +30,40 @@ struct Corner {
     std::uint32_t rgba;
 };
 
-// True when a draw would reach a picture: a device is open and a target is set.
-bool can_paint();
-
-// The frame of a sprite (frames wrap around); false when the sprite is missing.
-bool sprite_source(const Sprite& sprite, double frame, Source& out);
-bool surface_source(int surface, Source& out);
-bool glyph_source(const Glyph& glyph, Source& out);
-
-// How the renderer draws a source with the draw state's blend and shader; `opaque` when the draw
-// covers what is under it, so blending can be left off.
-struct DrawKey;
-DrawKey key_for(const Source& source, bool opaque);
-// The GL blend of a blend; premultiplied sources are not weighted by their alpha again.
-struct GlBlend;
-struct Blend;
-GlBlend gl_blend(const Blend& blend, bool premultiplied_source, bool opaque);
-
 // A quad with its corners in order around it.
 using Quad = std::array<Corner, 4>;
-void paint_quad(const Source& source, const Quad& corners);
-// Corners taken three at a time.
-void paint_triangles(const Source& source, std::span<const Corner> corners);
+
+// The blend as the GPU applies it; premultiplied sources are not weighted by their alpha again,
+// and opaque draws, which hide what is under them, leave blending off.
+GpuBlend gpu_blend(const Blend& blend, bool premultiplied_source, bool opaque);
+
+class Painter {
+public:
+    explicit Painter(Batcher& batcher) : batcher_(batcher) {}
+
+    // What the backend interface draws (see backend.h).
+    void picture(const Picture& picture, const Placing& at, int color, double alpha);
+    void picture_part(const Picture& picture, const Box& part, const Placing& at, int color, double alpha);
+    void picture_stretched(const Picture& picture, const Box& onto, int color, double alpha);
+    void picture_corners(const Picture& picture, const std::array<Point, 4>& corners, double alpha);
+    void rectangle(double x1, double y1, double x2, double y2, const FourColors& colors, bool outline);
+    void line(double x1, double y1, double x2, double y2, double width, int c1, int c2);
+    void circle(double x, double y, double r, int centre, int rim, bool outline);
+    void triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+    void vertices(Primitive kind, std::span<const Vertex> vertices, const Picture* picture);
+    void text(const TextDraw& text);
+
+    void quad(const Source& source, const Quad& corners);
+    // Corners taken three at a time.
+    void triangles(const Source& source, std::span<const Corner> corners);
+
+private:
+    // False when the picture is missing (frames wrap around).
+    static bool source_of(const Picture& picture, Source& out);
+    static bool sprite_source(const Sprite& sprite, double frame, Source& out);
+    static bool glyph_source(const Glyph& glyph, Source& out);
+
+    Batcher& batcher_;
+};
 
 }  // namespace engine::gfx

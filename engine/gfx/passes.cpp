@@ -1,11 +1,10 @@
 // The runtime's view of a frame, and the GUI layer's place in the window.
-#include "engine/gfx/device.h"
+#include "engine/gfx/backend.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/frame.h"
 #include "engine/gfx/frame_state.h"
 #include "engine/gfx/surfaces.h"
-#include "engine/gfx/warm_up.h"
 
 namespace engine::gfx {
 
@@ -25,7 +24,7 @@ void end_frame() {
     frame_state().end_frame();
 }
 bool save_screenshot(const std::string& path) {
-    return frame_state().save_screenshot(path);
+    return backend().save_screenshot(path);
 }
 
 void set_game_image_placement(double x, double y, double xscale, double yscale) {
@@ -36,20 +35,18 @@ Placement game_image_placement() {
 }
 
 std::uint64_t draw_call_count() {
-    return device() ? device()->renderer.draw_calls() : 0;
+    return backend().draw_calls();
 }
 void set_one_draw_call_per_draw(bool on) {
-    if (device()) device()->renderer.set_one_call_per_draw(on);
+    backend().set_one_call_per_draw(on);
 }
 
 void finish_gpu_work() {
-    if (!device()) return;
-    device()->renderer.flush();
-    glFinish();
+    backend().finish();
 }
 
 void warm_up_gpu() {
-    warm_up().start();
+    backend().warm_up();
 }
 
 void set_frame_presented_hook(std::function<void()> hook) {
@@ -67,7 +64,6 @@ double display_get_gui_height() {
 }
 
 void reset_drawing() {
-    if (device()) device()->renderer.flush();
     draw_state() = DrawState{};
     surfaces().reset();
     frame_state().surface_changed(SurfaceTable::kApplication);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
-#include "engine/gfx/device.h"
+#include "engine/gfx/backend.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/draw_state.h"
 
@@ -34,8 +34,7 @@ int shader_current() {
 }
 
 bool shader_is_compiled(int shader) {
-    Device* d = device();
-    return d && d->programs.program(shader) != 0;
+    return backend().shader_compiled(shader);
 }
 
 int shader_get_uniform(int shader, std::string_view name) {
@@ -48,31 +47,10 @@ int shader_get_uniform(int shader, std::string_view name) {
 }
 
 void shader_set_uniform_f(int uniform, std::span<const float> values) {
-    Device* d = device();
-    if (!d || uniform < 0 || uniform >= static_cast<int>(uniforms().size()) || values.empty() ||
-        values.size() > 4)
+    if (uniform < 0 || uniform >= static_cast<int>(uniforms().size()) || values.empty() || values.size() > 4)
         return;
     const Uniform& u = uniforms()[static_cast<size_t>(uniform)];
-    GLuint program = d->programs.program(u.shader);
-    if (!program) return;
-    d->renderer.use_program_for_uniforms(program);
-    GLint location = glGetUniformLocation(program, u.name.c_str());
-    if (location < 0) return;
-    auto n = static_cast<GLsizei>(1);
-    switch (values.size()) {
-        case 1:
-            glUniform1fv(location, n, values.data());
-            break;
-        case 2:
-            glUniform2fv(location, n, values.data());
-            break;
-        case 3:
-            glUniform3fv(location, n, values.data());
-            break;
-        default:
-            glUniform4fv(location, n, values.data());
-            break;
-    }
+    backend().set_uniform(u.shader, u.name, values);
 }
 
 }  // namespace engine::gfx

@@ -3,48 +3,25 @@
 #include "engine/data/utf8.h"
 
 namespace engine::gfx {
-namespace {
 
-bool column_has_pixels(const TexturePage& page, const SpriteFrame& f, int height, int column) {
-    for (int y = 0; y < height; ++y) {
-        int px = f.x + column, py = f.y + y;
-        if (px >= page.width || py >= page.height) return false;
-        if (page.rgba[(static_cast<size_t>(py) * page.width + px) * 4 + 3] != 0) return true;
-    }
-    return false;
-}
-
-bool row_has_pixels(const TexturePage& page, const SpriteFrame& f, int first, int last, int row) {
-    for (int x = first; x <= last; ++x) {
-        int px = f.x + x, py = f.y + row;
-        if (px >= page.width || py >= page.height) return false;
-        if (page.rgba[(static_cast<size_t>(py) * page.width + px) * 4 + 3] != 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame,
-                              const TexturePage* page, const FontAsset& font) const {
+Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame, const InkBox* ink,
+                              const FontAsset& font) const {
     int first = 0, last = sprite.width - 1;
-    if (font.proportional && page) {
-        while (first <= last && !column_has_pixels(*page, frame, sprite.height, first)) ++first;
-        while (last >= first && !column_has_pixels(*page, frame, sprite.height, last)) --last;
-        if (first > last) {  // an empty frame is a space, as wide as half the widest glyph, with no pixels
+    if (font.proportional && ink) {
+        if (ink->empty()) {  // an empty frame is a space, as wide as half the widest glyph, with no pixels
+            const int half_cell = (sprite.width + 1) / 2;  // in whole pixels
             Glyph space;
-            space.advance = (sprite.width + 1) / 2 + font.separation;
+            space.advance = half_cell + font.separation;
             space.rendered = true;
             return space;
         }
+        first = ink->left, last = ink->right;
     }
     // The pixel box keeps only the rows with ink, so a glyph's box is what a player sees of it;
-    // the line still steps by the whole cell.
+    // the line still steps by the whole cell. A frame without ink keeps its last row.
     int top = 0, bottom = sprite.height - 1;
-    if (page) {
-        while (top < bottom && !row_has_pixels(*page, frame, first, last, top)) ++top;
-        while (bottom > top && !row_has_pixels(*page, frame, first, last, bottom)) --bottom;
-    }
+    if (ink && ink->empty()) top = bottom;
+    else if (ink) top = ink->top, bottom = ink->bottom;
     Glyph g;
     g.width = last - first + 1;
     g.top = top;
@@ -57,15 +34,14 @@ Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame,
     return g;
 }
 
-SpriteFont::SpriteFont(const FontAsset& font, const Sprite& sprite, const Assets& assets)
-    : line_height_(sprite.height) {
+SpriteFont::SpriteFont(const FontAsset& font, const Sprite& sprite) : line_height_(sprite.height) {
     std::u32string map = decode_utf8(font.string_map);
     for (size_t i = 0; i < sprite.frames.size(); ++i) {
         char32_t code = map.empty() ? static_cast<char32_t>(font.first + static_cast<int>(i))
                                     : (i < map.size() ? map[i] : 0);
         if (code == 0) break;
-        const SpriteFrame& f = sprite.frames[i];
-        glyphs_.emplace(code, frame_glyph(sprite, f, assets.page(f.page), font));
+        const InkBox* ink = i < sprite.frame_ink.size() ? &sprite.frame_ink[i] : nullptr;
+        glyphs_.emplace(code, frame_glyph(sprite, sprite.frames[i], ink, font));
     }
     if (!glyphs_.count(U' ')) {
         Glyph space;

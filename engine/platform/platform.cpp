@@ -9,7 +9,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/output.h"
-#include "engine/gfx/device.h"
+#include "engine/gfx/backend.h"
+#include "engine/gfx/gl_backend.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/platform/sdl_video.h"
@@ -46,9 +47,12 @@ void Platform::open_video() {
     video_ = SdlVideo::open(options_, video_error_);
     if (video_) {
         SdlVideo* v = video_.get();
-        gfx::DeviceHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); },
-                             options_.video != VideoMode::Offscreen, [v] { return v->shared_context(); }};
-        video_ok_ = gfx::open_device(host, video_error_);
+        gfx::GlHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); },
+                         options_.video != VideoMode::Offscreen, [v] { return v->shared_context(); }};
+        if (auto gl = gfx::GlBackend::open(host, video_error_)) {
+            gfx::set_backend(std::move(gl));
+            video_ok_ = true;
+        }
     }
     if (!video_ok_) {
         std::fprintf(stderr, "platform: drawing headless: %s\n", video_error_.c_str());
@@ -64,7 +68,7 @@ Platform::~Platform() {
     events_.reset();
     if (video_) {
         window::set_backend(nullptr);
-        gfx::close_device();
+        gfx::set_backend(nullptr);
         video_.reset();
     }
     if (g_platform == this) g_platform = nullptr;

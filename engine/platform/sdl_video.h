@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gfx/device.h"
+#include "engine/gfx/gl_host.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window_backend.h"
 

@@ -147,7 +147,27 @@ TEST_F(GeneratedAssets, SpriteFontsHaveAGlyphFrameForEveryMappedCharacter) {
             << name << ": the map is plain ASCII";
         for (char c : std::string("0123456789 HPLV/:?"))
             EXPECT_NE(f->string_map.find(c), std::string::npos) << name << " lacks '" << c << "'";
+        // Measured at load: the pages let their pixels go once the GPU holds them.
+        ASSERT_EQ(glyphs->frame_ink.size(), glyphs->frames.size()) << name;
+        EXPECT_TRUE(glyphs->frame_ink[f->string_map.find(' ')].empty()) << name;
+        EXPECT_FALSE(glyphs->frame_ink[f->string_map.find('H')].empty()) << name;
     }
+}
+
+// A texture made from a page is stale exactly when the page's revision has changed since, so a
+// page index filled again, by a reload too, never repeats a revision.
+TEST_F(GeneratedAssets, APageGivesUpItsPixelsButNotItsSizeAndAReloadedPageIsNewToTheGpu) {
+    Assets& a = Assets::get();
+    const engine::TexturePage before = *a.page(0);
+    a.release_page_pixels(0);
+    EXPECT_EQ(a.page(0)->rgba.capacity(), 0u);
+    EXPECT_EQ(a.page(0)->width, before.width);
+    EXPECT_EQ(a.page(0)->revision, before.revision);
+    a.clear();
+    std::string error;
+    ASSERT_TRUE(a.load(WYRDFOLD_ASSET_DIR, error)) << error;
+    EXPECT_NE(a.page(0)->revision, before.revision);
+    EXPECT_EQ(a.page(0)->rgba, before.rgba);
 }
 
 TEST_F(GeneratedAssets, CommandButtonsHaveAnIdleAndALitFrameInBothLanguages) {

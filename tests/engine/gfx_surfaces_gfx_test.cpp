@@ -80,6 +80,25 @@ TEST_F(Surfaces, CopiesPartsAndDrawingASurfaceOntoItselfAreSafe) {
     EXPECT_EQ(surface_getpixel(b, 9, 9), kRed);
 }
 
+// Once its texture is made a page lets its pixels go, so sprites added and deleted later must not
+// send it again: it would have nothing left to send.
+TEST_F(Surfaces, ADrawnPageStaysOnTheGpuWhileSpritesComeAndGo) {
+    int red = solid_sprite(4, 4, {kRed});
+    int s = surface_create(8, 8);
+    auto draw_red = [&] {
+        into(s, [&] {
+            draw_clear(kBlack);
+            draw_sprite(red, 0, 0, 0);
+        });
+    };
+    draw_red();
+    EXPECT_EQ(surface_getpixel(s, 1, 1), kRed);
+    EXPECT_TRUE(Assets::get().page(Assets::get().sprite(red)->frames[0].page)->rgba.empty());
+    Assets::get().delete_sprite(solid_sprite(4, 4, {kBlue}));
+    draw_red();
+    EXPECT_EQ(surface_getpixel(s, 1, 1), kRed);
+}
+
 TEST_F(Surfaces, PrimitivesMapTheirTextureCoordinatesOntoTheChosenFrame) {
     int sprite = solid_sprite(8, 8, {kRed, kBlue});
     int s = surface_create(16, 16);

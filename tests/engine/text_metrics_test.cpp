@@ -32,6 +32,8 @@ protected:
         set(0, 1, 2), set(0, 2, 3);
         for (int x = 0; x < 4; ++x) set(1, x, 0);
         int sprite = Assets::get().add_sprite("spr_font", 4, 6, 3, rgba, MaskKind::Rectangle, 0, 0);
+        // As once the GPU holds the page: the font reads the ink the tables measured.
+        Assets::get().release_page_pixels(Assets::get().sprite(sprite)->frames[0].page);
         FontAsset f;
         f.sprite = sprite;
         f.string_map = "ab ";

@@ -1,6 +1,7 @@
 #include "tests/support/soul_contrast.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "battle/battle_soul.h"
@@ -17,12 +18,26 @@ int difference(int a, int b) {
     return std::abs(red_of(a) - red_of(b)) + std::abs(green_of(a) - green_of(b)) + std::abs(blue_of(a) - blue_of(b));
 }
 
+// A page with its pixels. The asset tables let a page's pixels go once the GPU holds them, so the
+// generated pages are read again from the asset folder, once, into tables of their own.
+const engine::TexturePage* page_with_pixels(int index) {
+    const engine::TexturePage* live = engine::Assets::get().page(index);
+    if (live && !live->rgba.empty()) return live;
+    static engine::Assets copy;
+    static const bool loaded = [] {
+        std::string error;
+        return copy.load(engine::Assets::get().dir(), error);
+    }();
+    const engine::TexturePage* page = loaded ? copy.page(index) : nullptr;
+    return page && !page->rgba.empty() ? page : nullptr;
+}
+
 // The colour of the middle texel of the sprite's still frame under the soul's tint.
 int heart_colour(const battle_soul& soul) {
     const engine::Sprite* sprite = engine::Assets::get().sprite(soul.sprite_index);
     if (!sprite || sprite->frames.empty()) return -1;
     const engine::SpriteFrame& frame = sprite->frames[0];
-    const engine::TexturePage* page = engine::Assets::get().page(frame.page);
+    const engine::TexturePage* page = page_with_pixels(frame.page);
     if (!page) return -1;
     const int px = frame.x + sprite->width / 2, py = frame.y + sprite->height / 2;
     const std::uint8_t* t = &page->rgba[(static_cast<size_t>(py) * page->width + static_cast<size_t>(px)) * 4];

@@ -1,4 +1,4 @@
-#include "engine/gfx/shader_programs.h"
+#include "engine/gfx/gl_programs.h"
 
 #include <cstdio>
 #include <fstream>
@@ -96,11 +96,11 @@ GLuint link_program(const std::string& vertex_source, const std::string& fragmen
     return p;
 }
 
-ShaderPrograms::ShaderPrograms() {
+GlPrograms::GlPrograms() {
     default_ = link_program(kDefaultVertex, kDefaultFragment, error_);
 }
 
-ShaderPrograms::~ShaderPrograms() {
+GlPrograms::~GlPrograms() {
     for (auto& [n, p] : programs_)
         if (p) glDeleteProgram(p);
     if (default_) glDeleteProgram(default_);
@@ -120,7 +120,7 @@ bool shader_sources(int shader, std::string& vertex, std::string& fragment, std:
     return true;
 }
 
-GLuint ShaderPrograms::build(int shader) {
+GLuint GlPrograms::build(int shader) {
     std::string vs, fs, error;
     if (!shader_sources(shader, vs, fs, error)) {
     } else if (GLuint p = link_program(vs, fs, error)) {
@@ -134,7 +134,7 @@ GLuint ShaderPrograms::build(int shader) {
     return 0;
 }
 
-GLuint ShaderPrograms::program(int shader) {
+GLuint GlPrograms::program(int shader) {
     auto it = programs_.find(shader);
     if (it == programs_.end()) it = programs_.emplace(shader, build(shader)).first;
     return it->second;

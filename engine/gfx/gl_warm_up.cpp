@@ -1,31 +1,19 @@
-#include "engine/gfx/warm_up.h"
+#include "engine/gfx/gl_warm_up.h"
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/assets/assets.h"
-#include "engine/gfx/device.h"
 #include "engine/gfx/draw_state.h"
+#include "engine/gfx/gl_backend.h"
+#include "engine/gfx/gl_programs.h"
+#include "engine/gfx/gl_textures.h"
 #include "engine/gfx/painter.h"
-#include "engine/gfx/shader_programs.h"
 
 namespace engine::gfx {
 namespace {
-
-std::vector<Blend>& extra_blends() {
-    static std::vector<Blend> blends;
-    return blends;
-}
-
-// Every blend a draw can come with: the named modes and the factors the game has asked for.
-std::vector<Blend> blends_to_warm() {
-    std::vector<Blend> out;
-    for (BlendMode m : {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract, BlendMode::Max})
-        out.push_back(blend_for(m));
-    for (const Blend& b : extra_blends()) out.push_back(b);
-    return out;
-}
 
 // The kinds of texture a draw samples: the renderer's white pixel (shapes), an RGBA page or
 // surface (nearest), a smooth page and a glyph page (coverage). A surface is an RGBA one that
@@ -38,78 +26,78 @@ struct SourceKind {
 constexpr SourceKind kSources[] = {
     {kFlat, false}, {kRgba, false}, {kRgba, true}, {kSmooth, false}, {kCoverage, false}};
 
-std::vector<WarmUp::Draw> plan_draws(const std::vector<int>& shaders) {
-    std::vector<WarmUp::Draw> draws;
-    auto note = [&](const WarmUp::Draw& d) {
-        for (const WarmUp::Draw& seen : draws)
+std::vector<GlWarmUp::Draw> plan_draws(const std::vector<int>& shaders) {
+    std::vector<GlWarmUp::Draw> draws;
+    auto note = [&](const GlWarmUp::Draw& d) {
+        for (const GlWarmUp::Draw& seen : draws)
             if (seen.shader == d.shader && seen.source == d.source && seen.blend == d.blend) return;
         draws.push_back(d);
     };
     std::vector<int> programs{-1};
     programs.insert(programs.end(), shaders.begin(), shaders.end());
     for (int program : programs)
-        for (const Blend& b : blends_to_warm())
-            for (const SourceKind& s : kSources) note({program, s.kind, gl_blend(b, s.premultiplied, false)});
-    note({-1, kFlat, gl_blend(Blend{}, false, true)});  // opaque shapes, blending off
+        for (const Blend& b : blends_in_use())
+            for (const SourceKind& s : kSources)
+                note({program, s.kind, gl_blend(gpu_blend(b, s.premultiplied, false))});
+    note({-1, kFlat, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque shapes, blending off
     return draws;
+}
+
+// The driver locks the textures of every context in the share group while it copies pixels into
+// one, and the backend's context takes that lock for each draw: a whole page at once would hold
+// up the frame drawn meanwhile for as long as the copy. A band of rows at a time, with a pause
+// after each for the backend to take the lock, keeps that wait to one band.
+constexpr int kBandRows = 64;
+constexpr auto kPauseAfterBand = std::chrono::microseconds(200);
+
+GLuint upload_in_bands(const GlWarmUp::Page& p, const std::atomic<bool>& cancel) {
+    GLuint id = make_page_texture(p.width, p.height, nullptr, p.smooth, false);
+    for (int y = 0; y < p.height && !cancel; y += kBandRows) {
+        const std::uint8_t* rows = p.rgba + static_cast<size_t>(y) * p.width * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, p.width, std::min(kBandRows, p.height - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows);
+        std::this_thread::sleep_for(kPauseAfterBand);
+    }
+    return id;
 }
 
 // One pixel's target and a stand-in texture of each kind, in one context.
 struct Stage {
     GLuint textures[kKinds] = {};
-    GLuint framebuffer = 0, target = 0;
+    GlTarget target = make_gl_target(1, 1);
 
     Stage() {
         const std::uint8_t pixel[4] = {255, 255, 255, 255};
         textures[kRgba] = make_page_texture(1, 1, pixel, false, false);
         textures[kSmooth] = make_page_texture(1, 1, pixel, true, false);
         textures[kCoverage] = make_page_texture(1, 1, pixel, false, true);
-        glGenTextures(1, &target);
-        glBindTexture(GL_TEXTURE_2D, target);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     ~Stage() {
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &target);
+        release_gl_target(target);
         for (GLuint t : textures)
             if (t) glDeleteTextures(1, &t);
     }
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
-    void draw(Renderer& r, GLuint program, const WarmUp::Draw& d) {
-        r.set_target({framebuffer, target, 1, 1}, {});
-        GpuVertex* v = r.quads({textures[d.source], d.blend, program}, 1);
+    void draw(GlRenderer& r, GLuint program, const GlWarmUp::Draw& d) {
         const float corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        GpuVertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {corner[i][0], corner[i][1], corner[i][0], corner[i][1], 0xFFFFFFFFu};
-        r.flush();
+        const std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+        r.draw({target, {}, textures[d.source], d.blend, program, v, indices});
     }
 };
 
 }  // namespace
 
-WarmUp& warm_up() {
-    static WarmUp w;
-    return w;
-}
-
-void warm_up_blend(BlendFactor src, BlendFactor dst) {
-    extra_blends().push_back(blend_for(src, dst));
-}
-
-WarmUp::~WarmUp() {
+GlWarmUp::~GlWarmUp() {
     cancel_ = true;
     join();
 }
 
-void WarmUp::start() {
+void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make_context) {
     stop();
-    Device* d = device();
-    if (!d) return;
     // Only the asset folder's pages: the game's own may go while the other thread reads them.
     const Assets& assets = Assets::get();
     for (int i = 0; i < static_cast<int>(assets.file_page_count()); ++i) {
@@ -124,7 +112,7 @@ void WarmUp::start() {
         if (shader_sources(n, s.vertex, s.fragment, error)) shaders_.push_back(std::move(s));
     }
     draws_ = plan_draws(numbers);
-    std::unique_ptr<SharedContext> context = d->host.shared_context ? d->host.shared_context() : nullptr;
+    std::unique_ptr<SharedContext> context = make_context ? make_context() : nullptr;
     if (!context) return;  // every state is compiled when it is first met, as without a warm-up
     running_ = true;
     cancel_ = false;
@@ -133,20 +121,20 @@ void WarmUp::start() {
     worker_ = std::thread([this, c = std::move(context)]() mutable { work_elsewhere(std::move(c)); });
 }
 
-void WarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
+void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
     if (context->make_current()) {
         for (const Page& p : pages_) {
             if (cancel_) break;
-            GLuint id = make_page_texture(p.width, p.height, p.rgba, p.smooth, false);
-            glFinish();  // all there before the device's context samples it
+            GLuint id = upload_in_bands(p, cancel_);
+            glFinish();  // all there before the backend's context samples it
             std::lock_guard<std::mutex> lock(mutex_);
             uploaded_[p.index] = id;
             --pages_left_;
             page_done_.notify_all();
         }
         {
-            Renderer renderer;
-            ShaderPrograms defaults;
+            GlRenderer renderer;
+            GlPrograms defaults;
             std::unordered_map<int, GLuint> programs{{-1, defaults.default_program()}};
             for (const ShaderSource& s : shaders_) {
                 std::string error;
@@ -170,14 +158,14 @@ void WarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
     context_to_close_ = std::move(context);
 }
 
-void WarmUp::join() {
+void GlWarmUp::join() {
     if (!worker_.joinable()) return;
     worker_.join();
     context_to_close_.reset();  // its window goes on the thread that made it
     malloc_trim(0);  // what the compiler held on that thread goes back, not kept for it
 }
 
-GLuint WarmUp::take_page(int index, unsigned revision) {
+GLuint GlWarmUp::take_page(int index, unsigned revision) {
     const Page* planned = nullptr;
     for (const Page& p : pages_)
         if (p.index == index) planned = &p;
@@ -193,29 +181,32 @@ GLuint WarmUp::take_page(int index, unsigned revision) {
     return 0;
 }
 
-void WarmUp::release_pages() {
+void GlWarmUp::release_pages() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [index, id] : uploaded_) glDeleteTextures(1, &id);
     uploaded_.clear();
 }
 
-void WarmUp::stop() {
+void GlWarmUp::stop() {
     cancel_ = true;
     join();
-    if (device()) release_pages();
+    release_pages();
     running_ = false;
     draws_.clear();
     pages_.clear();
     shaders_.clear();
 }
 
-void WarmUp::finish_when_done() {
-    if (!running_) return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!worker_done_) return;
-    }
-    stop();
+bool GlWarmUp::done() {
+    if (!running_) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return worker_done_;
+}
+
+std::vector<int> GlWarmUp::planned_pages() const {
+    std::vector<int> out;
+    for (const Page& p : pages_) out.push_back(p.index);
+    return out;
 }
 
 }  // namespace engine::gfx

@@ -10,12 +10,12 @@
 
 namespace engine::gfx {
 
-class ShaderPrograms {
+class GlPrograms {
 public:
-    ShaderPrograms();  // needs a current context
-    ~ShaderPrograms();
-    ShaderPrograms(const ShaderPrograms&) = delete;
-    ShaderPrograms& operator=(const ShaderPrograms&) = delete;
+    GlPrograms();  // needs a current context
+    ~GlPrograms();
+    GlPrograms(const GlPrograms&) = delete;
+    GlPrograms& operator=(const GlPrograms&) = delete;
 
     bool ok() const { return default_ != 0; }
     const std::string& error() const { return error_; }

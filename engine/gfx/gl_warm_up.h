@@ -1,11 +1,13 @@
 #pragma once
 // Readies the GPU for the first use of every kind of draw, so that no frame waits long for it:
-// on a thread of its own, in a second context that shares the device's objects, every asset page
+// on a thread of its own, in a second context that shares the backend's objects, every asset page
 // is uploaded (the texture cache takes the textures over) and one pixel is drawn off screen with
 // every program × texture kind × blend a draw can come with. Compiling the software renderer's
 // code for one such state takes longer than a frame; done there, each is left in the driver's
-// shader cache, from which the device's own context reads it in a fraction of a millisecond
+// shader cache, from which the backend's own context reads it in a fraction of a millisecond
 // when a frame first meets that state.
+
+#include <epoxy/gl.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -17,26 +19,29 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/gfx/draw.h"
-#include "engine/gfx/renderer.h"
+#include "engine/gfx/gl_renderer.h"
 
 namespace engine::gfx {
 
 class SharedContext;
 
-class WarmUp {
+class GlWarmUp {
 public:
-    ~WarmUp();
-    // Starts over with the device as it is now; nothing when no second context can be had.
-    void start();
+    ~GlWarmUp();
+    // Starts over with the assets as they are now, in the second context that make_context gives;
+    // nothing when it gives none.
+    void start(const std::function<std::unique_ptr<SharedContext>()>& make_context);
     void stop();
-    // Lets the other thread's context go once its work is done (after each presented frame).
-    void finish_when_done();
+    // True once the other thread has done all it was given (asked after each presented frame);
+    // stop() then lets its context go.
+    bool done();
+    // The asset pages it uploads, by index.
+    std::vector<int> planned_pages() const;
     // The texture the other thread made for an asset page at this revision, waiting for it when
     // it is still on its way; 0 when there is none. The caller owns it from then on.
     GLuint take_page(int index, unsigned revision);
 
-    // What is drawn: a program (-1 the default), a kind of texture and a GL blend.
+    // What is drawn: a program (-1 the default), a kind of texture and a blend.
     struct Draw {
         int shader;
         int source;
@@ -72,7 +77,5 @@ private:
     std::unique_ptr<SharedContext> context_to_close_;  // handed back by the other thread
     bool running_ = false;
 };
-
-WarmUp& warm_up();
 
 }  // namespace engine::gfx
