@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    build-essential cmake pkg-config git clang libclang-rt-14-dev
+    build-essential cmake pkg-config git clang libclang-rt-14-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libopenal-dev libvorbis-dev libfreetype-dev libstb-dev libinih-dev libzstd-dev
@@ -41,6 +41,7 @@ case "${1:-}" in
     test)
         install_missing
         build asan
+        tools/check_style.sh build/asan
         if [[ "${WYRDFOLD_SKIP_GFX:-}" == 1 ]]; then
             # Left out by their label rather than skipped inside: a GL driver that fails to load
             # leaks, and the leak checker would fail every test that tried it.

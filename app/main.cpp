@@ -12,11 +12,13 @@ int main() {
     options.audio = engine::AudioMode::Device;
     engine::Platform platform(options);
     if (!platform.video_ok()) {
-        engine::window::show_message("The game's window could not be opened:\n" + platform.video_error());
+        engine::window::show_message("The game's window could not be opened:\n" +
+                                     platform.video_error());
         return 1;
     }
     if (!platform.assets_ok()) {
-        engine::window::show_message("The game's assets could not be read:\n" + platform.asset_error());
+        engine::window::show_message("The game's assets could not be read:\n" +
+                                     platform.asset_error());
         return 1;
     }
     engine::Runtime runtime({});

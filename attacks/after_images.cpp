@@ -17,8 +17,9 @@ constexpr double kSpearFade = 0.04;
 
 void scrDrawShadow(const engine::Instance& self, int count, std::span<const double> positions) {
     for (int i = 0; i < count && 2 * static_cast<size_t>(i) + 1 < positions.size(); ++i)
-        gfx::draw_sprite_ext(self.sprite_index, self.image_index, positions[2 * i], positions[2 * i + 1],
-                             self.image_xscale, self.image_yscale, self.image_angle, self.image_blend,
+        gfx::draw_sprite_ext(self.sprite_index, self.image_index, positions[2 * i],
+                             positions[2 * i + 1], self.image_xscale, self.image_yscale,
+                             self.image_angle, self.image_blend,
                              1 - static_cast<double>(i) / count);
 }
 
@@ -34,9 +35,10 @@ void spearafter0::on_step() {
 void spearafter0::on_draw() {
     int c = static_cast<int>(color);
     float a = static_cast<float>(image_alpha);
-    const gfx::Vertex wedge[] = {{static_cast<float>(originx), static_cast<float>(originy), 0, 0, c, a},
-                                 {static_cast<float>(outx), static_cast<float>(outy), 0, 0, c, 0},
-                                 {static_cast<float>(outx2), static_cast<float>(outy2), 0, 0, c, 0}};
+    const gfx::Vertex wedge[] = {
+        {static_cast<float>(originx), static_cast<float>(originy), 0, 0, c, a},
+        {static_cast<float>(outx), static_cast<float>(outy), 0, 0, c, 0},
+        {static_cast<float>(outx2), static_cast<float>(outy2), 0, 0, c, 0}};
     gfx::set_blend_mode(gfx::BlendMode::Add);
     gfx::draw_primitive(gfx::Primitive::TriangleList, wedge);
     gfx::set_blend_mode(gfx::BlendMode::Normal);
@@ -53,7 +55,8 @@ void spearafter1::on_step() {
 }
 
 void spearafter1::on_draw() {
-    gfx::draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, angle, static_cast<int>(color), alpha);
+    gfx::draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, angle,
+                         static_cast<int>(color), alpha);
 }
 
 void zy_fatsoul::on_create() {

@@ -20,7 +20,8 @@ void play_once(int sound, double pitch) {
 }
 
 void heavy_hit() {
-    if (battle_soul* soul = Battle_GetSoulInstance()) engine::rt().user_event(*soul, BATTLE_SOUL_EVENT_HEAVY_HIT);
+    if (battle_soul* soul = Battle_GetSoulInstance())
+        engine::rt().user_event(*soul, BATTLE_SOUL_EVENT_HEAVY_HIT);
 }
 
 }  // namespace attack

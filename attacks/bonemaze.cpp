@@ -28,10 +28,10 @@ struct ButtonRow {
 };
 // The first three go to shuffled middle cells, the last to the bottom-right corner.
 constexpr ButtonRow kButtons[] = {
-    {32768, 22.5, 0},     // green
-    {16711680, 23, 2},    // blue
-    {255, 23, 1},         // red
-    {8388736, 23, 3},     // purple
+    {32768, 22.5, 0},   // green
+    {16711680, 23, 2},  // blue
+    {255, 23, 1},       // red
+    {8388736, 23, 3},   // purple
 };
 
 int neighbour(int cell, int dir, int w) {
@@ -58,7 +58,8 @@ std::vector<mazeUnit> Bonemaze_Build(int w) {
     };
     visit(static_cast<int>(engine::rng().irandom(cells - 1)));
     while (!frontier.empty()) {
-        const size_t pick = static_cast<size_t>(engine::rng().irandom(static_cast<double>(frontier.size() - 1)));
+        const size_t pick =
+            static_cast<size_t>(engine::rng().irandom(static_cast<double>(frontier.size() - 1)));
         wallUnit* wall = frontier[pick];
         frontier.erase(frontier.begin() + static_cast<std::ptrdiff_t>(pick));
         const int next = neighbour(wall->wid, wall->dir, w);
@@ -94,7 +95,8 @@ void bonemaze_gen::place_buttons() {
     const int side = static_cast<int>(w), cells = side * side;
     // Three buttons need three cells between the first and the last.
     if (cells - 2 < 3) {
-        Console_OutputLine("bonemaze_gen: a maze of width " + std::to_string(side) + " has no room for the puzzle");
+        Console_OutputLine("bonemaze_gen: a maze of width " + std::to_string(side) +
+                           " has no room for the puzzle");
         return;
     }
     std::vector<int> middle;

@@ -18,7 +18,8 @@ WYRD_REGISTER_OBJECT(bullet_bonewall, 1402);
 namespace {
 
 void make_warning(const BoneWall& wall) {
-    auto* square = engine::rt().create_at_depth<btbg_warning_square>(wall.x - 5, wall.y, DEPTH_BULLET);
+    auto* square =
+        engine::rt().create_at_depth<btbg_warning_square>(wall.x - 5, wall.y, DEPTH_BULLET);
     square->image_xscale = BONEWALL_SPACING_PX * wall.count / 3;
     square->image_yscale = wall.length;
     square->image_angle = wall.angle - 90;
@@ -30,14 +31,16 @@ void make_bone(const BoneWall& wall, int i) {
     const double row = wall.angle - 90;
     const double along = BONEWALL_SPACING_PX * i;
     auto* bone = engine::rt().create_at_depth<bullet_bone>(
-        wall.x + attack_math::along_x(along, row), wall.y + attack_math::along_y(along, row), DEPTH_BULLET);
+        wall.x + attack_math::along_x(along, row), wall.y + attack_math::along_y(along, row),
+        DEPTH_BULLET);
     bone->image_angle = row;
     bone->image_yscale = 0;
     bone->protectOut = 1;
     bone->alarm[0] = wall.warn + 2 * wall.rise + wall.stay;
-    Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, wall.length, wall.rise, wall.warn);
-    Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, wall.length, -wall.length, wall.rise,
-                wall.warn + wall.rise + wall.stay);
+    Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, wall.length, wall.rise,
+                wall.warn);
+    Anim_Create(*bone, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, wall.length, -wall.length,
+                wall.rise, wall.warn + wall.rise + wall.stay);
     if (wall.has_type) {
         bone->_type = wall.type;
         bone->image_blend = Bone_TintForType(wall.type);
@@ -87,8 +90,14 @@ void bullet_bonewall::on_create() {
 
 // ---- by name: x, y, count, length, warn, rise, angle, then stay, mute and type when given ----
 WYRD_SCRIPT(cr_bonewall) {
-    BoneWall wall{.x = a.number(0), .y = a.number(1), .count = a.number(2), .length = a.number(3),
-                  .warn = a.number(4), .rise = a.number(5), .angle = a.number(6), .stay = a.number(7)};
+    BoneWall wall{.x = a.number(0),
+                  .y = a.number(1),
+                  .count = a.number(2),
+                  .length = a.number(3),
+                  .warn = a.number(4),
+                  .rise = a.number(5),
+                  .angle = a.number(6),
+                  .stay = a.number(7)};
     wall.has_mute = a.has(8);
     wall.mute = a.number(8);
     wall.has_type = a.has(9);

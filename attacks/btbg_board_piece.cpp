@@ -44,6 +44,7 @@ void BoardPiece_Shatter(double x, double y) {
         shard->image_index = f.frame;
         shard->set_speed(f.speed);
         shard->set_direction(f.direction);
-        Anim_Create(*shard, "image_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, f.spin, f.spin_frames);
+        Anim_Create(*shard, "image_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, f.spin,
+                    f.spin_frames);
     }
 }

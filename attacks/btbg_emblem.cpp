@@ -27,8 +27,8 @@ void btbg_orvesk_1::on_create() {
 
 void btbg_orvesk_0::on_create() {
     for (size_t i = 0; i < pieces_.size(); ++i) {
-        auto* piece =
-            engine::rt().create_at_depth<btbg_orvesk_1>(x + kPieces[i].dx, y + kPieces[i].dy, kEmblemDepth);
+        auto* piece = engine::rt().create_at_depth<btbg_orvesk_1>(x + kPieces[i].dx,
+                                                                  y + kPieces[i].dy, kEmblemDepth);
         piece->image_angle = kPieces[i].angle;
         pieces_[i] = piece->id();
     }
@@ -46,7 +46,8 @@ void btbg_orvesk_0::on_step() {
         for (size_t i = 0; i < pieces_.size(); ++i) {
             engine::Instance* piece = engine::rt().find(pieces_[i]);
             if (!piece || _emit[i] != 1) continue;
-            auto* ghost = engine::rt().create_at_depth<effect_all>(piece->x, piece->y, kEmblemDepth);
+            auto* ghost =
+                engine::rt().create_at_depth<effect_all>(piece->x, piece->y, kEmblemDepth);
             ghost->sprite_index = piece->sprite_index;
             ghost->image_angle = piece->image_angle;
         }
@@ -58,8 +59,8 @@ void btbg_orvesk_0::on_cleanup() {
 }
 
 void effect_all::on_draw() {
-    engine::gfx::draw_sprite_ext(sprite_index, image_index, x, y, 6 * _t, 6 * _t, image_angle, engine::gfx::kWhite,
-                                 1 - _t);
+    engine::gfx::draw_sprite_ext(sprite_index, image_index, x, y, 6 * _t, 6 * _t, image_angle,
+                                 engine::gfx::kWhite, 1 - _t);
     _t += 0.04;
     // 25 draws from 0; the margin keeps the sum's rounding from adding a 26th.
     if (_t > 1 - 1e-9) engine::rt().destroy(this);

@@ -64,11 +64,13 @@ void btbg_lava_gen::on_draw() {
     for (int t = 0; t < kColumns; ++t)
         for (int p = 0; p < kRows; ++p) {
             for (int i = 0; i < kPairs; ++i) {
-                float left = static_cast<float>(x + 10 * attack_math::dsin(12 * _clock + 30 * i) + kPanel * t);
+                float left = static_cast<float>(x + 10 * attack_math::dsin(12 * _clock + 30 * i) +
+                                                kPanel * t);
                 float top = static_cast<float>(y + 8 * i + kPanel * p);
                 float v = static_cast<float>(i) / (kPairs - 1);
                 strip[2 * i] = {left, top, 0, v, gfx::kWhite, alpha};
-                strip[2 * i + 1] = {left + static_cast<float>(kPanel), top, 1, v, gfx::kWhite, alpha};
+                strip[2 * i + 1] = {
+                    left + static_cast<float>(kPanel), top, 1, v, gfx::kWhite, alpha};
             }
             gfx::draw_primitive_sprite(gfx::Primitive::TriangleStrip, strip, sprite_index, 0);
         }
@@ -136,7 +138,8 @@ void btbg_square::on_step() {
 }
 
 void btbg_square::on_draw() {
-    float top = static_cast<float>(24 * image_xscale), bottom = static_cast<float>(40 * image_xscale);
+    float top = static_cast<float>(24 * image_xscale),
+          bottom = static_cast<float>(40 * image_xscale);
     float half_h = static_cast<float>(32 * image_yscale), a = static_cast<float>(image_alpha);
     float cx = static_cast<float>(x), cy = static_cast<float>(y);
     const gfx::Vertex corners[] = {{cx - top, cy - half_h, 0, 0, gfx::kBlack, a},

@@ -32,8 +32,10 @@ void btbg_flasheye::on_step() {
         image_blend = Beam_GetTint(attack[index], image_blend);
         attack::play_once(engine::sound_number("snd_ding"));
         _index += 1;
-        if (std::fmod(_clock, 2 * time) == time) x += kHop;
-        else if (_clock != 0) x -= kHop;
+        if (std::fmod(_clock, 2 * time) == time)
+            x += kHop;
+        else if (_clock != 0)
+            x -= kHop;
         if (static_cast<size_t>(_index) >= attack.size()) alarm[0] = 4;
     }
     image_index += 1;

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "battle/battle_board.h"
-
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/runtime/runtime.h"
@@ -30,8 +29,8 @@ int Bone_TintForType(double code) {
 
 namespace {
 // The parts of a bone whose angle has the given cosine and sine.
-void draw_turned(double x, double y, double length, double angle, double cos_a, double sin_a, int tint,
-                 double alpha, double width) {
+void draw_turned(double x, double y, double length, double angle, double cos_a, double sin_a,
+                 int tint, double alpha, double width) {
     // The long axis points along angle + 90; each cap stands half the length from the centre.
     const double half = length * BONE_UNIT_PX / 2;
     const double dx = -sin_a * half, dy = -cos_a * half;
@@ -43,7 +42,8 @@ void draw_turned(double x, double y, double length, double angle, double cos_a, 
 }
 }  // namespace
 
-void Bone_Draw(double x, double y, double length, double angle, int tint, double alpha, double width) {
+void Bone_Draw(double x, double y, double length, double angle, int tint, double alpha,
+               double width) {
     const double r = angle * std::numbers::pi / 180;
     draw_turned(x, y, length, angle, std::cos(r), std::sin(r), tint, alpha, width);
 }

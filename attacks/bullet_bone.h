@@ -16,7 +16,8 @@ int Bone_TintForType(double code);
 
 // The bone's three sprite parts, each turned by the angle: a cap at either end of a shaft of
 // `length` units. `width` scales the caps across (the shaft is three times as wide).
-void Bone_Draw(double x, double y, double length, double angle, int tint, double alpha, double width = 1);
+void Bone_Draw(double x, double y, double length, double angle, int tint, double alpha,
+               double width = 1);
 
 class bullet_bone : public battle_bullet {
     WYRD_OBJECT(bullet_bone, battle_bullet)

@@ -93,14 +93,16 @@ void bullet_bone_arrow_kessra::on_step() {
 void bullet_bone_arrow_kessra::lunge() {
     const double s = step;
     if (battle_soul* soul = Battle_GetSoulInstance()) {
-        const double turn = attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
+        const double turn =
+            attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
         Anim_Create(*this, "direction", ANIM_TWEEN_SINE, ANIM_EASE_OUT, direction(), turn, s / 3);
     }
     // The thrust weakens as the cycles lengthen; once it is spent the arrow stands, turning and
     // shaking, rather than lunging backwards.
     const double thrust = std::max(0.0, (72 - s) / 3);
     Anim_Create(*this, "speed", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, thrust, s / 3, s / 3);
-    Anim_Create(*this, "speed", ANIM_TWEEN_SINE, ANIM_EASE_OUT, thrust, -thrust * 3 / 4, s, 2 * s / 3);
+    Anim_Create(*this, "speed", ANIM_TWEEN_SINE, ANIM_EASE_OUT, thrust, -thrust * 3 / 4, s,
+                2 * s / 3);
     alarm[0] = 5 * s / 3;
     step += 6;
     alarm[1] = step;
@@ -108,8 +110,10 @@ void bullet_bone_arrow_kessra::lunge() {
 }
 
 void bullet_bone_arrow_kessra::on_alarm(int n) {
-    if (n == 0) lunge();
-    else if (n == 1) shake = 1;
+    if (n == 0)
+        lunge();
+    else if (n == 1)
+        shake = 1;
 }
 
 // ---- archived arrow ----

@@ -51,14 +51,19 @@ void draw_wheel_bone(const engine::Instance& bone, double width) {
     const double alpha = bone.image_alpha, angle = bone.image_angle;
     auto parts = [&](double ox, double oy, int colour) {
         const double x = bone.x + ox, y = bone.y + oy;
-        gfx::draw_sprite_ext(sprite, kShaft, x, y, 3 * width, bone.image_yscale, angle, colour, alpha);
-        gfx::draw_sprite_ext(sprite, kCapForward, x + end_x, y + end_y, kKnob * width, kKnob, angle, colour, alpha);
-        gfx::draw_sprite_ext(sprite, kCapBack, x - end_x, y - end_y, kKnob * width, kKnob, angle, colour, alpha);
+        gfx::draw_sprite_ext(sprite, kShaft, x, y, 3 * width, bone.image_yscale, angle, colour,
+                             alpha);
+        gfx::draw_sprite_ext(sprite, kCapForward, x + end_x, y + end_y, kKnob * width, kKnob, angle,
+                             colour, alpha);
+        gfx::draw_sprite_ext(sprite, kCapBack, x - end_x, y - end_y, kKnob * width, kKnob, angle,
+                             colour, alpha);
     };
-    for (auto [ox, oy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) parts(ox, oy, gfx::kBlack);
+    for (auto [ox, oy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        parts(ox, oy, gfx::kBlack);
     parts(0, 0, tint);
-    gfx::draw_sprite_ext(sprite, kShaft, bone.x - c * kStripeSide * width, bone.y + s * kStripeSide * width, width, bone.image_yscale,
-                         angle, gfx::merge_color(tint, gfx::kWhite, kStripeLight), alpha);
+    gfx::draw_sprite_ext(sprite, kShaft, bone.x - c * kStripeSide * width,
+                         bone.y + s * kStripeSide * width, width, bone.image_yscale, angle,
+                         gfx::merge_color(tint, gfx::kWhite, kStripeLight), alpha);
 }
 
 }  // namespace
@@ -85,10 +90,12 @@ void bullet_bone_machine::on_step() {
 void bullet_bone_machine::on_alarm(int n) {
     constexpr double kRest = 3, kMove = 20, kHold = 40;
     if (n == 1) {
-        Anim_Create(*this, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kRest, maxlen - kRest, kMove);
+        Anim_Create(*this, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kRest, maxlen - kRest,
+                    kMove);
         alarm[2] = kHold;
     } else if (n == 2) {
-        Anim_Create(*this, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, maxlen, kRest - maxlen, kMove);
+        Anim_Create(*this, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, maxlen, kRest - maxlen,
+                    kMove);
         alarm[1] = kHold;
     } else {
         bullet_bone::on_alarm(n);
@@ -110,7 +117,8 @@ void bullet_bone_trace::on_step() {
     if (!soul) return;
     const double d = attack_math::distance(x, y, soul->x, soul->y);
     const double pull = d <= 25 ? 1 : 25 / d;
-    const double turn = attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
+    const double turn =
+        attack_math::wrap_turn(attack_math::direction_to(x, y, soul->x, soul->y) - direction());
     set_direction(direction() + turn * pull);
 }
 
@@ -138,9 +146,12 @@ void bullet_bone_snowflake_piece::on_step() {
 void bullet_bone_Maelis::on_step() {
     touch_by_colour();
     if (triggered == 0 && engine::place_meeting(*this, x, y, zy_fatsoul::type_number())) {
-        const double r1 = engine::rng().random_range(30, 40), r2 = engine::rng().random_range(30, 40);
-        Anim_Create(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, attack_math::along_x(r1, image_angle - 90), 10);
-        Anim_Create(*this, "ys", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, attack_math::along_y(r2, image_angle - 90), 10);
+        const double r1 = engine::rng().random_range(30, 40),
+                     r2 = engine::rng().random_range(30, 40);
+        Anim_Create(*this, "xs", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs,
+                    attack_math::along_x(r1, image_angle - 90), 10);
+        Anim_Create(*this, "ys", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys,
+                    attack_math::along_y(r2, image_angle - 90), 10);
         triggered = 1;
     }
     x = drift_ + xs;
@@ -159,15 +170,18 @@ void bullet_bone_3d::on_step() {
     const double across = _z * lx, down = ly + _z * lx;
     image_yscale = len * std::hypot(across, down);
     // Edge-on the ratio is infinite and the bone lies flat, to either side.
-    image_angle = down == 0 ? std::copysign(90.0, across) : std::atan(across / down) * 180 / std::numbers::pi;
+    image_angle =
+        down == 0 ? std::copysign(90.0, across) : std::atan(across / down) * 180 / std::numbers::pi;
     const double reach = 3 * len;
     const double turned = positive_mod(_angle, 360);
     place_linked(linked1, x + across * reach, y + down * reach, turned < 180, 90);
     place_linked(linked2, x - across * reach, y - down * reach, turned > 180, 270);
 }
 
-void bullet_bone_3d::place_linked(double linked, double end_x, double end_y, bool behind, double fade_around) {
-    auto* bone = dynamic_cast<battle_bullet*>(engine::rt().find(static_cast<engine::InstanceId>(linked)));
+void bullet_bone_3d::place_linked(double linked, double end_x, double end_y, bool behind,
+                                  double fade_around) {
+    auto* bone =
+        dynamic_cast<battle_bullet*>(engine::rt().find(static_cast<engine::InstanceId>(linked)));
     if (!bone) return;
     bone->visible = false;  // the wheel draws it, behind or in front of its spoke
     bone->x = end_x + 3 * bone->image_yscale;
@@ -185,8 +199,10 @@ void bullet_bone_3d::place_linked(double linked, double end_x, double end_y, boo
 // The bar on the far side first, then the spoke, then the bar on the near side.
 void bullet_bone_3d::on_draw() {
     const bool first_behind = positive_mod(_angle, 360) < 180;
-    auto* behind = engine::rt().find(static_cast<engine::InstanceId>(first_behind ? linked1 : linked2));
-    auto* in_front = engine::rt().find(static_cast<engine::InstanceId>(first_behind ? linked2 : linked1));
+    auto* behind =
+        engine::rt().find(static_cast<engine::InstanceId>(first_behind ? linked1 : linked2));
+    auto* in_front =
+        engine::rt().find(static_cast<engine::InstanceId>(first_behind ? linked2 : linked1));
     if (!enter_layer()) return;
     if (behind) draw_wheel_bone(*behind, image_xscale);
     draw_wheel_bone(*this, image_xscale);

@@ -66,7 +66,17 @@ public:
 
 private:
     // Alarm 0 stays the bullets' shared lifetime.
-    enum Alarm { kGlide = 1, kIdleMouth, kStretch, kFire, kMouth, kPulse, kEndTimer, kLeave, kFade };
+    enum Alarm {
+        kGlide = 1,
+        kIdleMouth,
+        kStretch,
+        kFire,
+        kMouth,
+        kPulse,
+        kEndTimer,
+        kLeave,
+        kFade
+    };
     void draw_main_beam(int color);
     void draw_side_beams(int color) const;
     double mouth_step_ = 1, edge_sign_ = 2, draws_ = 0;

@@ -1,8 +1,8 @@
-#include "attacks/attack_math.h"
 #include "attacks/bullet_fire.h"
 
 #include <cmath>
 
+#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
@@ -47,10 +47,11 @@ void fire_base::on_create() {
 }
 
 void fire_base::on_user(int event) {
-    if (event == BATTLE_BULLET_EVENT_SOUL_COLLISION) attack::heavy_hit();
-    else battle_bullet::on_user(event);
+    if (event == BATTLE_BULLET_EVENT_SOUL_COLLISION)
+        attack::heavy_hit();
+    else
+        battle_bullet::on_user(event);
 }
-
 
 // ---------------------------------------------------------------- the typed fireball
 
@@ -84,7 +85,8 @@ void bullet_fire_g::on_step() {
 
 void bullet_fire_hand::on_alarm(int n) {
     if (n != 0) return;
-    if (battle_soul* soul = Battle_GetSoulInstance()) set_direction(attack_math::direction_to(x, y, soul->x, soul->y));
+    if (battle_soul* soul = Battle_GetSoulInstance())
+        set_direction(attack_math::direction_to(x, y, soul->x, soul->y));
     set_speed(sped);
 }
 
@@ -144,7 +146,8 @@ void bullet_fire_HGB_yellow::on_step() {
         x += engine::rng().random_range(-4, 4);
         y += engine::rng().random_range(-4, 4);
         image_alpha -= 0.1;
-        if (image_alpha <= 1e-9) engine::rt().destroy(this);  // ten steps of 0.1 do not sum to exactly 1
+        if (image_alpha <= 1e-9)
+            engine::rt().destroy(this);  // ten steps of 0.1 do not sum to exactly 1
     }
 }
 

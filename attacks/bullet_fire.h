@@ -107,8 +107,8 @@ public:
 class bullet_fire_touhou : public fire_base {
     WYRD_OBJECT(bullet_fire_touhou, fire_base)
 public:
-    double xs = 0, ys = 0, _speed = 0, _angle = 0, t = 0, a = 200, b = 35, sigma = 0, omega = 0.01, am = 1,
-           center = 4.7;
+    double xs = 0, ys = 0, _speed = 0, _angle = 0, t = 0, a = 200, b = 35, sigma = 0, omega = 0.01,
+           am = 1, center = 4.7;
     WYRD_FIELD(xs);
     WYRD_FIELD(ys);
     WYRD_FIELD(_speed);

@@ -1,9 +1,9 @@
-#include "attacks/attack_math.h"
 #include "attacks/bullet_fire_bomb.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/beam_type.h"
 #include "battle/battle_defs.h"
@@ -83,7 +83,8 @@ void bullet_fire_bigbomb::hold_satellites() {
 
 void bullet_fire_bigbomb::burst() {
     double speed = _type == BIGBOMB_TYPE_STEADY ? 4 : 1.8 + 0.4 * (_clock - 100) / 5;
-    for (int i = 0; i < 4; ++i) burst_fireball(x, y, _clock * time_expo + i * 90 + _offset, speed, dietime);
+    for (int i = 0; i < 4; ++i)
+        burst_fireball(x, y, _clock * time_expo + i * 90 + _offset, speed, dietime);
 }
 
 void bullet_fire_bigbomb::on_step() {

@@ -27,7 +27,8 @@ void bullet_player_fix::on_step() {
         engine::rt().destroy(this);
         return;
     }
-    auto* soul = static_cast<battle_soul_red_pixel*>(engine::rt().first(battle_soul_red_pixel::type_number()));
+    auto* soul = static_cast<battle_soul_red_pixel*>(
+        engine::rt().first(battle_soul_red_pixel::type_number()));
     if (!soul || !engine::instances_overlap(*this, *soul)) return;
     soul->count += 1;
     Player_Heal(PLAYER_FIX_HEAL);

@@ -64,7 +64,8 @@ double bullet_swipe::frames_per_frame() const {
 void bullet_swipe::end_of_slash(double slash_frames) {
     image_xscale = -image_xscale;
     set_king_frame(0);
-    if (x >= 320 || king_mirror() == 0) set_king_pose(kPoseSwipe + kPoseSwipeMirrored - king_pose());
+    if (x >= 320 || king_mirror() == 0)
+        set_king_pose(kPoseSwipe + kPoseSwipeMirrored - king_pose());
     if (wait > 0) superwait = wait;
     if (on_last()) alarm[0] = static_cast<int>(slash_frames);
 }

@@ -1,9 +1,9 @@
-#include "attacks/attack_math.h"
 #include "attacks/bullet_zk.h"
 
 #include <cmath>
 #include <numbers>
 
+#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/beam_type.h"
 #include "battle/battle_defs.h"
@@ -64,7 +64,8 @@ void bullet_zk::on_create() {
 }
 
 void bullet_zk::glide_in() {
-    Anim_Tween(*this, "_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target, time_move);
+    Anim_Tween(*this, "_angle", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target,
+               time_move);
     Anim_Tween(*this, "x", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, x, x_target, time_move);
     Anim_Tween(*this, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, y, y_target, time_move);
 }
@@ -94,7 +95,8 @@ void bullet_zk::on_alarm(int n) {
         case kFire:
             image_yscale = 1;
             Anim_Tween(*this, "image_index", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 4, 8);
-            Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, _beam_scale_default, 8);
+            Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0,
+                       _beam_scale_default, 8);
             attack::play_once(engine::sound_number("snd_zk_release"));
             attack::play_once(engine::sound_number("snd_zk_release2"), 1.2);
             Camera_Shake(5, 5, 1, 1, 1, 1);
@@ -110,20 +112,15 @@ void bullet_zk::on_alarm(int n) {
             image_index = image_index == 4 ? 5 : 4;
             alarm[kMouth] = 4;
             break;
-        case kPulse:
-            pulsing_ = !faded_;
-            break;
-        case kRetreat:
-            retreating_ = true;
-            break;
+        case kPulse: pulsing_ = !faded_; break;
+        case kRetreat: retreating_ = true; break;
         case kFade:
             pulsing_ = false;
             faded_ = true;
             Anim_Tween(*this, "_beam_scale", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _beam_scale, 0, 10);
             Anim_Tween(*this, "_beam_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 1, 0, 10);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -144,7 +141,8 @@ void bullet_zk::on_step() {
 }
 
 void bullet_zk::place_collider() const {
-    auto* beam = static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(_inst)));
+    auto* beam =
+        static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(_inst)));
     if (!beam) return;
     beam->x = x + attack_math::along_x(8 * scale_y, _angle);
     beam->y = y + attack_math::along_y(8 * scale_y, _angle);
@@ -167,8 +165,8 @@ void bullet_zk::on_end_step() {
 void bullet_zk::on_draw() {
     int color = Beam_GetColor(_type);
     int head = sprite_index;
-    gfx::draw_sprite_ext(head, image_index, x, y, scale_y * image_yscale, scale_x * image_xscale, _angle + 90,
-                         color, image_alpha);
+    gfx::draw_sprite_ext(head, image_index, x, y, scale_y * image_yscale, scale_x * image_xscale,
+                         _angle + 90, color, image_alpha);
     // The dark rings first and plainly, so that a white beam still shows on the white of a flash.
     draw_beam(kBeamRings, gfx::kWhite);
     bool add = additive_beam();
@@ -184,11 +182,13 @@ void bullet_zk::draw_beam(int first_frame, int color) const {
     double start_width = s ? s->width : 0;
     double across = scale_y * _beam_scale;
     double at = 25 * scale_x;
-    gfx::draw_sprite_ext(beam, first_frame, x + attack_math::along_x(at, _angle), y + attack_math::along_y(at, _angle),
-                         scale_x, across, _angle, color, _beam_alpha);
+    gfx::draw_sprite_ext(beam, first_frame, x + attack_math::along_x(at, _angle),
+                         y + attack_math::along_y(at, _angle), scale_x, across, _angle, color,
+                         _beam_alpha);
     at += start_width * scale_x;
     gfx::draw_sprite_ext(beam, first_frame + 1, x + attack_math::along_x(at, _angle),
-                         y + attack_math::along_y(at, _angle), kBeamLength, across, _angle, color, _beam_alpha);
+                         y + attack_math::along_y(at, _angle), kBeamLength, across, _angle, color,
+                         _beam_alpha);
 }
 
 void bullet_zk::on_cleanup() {
@@ -206,7 +206,8 @@ void bullet_zk_rotate::on_step() {
 }
 
 void bullet_zk_rotate::glide_in() {
-    Anim_Tween(*this, "_angle_offset", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target, time_move);
+    Anim_Tween(*this, "_angle_offset", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, angle_start, angle_target,
+               time_move);
     Anim_Tween(*this, "len", ANIM_TWEEN_CUBIC, ANIM_EASE_OUT, len, len_target, time_move);
 }
 
@@ -216,9 +217,10 @@ void bullet_zk_rotate::back_away() {
 
 // ---------------------------------------------------------------- the spawner
 
-bullet_zk* crzk(double x, double y, double x_target, double y_target, double scale_x, double scale_y,
-                double angle_start, double angle_target, std::optional<double> release_delay,
-                std::optional<double> beam_end_delay, std::optional<double> type) {
+bullet_zk* crzk(double x, double y, double x_target, double y_target, double scale_x,
+                double scale_y, double angle_start, double angle_target,
+                std::optional<double> release_delay, std::optional<double> beam_end_delay,
+                std::optional<double> type) {
     auto* zk = engine::rt().create_at_depth<bullet_zk>(x, y, DEPTH_TOP);
     zk->x_target = x_target, zk->y_target = y_target;
     zk->scale_x = scale_x, zk->scale_y = scale_y;
@@ -227,7 +229,8 @@ bullet_zk* crzk(double x, double y, double x_target, double y_target, double sca
     if (beam_end_delay) zk->time_beam_end_delay = *beam_end_delay;
     if (type) {
         zk->_type = *type;
-        if (auto* beam = static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(zk->_inst))))
+        if (auto* beam = static_cast<bullet_zkbeam*>(
+                engine::rt().find(static_cast<engine::InstanceId>(zk->_inst))))
             beam->_type = *type;
     }
     return zk;
@@ -235,8 +238,11 @@ bullet_zk* crzk(double x, double y, double x_target, double y_target, double sca
 
 // ---- by name ----
 WYRD_SCRIPT(crzk) {
-    auto optional = [&](size_t i) { return a.has(i) ? std::optional<double>(a.number(i)) : std::nullopt; };
-    bullet_zk* zk = crzk(a.number(0), a.number(1), a.number(2), a.number(3), a.number(4), a.number(5),
-                         a.number(6), a.number(7), optional(8), optional(9), optional(10));
+    auto optional = [&](size_t i) {
+        return a.has(i) ? std::optional<double>(a.number(i)) : std::nullopt;
+    };
+    bullet_zk* zk =
+        crzk(a.number(0), a.number(1), a.number(2), a.number(3), a.number(4), a.number(5),
+             a.number(6), a.number(7), optional(8), optional(9), optional(10));
     return static_cast<double>(zk->id());
 }

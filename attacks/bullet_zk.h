@@ -116,6 +116,7 @@ protected:
 };
 
 // Creates a cannon at (x, y) flying to the target; the trailing values are optional, in order.
-bullet_zk* crzk(double x, double y, double x_target, double y_target, double scale_x, double scale_y,
-                double angle_start, double angle_target, std::optional<double> release_delay = {},
-                std::optional<double> beam_end_delay = {}, std::optional<double> type = {});
+bullet_zk* crzk(double x, double y, double x_target, double y_target, double scale_x,
+                double scale_y, double angle_start, double angle_target,
+                std::optional<double> release_delay = {}, std::optional<double> beam_end_delay = {},
+                std::optional<double> type = {});

@@ -49,7 +49,8 @@ void rell_gragen::advance() {
     if (!rell) return;
     rell->strike_advance(dir == 180 ? -1 : 1);
     const StrikeRow& row = kRows[static_cast<int>(dir / 90)];
-    if (_count <= kSteps) rell->strike_nudge_head(row.vertical, row.nudge[static_cast<int>(_count)]);
+    if (_count <= kSteps)
+        rell->strike_nudge_head(row.vertical, row.nudge[static_cast<int>(_count)]);
 }
 
 void rell_gragen::on_step() {
@@ -62,7 +63,8 @@ void rell_gragen::on_step() {
 }
 
 void cr_grav(double dir, double level) {
-    if (engine::rt().count(battle_soul_blue::type_number()) == 0) Battle_SetSoul(battle_soul_blue::type_number());
+    if (engine::rt().count(battle_soul_blue::type_number()) == 0)
+        Battle_SetSoul(battle_soul_blue::type_number());
     auto* gesture = engine::rt().create_at_depth<rell_gragen>(0, 0, 0);
     gesture->level = level;
     gesture->dir = dir + 180;

@@ -119,12 +119,15 @@ void battle_board::on_step() {
 // grows the room with it, and the box may stand anywhere in it.
 void battle_board::on_pre_draw() {
     int surface = static_cast<int>(_surface);
-    const int width = std::max<int>(BOARD_SURFACE_WIDTH, static_cast<int>(std::ceil(engine::rt().room_width())));
-    const int height = std::max<int>(BOARD_SURFACE_HEIGHT, static_cast<int>(std::ceil(engine::rt().room_height())));
+    const int width =
+        std::max<int>(BOARD_SURFACE_WIDTH, static_cast<int>(std::ceil(engine::rt().room_width())));
+    const int height = std::max<int>(BOARD_SURFACE_HEIGHT,
+                                     static_cast<int>(std::ceil(engine::rt().room_height())));
     if (!gfx::surface_exists(surface)) {
         surface = gfx::surface_create(width, height);
         _surface = surface;
-    } else if (gfx::surface_get_width(surface) != width || gfx::surface_get_height(surface) != height) {
+    } else if (gfx::surface_get_width(surface) != width ||
+               gfx::surface_get_height(surface) != height) {
         gfx::surface_resize(surface, width, height);
     }
     if (!gfx::surface_set_target(surface)) return;

@@ -65,8 +65,9 @@ double Battle_GetRewardGold() {
 WYRD_INSTALL(player_battle_bonuses) {
     Player_BattleRunning.install([] { return the_battle() != nullptr; });
     Player_BattleBonus.install([](PlayerBonus bonus) {
-        constexpr double battle::*kBonuses[] = {&battle::_player_temp_atk, &battle::_player_temp_def,
-                                                 &battle::_player_temp_spd, &battle::_player_temp_inv};
+        constexpr double battle::*kBonuses[] = {
+            &battle::_player_temp_atk, &battle::_player_temp_def, &battle::_player_temp_spd,
+            &battle::_player_temp_inv};
         return get_in_battle(kBonuses[static_cast<int>(bonus)]);
     });
 }

@@ -39,8 +39,8 @@ void battle_damage::on_alarm(int n) {
     if (n != kShowAlarm) return;
     visible = true;
     _bar_hp = bar_hp_original;
-    Anim_Create(*this, "_bar_hp", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, bar_hp_original, bar_hp_target - bar_hp_original,
-                bar_duration);
+    Anim_Create(*this, "_bar_hp", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, bar_hp_original,
+                bar_hp_target - bar_hp_original, bar_duration);
     set_vspeed(kHopSpeed);
     gravity = kHopGravity;
     gravity_direction = 270;
@@ -92,8 +92,8 @@ void battle_damage::draw_digits() const {
     const engine::Sprite* s = engine::Assets::get().sprite(sprite);
     const double width = s ? s->width : 0, step = width + 1;
     const int pairs_left_of_centre = n / 2 - 1;  // an even count centres between two digits
-    double at = n % 2 == 1 ? xstart - (n - 1) * step / 2
-                           : xstart - width / 2 - pairs_left_of_centre * step;
+    double at =
+        n % 2 == 1 ? xstart - (n - 1) * step / 2 : xstart - width / 2 - pairs_left_of_centre * step;
     for (int i = 0; i < n; ++i, at += step)
         gfx::draw_sprite_ext(sprite, digits[i] - '0', at, y, 1, 1, 0, static_cast<int>(color), 1);
 }

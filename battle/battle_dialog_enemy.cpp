@@ -28,7 +28,9 @@ bool dia_scale(text_typer&, TyperArgs a) {
 
 }  // namespace
 
-WYRD_INSTALL(bubble_text_cues) { Typer_AddCommand("dia_scale", &dia_scale); }
+WYRD_INSTALL(bubble_text_cues) {
+    Typer_AddCommand("dia_scale", &dia_scale);
+}
 
 namespace gfx = engine::gfx;
 

@@ -135,30 +135,18 @@ bool Battle_SetMenuDialog(const std::string& text) {
 void battle::step_menu() {
     if (_state != BATTLE_STATE_MENU || !whole(_menu)) return;
     switch (static_cast<int>(_menu)) {
-        case BATTLE_MENU_BUTTON:
-            step_buttons(*this);
-            break;
-        case BATTLE_MENU_FIGHT_ENEMY:
-            step_enemy_list(*this, BATTLE_MENU_FIGHT_AIM);
-            break;
+        case BATTLE_MENU_BUTTON: step_buttons(*this); break;
+        case BATTLE_MENU_FIGHT_ENEMY: step_enemy_list(*this, BATTLE_MENU_FIGHT_AIM); break;
         case BATTLE_MENU_FIGHT_ANIM:
             count_down(_menu_fight_anim_time, Battle_EndMenuFightAnim);
             break;
         case BATTLE_MENU_FIGHT_DAMAGE:
             count_down(_menu_fight_damage_time, Battle_EndMenuFightDamage);
             break;
-        case BATTLE_MENU_ACT_ENEMY:
-            step_enemy_list(*this, BATTLE_MENU_ACT_ACTION);
-            break;
-        case BATTLE_MENU_ACT_ACTION:
-            step_actions(*this);
-            break;
-        case BATTLE_MENU_ITEM:
-            step_items(*this);
-            break;
-        case BATTLE_MENU_MERCY:
-            step_mercy(*this);
-            break;
+        case BATTLE_MENU_ACT_ENEMY: step_enemy_list(*this, BATTLE_MENU_ACT_ACTION); break;
+        case BATTLE_MENU_ACT_ACTION: step_actions(*this); break;
+        case BATTLE_MENU_ITEM: step_items(*this); break;
+        case BATTLE_MENU_MERCY: step_mercy(*this); break;
         default:  // the aim object reads the input of the aim menu
             break;
     }

@@ -29,23 +29,16 @@ void step_buttons(const battle& b) {
     int voice = -1;
     if (!buttons.confirmed(&voice)) return;
     switch (static_cast<int>(b._menu_choice_button)) {
-        case BATTLE_COMMAND_FIGHT:
-            Battle_SetMenu(BATTLE_MENU_FIGHT_ENEMY);
-            break;
-        case BATTLE_COMMAND_ACT:
-            Battle_SetMenu(BATTLE_MENU_ACT_ENEMY);
-            break;
+        case BATTLE_COMMAND_FIGHT: Battle_SetMenu(BATTLE_MENU_FIGHT_ENEMY); break;
+        case BATTLE_COMMAND_ACT: Battle_SetMenu(BATTLE_MENU_ACT_ENEMY); break;
         case BATTLE_COMMAND_ITEM:
             if (Item_GetNumber() > 0)
                 Battle_SetMenu(BATTLE_MENU_ITEM);
             else
                 engine::audio::stop_sound(voice);
             break;
-        case BATTLE_COMMAND_MERCY:
-            Battle_SetMenu(BATTLE_MENU_MERCY);
-            break;
-        default:
-            break;
+        case BATTLE_COMMAND_MERCY: Battle_SetMenu(BATTLE_MENU_MERCY); break;
+        default: break;
     }
 }
 

@@ -96,8 +96,8 @@ void battle_menu_fight_knife::on_create() {
     const double w = cursor_half_width() * 2;
     const double sweep = box.left + box.right + w;
     _aim_x = _dir == 180 ? x + box.right + w / 2 : x - box.left - w / 2;
-    Anim_Create(*this, "_aim_x", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _aim_x, _dir == 180 ? -sweep : sweep,
-                kSweepFrames);
+    Anim_Create(*this, "_aim_x", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, _aim_x,
+                _dir == 180 ? -sweep : sweep, kSweepFrames);
 }
 
 bool battle_menu_fight_knife::ran_out() const {

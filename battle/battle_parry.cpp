@@ -100,8 +100,10 @@ void parry_spear_0::on_user(int event) {
     }
     const double away = (dir + 180) * kPi / 180;
     Anim_Create(*this, "image_alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 1, kFadeInFrames);
-    Anim_Create(*this, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, kBackAway * std::cos(away), kBackAwayFrames);
-    Anim_Create(*this, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, -kBackAway * std::sin(away), kBackAwayFrames);
+    Anim_Create(*this, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, xs, kBackAway * std::cos(away),
+                kBackAwayFrames);
+    Anim_Create(*this, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys, -kBackAway * std::sin(away),
+                kBackAwayFrames);
     alarm[kFlyAlarm] = kLaunchDelay;
 }
 
@@ -131,7 +133,8 @@ void effect_parry::on_step() {
         return;
     }
     if (time == 2)
-        if (particles::ParticleSystem* system = particles::find_system(static_cast<engine::InstanceId>(_system)))
+        if (particles::ParticleSystem* system =
+                particles::find_system(static_cast<engine::InstanceId>(_system)))
             system->emit(spark(), x, y, static_cast<int>(fire_number));
 }
 

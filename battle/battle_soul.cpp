@@ -149,14 +149,9 @@ void battle_soul::on_user(int event) {
         case BATTLE_SOUL_EVENT_BULLET_COLLISION:
             if (stinv != 1) Battle_CallBulletEventSoulCollision();
             break;
-        case BATTLE_SOUL_EVENT_HURT:
-            karma_hit();
-            break;
-        case BATTLE_SOUL_EVENT_HEAVY_HIT:
-            heavy_hit();
-            break;
-        default:
-            break;
+        case BATTLE_SOUL_EVENT_HURT: karma_hit(); break;
+        case BATTLE_SOUL_EVENT_HEAVY_HIT: heavy_hit(); break;
+        default: break;
     }
 }
 
@@ -200,8 +195,8 @@ bool battle_soul::drawn_now() const {
            (state == BATTLE_STATE_MENU && !aiming);
 }
 
-void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
-                       int blend, double alpha) {
+void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xscale, double yscale,
+                       double angle, int blend, double alpha) {
     namespace gfx = engine::gfx;
     // The ring is the heart's own shape moved each way, so it follows any turned heart; the
     // pickup heart of a few pixels gets a ring twice as wide, or it is lost on a busy backdrop.
@@ -210,13 +205,14 @@ void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xsca
     for (int dy = -ring; dy <= ring; ++dy)
         for (int dx = -ring; dx <= ring; ++dx)
             if (dx != 0 || dy != 0)
-                gfx::draw_sprite_ext(sprite, frame, x + dx, y + dy, xscale, yscale, angle, gfx::kBlack, alpha);
+                gfx::draw_sprite_ext(sprite, frame, x + dx, y + dy, xscale, yscale, angle,
+                                     gfx::kBlack, alpha);
     gfx::draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, blend, alpha);
 }
 
 void battle_soul::draw_heart() const {
-    Soul_DrawOutlined(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                      image_alpha);
+    Soul_DrawOutlined(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                      image_blend, image_alpha);
 }
 
 void battle_soul::on_draw() {

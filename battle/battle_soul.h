@@ -68,8 +68,8 @@ private:
 };
 
 // A heart's sprite drawn as the soul draws itself: a one-pixel dark ring first, then the heart.
-void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
-                       int blend, double alpha);
+void Soul_DrawOutlined(int sprite, double frame, double x, double y, double xscale, double yscale,
+                       double angle, int blend, double alpha);
 
 // The alarm-0 event of the walking modes clears the mark; nothing arms it.
 void battle_soul_clear_moved_alarm(battle_soul& soul, int alarm);

@@ -96,7 +96,8 @@ void battle_soul_blue::walk_across() {
     };
     for (const auto& w : ways) {
         if (!w.active || !held_[w.key]) continue;
-        if (in_wall(x + w.wall_x, y + w.wall_y) || in_platform(x + w.board_x, y + w.board_y)) continue;
+        if (in_wall(x + w.wall_x, y + w.wall_y) || in_platform(x + w.board_x, y + w.board_y))
+            continue;
         x += w.dx;
         y += w.dy;
         moved = 1;

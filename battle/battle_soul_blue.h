@@ -44,7 +44,8 @@ private:
     double up() const;
     bool feet_in_wall() const;
 
-    // Read once a step: `dir` as a unit vector (y upward) and the keys, which hold still in a frame.
+    // Read once a step: `dir` as a unit vector (y upward) and the keys, which hold still in a
+    // frame.
     double up_x_ = 0, up_y_ = 1;
     bool held_[4] = {};
     bool jump_released_ = false;

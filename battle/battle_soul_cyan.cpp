@@ -31,7 +31,8 @@ void set_enemies_running(bool on) {
 }
 
 void set_turns_running(double on) {
-    engine::rt().for_each(battle_turn::type_number(), [&](engine::Instance& t) { t.set_field("start", on); });
+    engine::rt().for_each(battle_turn::type_number(),
+                          [&](engine::Instance& t) { t.set_field("start", on); });
 }
 
 int practice_music() {
@@ -39,7 +40,8 @@ int practice_music() {
 }
 
 void set_uniform(int shader, const char* name, std::initializer_list<float> values) {
-    gfx::shader_set_uniform_f(gfx::shader_get_uniform(shader, name), std::span<const float>(values.begin(), values.size()));
+    gfx::shader_set_uniform_f(gfx::shader_get_uniform(shader, name),
+                              std::span<const float>(values.begin(), values.size()));
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ void battle_soul_cyan::on_step() {
     if (timestop_start == 1 && Battle_GetState() != BATTLE_STATE_TURN) restart_time(true);
     if (Battle_GetState() == BATTLE_STATE_TURN && moveable == 1)
         player_movetime -= kMoveTimePerSubStep * walk();
-    if (Input_IsPressed(INPUT_CONFIRM) && cd <= 0 && Battle_GetState() == BATTLE_STATE_TURN) stop_time();
+    if (Input_IsPressed(INPUT_CONFIRM) && cd <= 0 && Battle_GetState() == BATTLE_STATE_TURN)
+        stop_time();
     if (cd > 0) cd -= 1;
     if (timestop_start == 1) run_stopped_frame();
 }
@@ -81,7 +84,8 @@ void battle_soul_cyan::stop_time() {
     timestop_timer = 0;
     for (const char* field : {"offset", "_indensity"}) {
         Anim_Create(*this, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWarpPeak, kWarpRise);
-        Anim_Create(*this, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWarpPeak, -kWarpPeak, kWarpFall, kWarpRise);
+        Anim_Create(*this, field, ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWarpPeak, -kWarpPeak, kWarpFall,
+                    kWarpRise);
     }
     set_enemies_running(false);
     tell_bullets(BATTLE_BULLET_EVENT_TIMESTOP_FREEZE);

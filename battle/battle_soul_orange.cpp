@@ -53,9 +53,11 @@ void battle_soul_orange::dash() {
     alarm[kDashAlarm] = kDashFrames;
     moveable = 0;
     if (dir == 0 || dir == 2)
-        Anim_Create(*this, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x, kDashLength * (1 - dir), kDashFrames);
+        Anim_Create(*this, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x, kDashLength * (1 - dir),
+                    kDashFrames);
     else
-        Anim_Create(*this, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, kDashLength * (dir - 2), kDashFrames);
+        Anim_Create(*this, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, kDashLength * (dir - 2),
+                    kDashFrames);
 }
 
 void battle_soul_orange::on_alarm(int n) {

@@ -36,7 +36,10 @@ void battle_soul_purple::walk_with_ghost() {
         int input;
         double ux, uy;  // the way, one unit long
         double reach;
-    } ways[] = {{INPUT_UP, 0, -1, hh}, {INPUT_DOWN, 0, 1, hh}, {INPUT_LEFT, -1, 0, hw}, {INPUT_RIGHT, 1, 0, hw}};
+    } ways[] = {{INPUT_UP, 0, -1, hh},
+                {INPUT_DOWN, 0, 1, hh},
+                {INPUT_LEFT, -1, 0, hw},
+                {INPUT_RIGHT, 1, 0, hw}};
     bool held[4];
     for (int i = 0; i < 4; ++i) held[i] = Input_IsHeld(ways[i].input);
     gather_obstacles();
@@ -49,8 +52,8 @@ void battle_soul_purple::walk_with_ghost() {
             if (!held[i]) continue;
             const auto& w = ways[i];
             const double sx = x + w.ux * w.reach, sy = y + w.uy * w.reach;
-            if (in_wall(xx + w.ux * w.reach, yy + w.uy * w.reach) || purple_walls_.contain(sx, sy) ||
-                in_platform(sx, sy))
+            if (in_wall(xx + w.ux * w.reach, yy + w.uy * w.reach) ||
+                purple_walls_.contain(sx, sy) || in_platform(sx, sy))
                 continue;
             x += w.ux * kSubStep, y += w.uy * kSubStep;
             xx += w.ux * kGhostStep, yy += w.uy * kGhostStep;
@@ -79,7 +82,7 @@ void battle_soul_purple::on_alarm(int n) {
 void battle_soul_purple::on_draw() {
     if (!drawn_now()) return;
     // The ghost under the heart, so that where they meet the heart itself is seen whole.
-    Soul_DrawOutlined(sprite_index, image_index, xx, yy, image_xscale, image_yscale, image_angle, image_blend,
-                      image_alpha * kGhostAlpha);
+    Soul_DrawOutlined(sprite_index, image_index, xx, yy, image_xscale, image_yscale, image_angle,
+                      image_blend, image_alpha * kGhostAlpha);
     draw_heart();
 }

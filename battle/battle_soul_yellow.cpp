@@ -16,7 +16,8 @@ WYRD_REGISTER_OBJECT(battle_soul_yellow, 8);
 
 // The system's pointer shows while the soul aims with the mouse.
 WYRD_INSTALL(yellow_soul_pointer) {
-    World_BattleUsesMouse.install([] { return engine::rt().count(battle_soul_yellow::type_number()) > 0; });
+    World_BattleUsesMouse.install(
+        [] { return engine::rt().count(battle_soul_yellow::type_number()) > 0; });
 }
 
 namespace {
@@ -54,12 +55,13 @@ void battle_soul_yellow::shoot() {
     shot->set_direction(direction() + 180);
     shot->set_speed(kShotSpeed);
     shot->image_angle = direction() + 90;
-    engine::audio::play_sound(engine::sound_number("snd_gunshot"), 1, false, YELLOW_SHOT_SOUND_START);
+    engine::audio::play_sound(engine::sound_number("snd_gunshot"), 1, false,
+                              YELLOW_SHOT_SOUND_START);
 }
 
 void battle_soul_yellow::on_draw() {
     if (!drawn_now()) return;
     draw_heart();
-    engine::gfx::draw_sprite_ext(engine::sprite_number("spr_battle_soul_foresight"), 0, xx, yy, 1, 1,
-                                 0, engine::gfx::kWhite, 1);
+    engine::gfx::draw_sprite_ext(engine::sprite_number("spr_battle_soul_foresight"), 0, xx, yy, 1,
+                                 1, 0, engine::gfx::kWhite, 1);
 }

@@ -3,8 +3,8 @@
 #include "battle/battle_board.h"
 #include "battle/battle_enemy.h"
 #include "battle/battle_fader.h"
-#include "battle/encounter.h"
 #include "battle/battle_util.h"
+#include "battle/encounter.h"
 #include "core/anim.h"
 #include "core/bgm.h"
 #include "core/camera.h"
@@ -35,7 +35,8 @@ int exit_room() {
     if (engine::rt().room_exists(static_cast<int>(stored)) && stored == static_cast<int>(stored))
         return static_cast<int>(stored);
     Console_OutputLine("Battle return room " + engine::format_number(stored) + " doesn't exist.");
-    if (const int overworld = Battle_Rooms().overworld; engine::rt().room_exists(overworld)) return overworld;
+    if (const int overworld = Battle_Rooms().overworld; engine::rt().room_exists(overworld))
+        return overworld;
     const auto& order = engine::RoomRegistry::get().order();
     return order.size() > 1 ? order[1] : (order.empty() ? -1 : order[0]);
 }

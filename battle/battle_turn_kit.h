@@ -47,7 +47,8 @@
 // A turn adds its own work on the turn events (clean-up in event 3, before the base destroys it)
 // the same way. Helpers that are no bullets (a maze generator, a backdrop) are made with
 // `make_helper`: whatever ends the turn, its time, its puzzle or a debug key, takes what is left
-// of them with it, after the turn's own clean-up. A turn whose counter goes by another name registers `tl1` under it as well:
+// of them with it, after the turn's own clean-up. A turn whose counter goes by another name
+// registers `tl1` under it as well:
 //
 //     static inline const engine::FieldRegistration<Self> wyrd_field_time_{
 //         "time", static_cast<double Self::*>(&Self::tl1)};
@@ -167,10 +168,16 @@ protected:
     // A table gathered from pieces (the rows must outlive the turn).
     template <class Turn>
     battle_turn_kit(const TurnSetUp& set_up, std::span<const TurnRow<Turn>> rows)
-        : set_up_(&set_up), rows_(rows.data()), row_count_(rows.size()), run_rows_(&run_rows_of<Turn>) {}
+        : set_up_(&set_up),
+          rows_(rows.data()),
+          row_count_(rows.size()),
+          run_rows_(&run_rows_of<Turn>) {}
     // A turn that only talks: its counter runs, nothing else is timed.
     explicit battle_turn_kit(const TurnSetUp& set_up)
-        : set_up_(&set_up), rows_(nullptr), row_count_(0), run_rows_(&run_rows_of<battle_turn_kit>) {}
+        : set_up_(&set_up),
+          rows_(nullptr),
+          row_count_(0),
+          run_rows_(&run_rows_of<battle_turn_kit>) {}
 
 private:
     template <class Turn>

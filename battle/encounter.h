@@ -23,9 +23,10 @@ inline const EncounterRecord kEncounterDefaults{};
 
 // The rooms a battle passes through, which the world lays out and installs (-1 until then).
 struct BattleRooms {
-    int battle = -1;     // where every battle runs
-    int gameover = -1;   // where HP 0 leads
-    int overworld = -1;  // where a game over without a save, or a battle whose way back is gone, goes on
+    int battle = -1;    // where every battle runs
+    int gameover = -1;  // where HP 0 leads
+    int overworld =
+        -1;  // where a game over without a save, or a battle whose way back is gone, goes on
 };
 inline constinit Hook<BattleRooms()> Battle_Rooms;
 

@@ -56,18 +56,10 @@ double encounter_anim::slowness() const {
 void encounter_anim::on_alarm(int n) {
     if (n != 0) return;
     switch (stage_) {
-        case Stage::Mark:
-            show_mark();
-            break;
-        case Stage::BlackScreen:
-            black_screen();
-            break;
-        case Stage::Flash:
-            flash_or_glide();
-            break;
-        case Stage::EnterBattle:
-            enter_battle();
-            break;
+        case Stage::Mark: show_mark(); break;
+        case Stage::BlackScreen: black_screen(); break;
+        case Stage::Flash: flash_or_glide(); break;
+        case Stage::EnterBattle: enter_battle(); break;
     }
 }
 

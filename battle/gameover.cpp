@@ -60,7 +60,9 @@ void go_to_saved_room() {
     engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " + room.to_text());
 }
 
-void go_to_final_room() { engine::rt().goto_room(Battle_Rooms().overworld); }
+void go_to_final_room() {
+    engine::rt().goto_room(Battle_Rooms().overworld);
+}
 
 }  // namespace
 
@@ -97,20 +99,11 @@ void gameover::on_step() {
 
 void gameover::on_alarm(int n) {
     switch (n) {
-        case kAlarmBreak:
-            break_heart();
-            break;
-        case kAlarmShatter:
-            shatter();
-            break;
-        case kAlarmBoard:
-            board_enable = 1;
-            break;
-        case kAlarmLeave:
-            go_back();
-            break;
-        default:
-            break;
+        case kAlarmBreak: break_heart(); break;
+        case kAlarmShatter: shatter(); break;
+        case kAlarmBoard: board_enable = 1; break;
+        case kAlarmLeave: go_back(); break;
+        default: break;
     }
 }
 
@@ -149,11 +142,16 @@ void gameover::on_draw() {
 void gameover::draw_board() const {
     using engine::format_number;
     battle_util::draw_overlay_text({
-        {160, 120, "DEATHS"},   {260, 120, ": " + format_number(DEATH)},
-        {320, 120, "="},        {400, 120, format_number(DEATH * GAMEOVER_COINS_PER_DEATH)},
-        {160, 200, "TURNS"},    {260, 200, ": " + format_number(death_turn)},
-        {320, 200, "="},        {400, 200, format_number(death_turn * GAMEOVER_COINS_PER_TURN)},
-        {240, 280, "TOTAL : "}, {400, 280, format_number(total)},
+        {160, 120, "DEATHS"},
+        {260, 120, ": " + format_number(DEATH)},
+        {320, 120, "="},
+        {400, 120, format_number(DEATH * GAMEOVER_COINS_PER_DEATH)},
+        {160, 200, "TURNS"},
+        {260, 200, ": " + format_number(death_turn)},
+        {320, 200, "="},
+        {400, 200, format_number(death_turn * GAMEOVER_COINS_PER_TURN)},
+        {240, 280, "TOTAL : "},
+        {400, 280, format_number(total)},
     });
     const int coin_sprite = engine::sprite_number("wencoin");
     for (double row : {120.0, 200.0, 280.0}) gfx::draw_sprite(coin_sprite, 0, 460, row);

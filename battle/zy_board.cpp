@@ -37,7 +37,8 @@ void zy_board::on_create() {
 bool zy_board::meets_soul(const engine::Instance& soul, double dx, double dy) const {
     engine::Shape mine;
     const engine::Shape* theirs = soul.shape();
-    return theirs && engine::shape_of(*this, x + dx, y + dy, mine) && engine::shapes_overlap(mine, *theirs);
+    return theirs && engine::shape_of(*this, x + dx, y + dy, mine) &&
+           engine::shapes_overlap(mine, *theirs);
 }
 
 void zy_board::on_begin_step() {
@@ -69,7 +70,8 @@ void zy_board::lift_soul() {
     const double a = (90 + image_angle) * kPi / 180;
     const double dx = std::cos(a) * kLiftStep, dy = -std::sin(a) * kLiftStep;
     auto on_edge = [&] {
-        return meets_soul(*soul, 0, -kEdgeReach) && meets_soul(*soul, 6, -4) && meets_soul(*soul, -6, -3);
+        return meets_soul(*soul, 0, -kEdgeReach) && meets_soul(*soul, 6, -4) &&
+               meets_soul(*soul, -6, -3);
     };
     int edge_lifts = 0;
     for (int i = 0; i < kMostLifts; ++i) {

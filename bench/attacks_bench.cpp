@@ -8,15 +8,15 @@
 #include <array>
 #include <memory>
 
-#include "attacks/attack_math.h"
 #include "attacks/after_images.h"
+#include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/bullet_fire.h"
 #include "attacks/bullet_zk.h"
-#include "bench/bench_game.h"
 #include "battle/battle.h"
 #include "battle/battle_turn.h"
 #include "battle/encounter.h"
+#include "bench/bench_game.h"
 #include "core/globals.h"
 #include "core/player.h"
 #include "engine/gfx/frame.h"
@@ -51,7 +51,8 @@ struct Mix : BenchGame {
         runtime->step();
         Encounter_Start(ENCOUNTER_NOTHING, false);
         runtime->step();
-        for (int key : {BATTLE_TURN_INFO_UP, BATTLE_TURN_INFO_DOWN, BATTLE_TURN_INFO_LEFT, BATTLE_TURN_INFO_RIGHT})
+        for (int key : {BATTLE_TURN_INFO_UP, BATTLE_TURN_INFO_DOWN, BATTLE_TURN_INFO_LEFT,
+                        BATTLE_TURN_INFO_RIGHT})
             Battle_SetTurnInfo(key, kBox);
         Battle_SetTurnInfo(BATTLE_TURN_INFO_TIME, -1);
         Battle_EndMenu();
@@ -60,13 +61,15 @@ struct Mix : BenchGame {
         for (int i = 0; i < kCannons; ++i) {
             // Round the box, each facing its centre.
             double angle = i * 360.0 / kCannons;
-            double cx = 320 + attack_math::along_x(220, angle), cy = 320 + attack_math::along_y(220, angle);
+            double cx = 320 + attack_math::along_x(220, angle),
+                   cy = 320 + attack_math::along_y(220, angle);
             bullet_zk* zk = crzk(cx, cy, cx, cy, 1.6, 0.6, angle + 180, angle + 180, 5.0, 1e9,
                                  static_cast<double>(i % 3));
             zk->time_release_stay = 1e9;  // they hold their place and their beams
         }
         for (int i = 0; i < kStillFire; ++i) {
-            auto* f = runtime->create<bullet_fire_0>(320 - kBox + (i * 37) % 240, 320 - kBox + (i * 53) % 240);
+            auto* f = runtime->create<bullet_fire_0>(320 - kBox + (i * 37) % 240,
+                                                     320 - kBox + (i * 53) % 240);
             f->friction = 0;
             f->typo = i % 3;
             f->alarm[0] = 1e9;
@@ -74,7 +77,8 @@ struct Mix : BenchGame {
         auto circling = [&](auto* f, int i) {
             f->xs = 320, f->ys = 320, f->len = 20 + i % 100, f->dir = i * 7.0, f->vr = 1 + i % 3;
         };
-        for (int i = 0; i < kCirclingFire; ++i) circling(runtime->create<bullet_fire_circle>(0, 0), i);
+        for (int i = 0; i < kCirclingFire; ++i)
+            circling(runtime->create<bullet_fire_circle>(0, 0), i);
         for (int i = 0; i < kTrails; ++i) circling(runtime->create<bench_trail>(0, 0), i * 5);
         engine::input::queue_key(engine::input::kRight, true);
         engine::input::queue_key(engine::input::kDown, true);

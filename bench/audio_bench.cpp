@@ -11,9 +11,9 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/frame.h"
+#include "engine/audio/frequency_reader.h"
 #include "engine/audio/output.h"
 #include "engine/audio/sound_writer.h"
-#include "engine/audio/frequency_reader.h"
 
 namespace {
 

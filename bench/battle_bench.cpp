@@ -8,13 +8,13 @@
 #include <cmath>
 #include <memory>
 
-#include "bench/bench_game.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_turn.h"
 #include "battle/encounter.h"
+#include "bench/bench_game.h"
 #include "core/globals.h"
 #include "core/player.h"
 #include "engine/assets/assets.h"

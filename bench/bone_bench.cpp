@@ -8,12 +8,12 @@
 #include "attacks/bonemaze.h"
 #include "attacks/bullet_bone.h"
 #include "battle/battle.h"
-#include "battle/battle_turn.h"
 #include "battle/battle_defs.h"
+#include "battle/battle_turn.h"
 #include "battle/encounter.h"
+#include "bench/bench_game.h"
 #include "core/globals.h"
 #include "core/player.h"
-#include "bench/bench_game.h"
 #include "engine/gfx/frame.h"
 #include "engine/runtime/runtime.h"
 
@@ -27,7 +27,8 @@ struct BoneBattle : BenchGame {
         runtime->step();
         Encounter_Start(ENCOUNTER_NOTHING, false);
         runtime->step();
-        for (int key : {BATTLE_TURN_INFO_UP, BATTLE_TURN_INFO_DOWN, BATTLE_TURN_INFO_LEFT, BATTLE_TURN_INFO_RIGHT})
+        for (int key : {BATTLE_TURN_INFO_UP, BATTLE_TURN_INFO_DOWN, BATTLE_TURN_INFO_LEFT,
+                        BATTLE_TURN_INFO_RIGHT})
             Battle_SetTurnInfo(key, kBox);
         Battle_SetTurnInfo(BATTLE_TURN_INFO_TIME, -1);
         Battle_EndMenu();
@@ -36,8 +37,8 @@ struct BoneBattle : BenchGame {
     }
     void fill_with_bones() {
         for (int i = 0; i < kBones; ++i) {
-            auto* b = runtime->create_at_depth<bullet_bone>(320 - kBox + (i * 37) % 240, 320 - kBox + (i * 53) % 240,
-                                                            DEPTH_BULLET);
+            auto* b = runtime->create_at_depth<bullet_bone>(
+                320 - kBox + (i * 37) % 240, 320 - kBox + (i * 53) % 240, DEPTH_BULLET);
             b->len = 1 + i % 5;
             b->image_angle = i * 7.0;
             if (i % 2) b->spin = 1 + i % 4;
@@ -82,7 +83,8 @@ void BM_BonemazeWidth10(benchmark::State& state) {
         state.PauseTiming();
         benchmark::DoNotOptimize(gen->maze().size());
         battle.runtime->destroy(gen);
-        for (auto* bone : battle.runtime->list(bullet_bone::type_number())) battle.runtime->destroy(bone);
+        for (auto* bone : battle.runtime->list(bullet_bone::type_number()))
+            battle.runtime->destroy(bone);
         battle.runtime->step();
         state.ResumeTiming();
     }

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "bench/bench_game.h"
 #include "battle/battle_death_particle.h"
 #include "battle/battle_defs.h"
 #include "battle/encounter.h"
+#include "bench/bench_game.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/frame.h"
 #include "engine/particles/particle_system.h"

@@ -30,7 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 constexpr int kRuns = 15;
-constexpr const char* kGameScript = "frames 1\nprint room\nframes 1\nprint room\nframes 1\nprint room\n";
+constexpr const char* kGameScript =
+    "frames 1\nprint room\nframes 1\nprint room\nframes 1\nprint room\n";
 
 struct Launch {
     bool ok = false;
@@ -40,7 +41,8 @@ struct Launch {
 
 // Starts `program` in `work` with `input` on its standard input, and notes when each line of its
 // output arrives.
-Launch run_process(const std::string& program, const std::string& input, const fs::path& work, const fs::path& cache) {
+Launch run_process(const std::string& program, const std::string& input, const fs::path& work,
+                   const fs::path& cache) {
     int to_child[2], from_child[2];
     if (pipe(to_child) != 0 || pipe(from_child) != 0) return {};
     const auto start = clock_type::now();
@@ -52,24 +54,27 @@ Launch run_process(const std::string& program, const std::string& input, const f
         for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
         if (!cache.empty()) setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
         if (chdir(work.c_str()) != 0) std::_Exit(127);
-        execl(program.c_str(), program.c_str(), "--video", "offscreen", static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), "--video", "offscreen",
+              static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     close(to_child[0]);
     close(from_child[1]);
     // The script is short enough for the pipe's buffer; a program that stops early just leaves it.
-    const bool sent = input.empty() || write(to_child[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    const bool sent = input.empty() || write(to_child[1], input.data(), input.size()) ==
+                                           static_cast<ssize_t>(input.size());
     close(to_child[1]);
     Launch result;
     char c = 0;
     while (read(from_child[0], &c, 1) == 1)
         if (c == '\n')
-            result.line_ms.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
+            result.line_ms.push_back(
+                std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
     close(from_child[0]);
     int status = 0;
     rusage usage{};
-    result.ok = sent && child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
-                WEXITSTATUS(status) == 0;
+    result.ok = sent && child > 0 && wait4(child, &status, 0, &usage) == child &&
+                WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.max_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return result;
 }
@@ -127,14 +132,19 @@ void BM_LaunchToFirstFrame(benchmark::State& state, bool empty_cache) {
     state.counters["logo_first_frame_worst_ms"] = worst(logo);
     state.counters["warm_up_frame_ms"] = median(warm_up);
     state.counters["warm_up_frame_worst_ms"] = worst(warm_up);
-    std::printf("%s cache: game %.1f ms, bare GL %.1f ms (medians of %d), ratio %.2f; logo's first frame %.1f ms, "
-                "the next %.1f ms (worst %.1f)\n",
-                empty_cache ? "empty" : "warm", median(game), median(bare), kRuns, median(game) / median(bare),
-                median(logo), median(warm_up), worst(warm_up));
+    std::printf(
+        "%s cache: game %.1f ms, bare GL %.1f ms (medians of %d), ratio %.2f; logo's first frame %.1f ms, "
+        "the next %.1f ms (worst %.1f)\n",
+        empty_cache ? "empty" : "warm", median(game), median(bare), kRuns,
+        median(game) / median(bare), median(logo), median(warm_up), worst(warm_up));
 }
 
-BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, warm_cache, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, empty_cache, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, warm_cache, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, empty_cache, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,7 +28,8 @@ void enter_lesson(BenchGame& game, double n, int frames) {
     Battle_SetMenuChoiceButton(BATTLE_COMMAND_MERCY, false);
     Battle_EndMenu();
     for (int i = 0; i < 300 && Battle_GetState() != BATTLE_STATE_TURN; ++i) {
-        game.runtime->with<battle_dialog_enemy>([&](battle_dialog_enemy& b) { game.runtime->destroy(&b); });
+        game.runtime->with<battle_dialog_enemy>(
+            [&](battle_dialog_enemy& b) { game.runtime->destroy(&b); });
         game.runtime->step();
     }
     for (int i = 0; i < frames; ++i) game.runtime->step();
@@ -77,7 +78,12 @@ void BM_CyanLessonRingsFrame(benchmark::State& state) {
     state.counters["bullets"] = game.runtime->count(battle_bullet::type_number());
     time_battle_frames(state, game, gl);
 }
-BENCHMARK(BM_CyanLessonRingsFrame)->ArgName("gl")->Arg(0)->Arg(1)->Iterations(180)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CyanLessonRingsFrame)
+    ->ArgName("gl")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(180)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

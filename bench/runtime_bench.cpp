@@ -57,7 +57,8 @@ void BM_FrameWith2000Bullets(benchmark::State& state) {
     }
     rt.set_draw_enabled(state.range(0) != 0);
     for (auto _ : state) rt.step();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     benchmark::DoNotOptimize(g_hits);
 }
 BENCHMARK(BM_FrameWith2000Bullets)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

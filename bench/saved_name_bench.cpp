@@ -19,7 +19,8 @@ namespace {
 // The name saved and loaded back in a scratch folder, so it is what a load gives the game.
 void load_saved_name(const std::string& name) {
     const std::filesystem::path home = std::filesystem::current_path();
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "wyrdfold-name-bench";
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / "wyrdfold-name-bench";
     std::filesystem::create_directories(scratch);
     std::filesystem::current_path(scratch);
     Player_SetName(name);

@@ -3,13 +3,13 @@
 // what the time stop's two full-screen shader passes add to a frame on offscreen GL.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_game.h"
 #include "battle/battle.h"
 #include "battle/battle_soul.h"
-#include "battle/battle_turn.h"
 #include "battle/battle_soul_cyan.h"
+#include "battle/battle_turn.h"
 #include "battle/encounter.h"
 #include "battle/zy_board.h"
+#include "bench/bench_game.h"
 #include "core/globals.h"
 #include "engine/gfx/frame.h"
 #include "engine/input/input.h"
@@ -82,7 +82,12 @@ void BM_TimeStopFrame(benchmark::State& state) {
     }
     report_frame_rate(state);
 }
-BENCHMARK(BM_TimeStopFrame)->ArgName("passes")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeStopFrame)
+    ->ArgName("passes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

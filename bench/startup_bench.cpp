@@ -36,8 +36,12 @@ void launch_to_logo(benchmark::State& state, engine::VideoMode video) {
     }
 }
 
-void BM_LaunchToLogoHeadless(benchmark::State& state) { launch_to_logo(state, engine::VideoMode::None); }
-void BM_LaunchToLogoOffscreenGL(benchmark::State& state) { launch_to_logo(state, engine::VideoMode::Offscreen); }
+void BM_LaunchToLogoHeadless(benchmark::State& state) {
+    launch_to_logo(state, engine::VideoMode::None);
+}
+void BM_LaunchToLogoOffscreenGL(benchmark::State& state) {
+    launch_to_logo(state, engine::VideoMode::Offscreen);
+}
 BENCHMARK(BM_LaunchToLogoHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LaunchToLogoOffscreenGL)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -24,7 +24,8 @@ char32_t g_next = 0x4E00;   // the CJK ideographs, 20,992 of them
 std::string page(char32_t first) {
     std::u32string codes;
     for (int line = 0; line < kLines; ++line) {
-        for (int i = 0; i < kPerLine; ++i) codes += static_cast<char32_t>(first + line * kPerLine + i);
+        for (int i = 0; i < kPerLine; ++i)
+            codes += static_cast<char32_t>(first + line * kPerLine + i);
         codes += U'&';
     }
     return engine::encode_utf8(codes);
@@ -37,7 +38,8 @@ struct Game : BenchGame {
     // Types the page at once; the typer is left for the caller.
     text_typer* lay_out(const std::string& text, int font_group) {
         auto* t = runtime->create<text_typer>(20, 20);
-        t->text = "{instant true}{gui true}{scale 2}{shadow true}{font " + std::to_string(font_group) + "}" + text;
+        t->text = "{instant true}{gui true}{scale 2}{shadow true}{font " +
+                  std::to_string(font_group) + "}" + text;
         runtime->user_event(*t, TYPER_EVENT_STEP_NOW);
         return t;
     }
@@ -63,7 +65,10 @@ void BM_PageOfNewChineseGlyphs(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PageOfNewChineseGlyphs)->ArgsProduct({{0, 1}, {4, 6}})->Iterations(kPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOfNewChineseGlyphs)
+    ->ArgsProduct({{0, 1}, {4, 6}})
+    ->Iterations(kPages)
+    ->Unit(benchmark::kMillisecond);
 
 // The layout alone: the typer's work, with the glyphs' rendering that warming does.
 void BM_LayOutPageOfNewChineseGlyphs(benchmark::State& state) {
@@ -78,7 +83,11 @@ void BM_LayOutPageOfNewChineseGlyphs(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LayOutPageOfNewChineseGlyphs)->Arg(0)->Arg(1)->Iterations(kPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutPageOfNewChineseGlyphs)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kPages)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PageOfKnownChineseGlyphs(benchmark::State& state) {
     Game game(state.range(0) != 0);

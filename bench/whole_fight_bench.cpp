@@ -93,7 +93,8 @@ std::string read_file(const fs::path& path) {
         const clock::time_point now = clock::now();
         if (last != clock::time_point{}) {
             const std::string group = frame_group();
-            frames << group << ' ' << std::chrono::duration<double, std::milli>(now - last).count() << '\n';
+            frames << group << ' ' << std::chrono::duration<double, std::milli>(now - last).count()
+                   << '\n';
             if (++presented % 60 == 0 && rt_in_battle())
                 battle_rss = std::max(battle_rss, resident_mib());
         }
@@ -108,7 +109,8 @@ std::string read_file(const fs::path& path) {
     frames << "rss " << battle_rss << '\n';
     frames.close();
     const bool as_expected = rc == 0 && out.str() == read_file(kScenario.string() + ".expected");
-    if (!as_expected) std::fprintf(stderr, "the scenario went otherwise (exit %d): %s\n", rc, err.str().c_str());
+    if (!as_expected)
+        std::fprintf(stderr, "the scenario went otherwise (exit %d): %s\n", rc, err.str().c_str());
     std::_Exit(as_expected ? 0 : 1);
 }
 
@@ -142,7 +144,8 @@ bool play_once(const fs::path& cache, Runs& runs) {
     const pid_t child = fork();
     if (child == 0) play_in_child(work, cache);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         fs::remove_all(work);
         return false;
     }
@@ -153,8 +156,10 @@ bool play_once(const fs::path& cache, Runs& runs) {
         if (blank == std::string::npos) continue;
         const std::string group = line.substr(0, blank);
         const double ms = std::strtod(line.c_str() + blank + 1, nullptr);
-        if (group == "rss") runs.battle_rss_mib = std::max(runs.battle_rss_mib, ms);
-        else runs.add(group, ms);
+        if (group == "rss")
+            runs.battle_rss_mib = std::max(runs.battle_rss_mib, ms);
+        else
+            runs.add(group, ms);
     }
     fs::remove_all(work);
     return true;
@@ -185,12 +190,13 @@ const fs::path& warm_cache() {
 }
 
 void report(const char* title, const Runs& runs) {
-    std::printf("\n%s: per group, frames of one run, mean, worst of all runs, frames over %.1f ms in all runs\n", title,
-                kBudgetMs);
+    std::printf(
+        "\n%s: per group, frames of one run, mean, worst of all runs, frames over %.1f ms in all runs\n",
+        title, kBudgetMs);
     for (const std::string& name : runs.order) {
         const Group& g = runs.groups.at(name);
-        std::printf("  %-16s %6d  mean %6.2f ms  worst %6.2f ms  over %d\n", name.c_str(), g.frames / kRuns,
-                    g.total_ms / g.frames, g.worst_ms, g.over_budget);
+        std::printf("  %-16s %6d  mean %6.2f ms  worst %6.2f ms  over %d\n", name.c_str(),
+                    g.frames / kRuns, g.total_ms / g.frames, g.worst_ms, g.over_budget);
     }
     std::fflush(stdout);
 }
@@ -214,7 +220,8 @@ void BM_WholeFightDrawn(benchmark::State& state, bool warm) {
         worst = std::max(worst, g.worst_ms);
         over += g.over_budget;
         frames += g.frames;
-        if (name.rfind("turn_", 0) == 0) highest_mean = std::max(highest_mean, g.total_ms / g.frames);
+        if (name.rfind("turn_", 0) == 0)
+            highest_mean = std::max(highest_mean, g.total_ms / g.frames);
     }
     state.counters["worst_ms"] = worst;
     state.counters["frames_over_16.7ms"] = over;

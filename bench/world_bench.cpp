@@ -1,7 +1,8 @@
 // The overworld: one frame of the long hall with the human walking (its background,
 // walls and markers, characters sorted by depth) on offscreen GL with the GPU's work
-// waited for (beside an empty room's frame, the presentation's own share), and the work of a warp between two rooms beyond its fade: the room
-// change, the arrival room built from its map and the human placed on its landmark.
+// waited for (beside an empty room's frame, the presentation's own share), and the work of a warp
+// between two rooms beyond its fade: the room change, the arrival room built from its map and the
+// human placed on its landmark.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-int room(const char* name) { return engine::RoomRegistry::get().find(name)->number; }
+int room(const char* name) {
+    return engine::RoomRegistry::get().find(name)->number;
+}
 
 struct InTheHall : BenchGame {
     explicit InTheHall(bool gl) : BenchGame(gl) {

@@ -32,7 +32,9 @@ struct Registry {
 };
 Registry g_anim;
 
-bool is_global(double target) { return target == ANIM_TARGET_GLOBAL; }
+bool is_global(double target) {
+    return target == ANIM_TARGET_GLOBAL;
+}
 
 engine::Instance* instance_of(double target) {
     return engine::has_runtime() ? engine::rt().find_id(target) : nullptr;
@@ -89,11 +91,12 @@ struct Motion {
     double curve, ease, start, change, duration, delay, extra0 = 0, extra1 = 0;
 };
 
-double add(double target, std::string_view variable, const engine::FieldAccessor* field, const Motion& m) {
+double add(double target, std::string_view variable, const engine::FieldAccessor* field,
+           const Motion& m) {
     const long long id = g_anim.next_id--;
-    g_anim.records.push_back(Record{id, target, std::string(variable), field, static_cast<int>(m.curve),
-                                    static_cast<int>(m.ease), m.start, m.change, m.duration, m.delay, m.extra0,
-                                    m.extra1});
+    g_anim.records.push_back(Record{id, target, std::string(variable), field,
+                                    static_cast<int>(m.curve), static_cast<int>(m.ease), m.start,
+                                    m.change, m.duration, m.delay, m.extra0, m.extra1});
     return static_cast<double>(id);
 }
 
@@ -117,8 +120,10 @@ double elastic(int ease, double t, double a, double p) {
         if (u == 2) return 1;
         if (p == 0) p = 0.3 * 1.5;
         double s = p / 4;
-        if (a == 0 || a < 1) a = 1;
-        else s = p / kTwoPi * std::asin(1 / a);
+        if (a == 0 || a < 1)
+            a = 1;
+        else
+            s = p / kTwoPi * std::asin(1 / a);
         double v = u - 1;
         if (u < 1) return -0.5 * a * std::pow(2, 10 * v) * std::sin((v - s) * kTwoPi / p);
         return 0.5 * a * std::pow(2, -10 * v) * std::sin((v - s) * kTwoPi / p) + 1;
@@ -127,8 +132,10 @@ double elastic(int ease, double t, double a, double p) {
     if (t == 1) return 1;
     if (p == 0) p = 0.3;
     double s = p / 4;
-    if (a == 0 || a < 1) a = 1;
-    else s = p / kTwoPi * std::asin(1 / a);
+    if (a == 0 || a < 1)
+        a = 1;
+    else
+        s = p / kTwoPi * std::asin(1 / a);
     if (ease == ANIM_EASE_IN) {
         double v = t - 1;
         return -a * std::pow(2, 10 * v) * std::sin((v - s) * kTwoPi / p);
@@ -161,8 +168,9 @@ bool Anim_Uninit() {
     return true;
 }
 
-std::vector<double> Anim_Create(double target, const std::string& variable, double curve, double ease, double start,
-                                double change, double duration, double delay, double extra0, double extra1) {
+std::vector<double> Anim_Create(double target, const std::string& variable, double curve,
+                                double ease, double start, double change, double duration,
+                                double delay, double extra0, double extra1) {
     std::vector<double> ids;
     if (duration < 0) return ids;
     const Motion motion{curve, ease, start, change, duration, delay, extra0, extra1};
@@ -176,15 +184,15 @@ std::vector<double> Anim_Create(double target, const std::string& variable, doub
     return ids;
 }
 
-double Anim_Create(const engine::Instance& target, std::string_view variable, double curve, double ease,
-                   double start, double change, double duration, double delay) {
+double Anim_Create(const engine::Instance& target, std::string_view variable, double curve,
+                   double ease, double start, double change, double duration, double delay) {
     const bool live = engine::has_runtime() && engine::rt().find(target.id()) == &target;
     if (duration < 0 || !live) return -1;
     return add_for(target, variable, {curve, ease, start, change, duration, delay});
 }
 
-double Anim_Tween(const engine::Instance& target, std::string_view variable, double curve, double ease, double from,
-                  double to, double duration, double delay) {
+double Anim_Tween(const engine::Instance& target, std::string_view variable, double curve,
+                  double ease, double from, double to, double duration, double delay) {
     return Anim_Create(target, variable, curve, ease, from, to - from, duration, delay);
 }
 
@@ -231,7 +239,8 @@ double Anim_GetValue(double curve, double ease, double t, double extra0, double 
         case ANIM_TWEEN_CIRC:
             if (e == ANIM_EASE_IN) return 1 - std::sqrt(1 - t * t);
             if (e == ANIM_EASE_OUT) return std::sqrt(1 - (t - 1) * (t - 1));
-            return u < 1 ? (1 - std::sqrt(1 - u * u)) / 2 : (std::sqrt(1 - (u - 2) * (u - 2)) + 1) / 2;
+            return u < 1 ? (1 - std::sqrt(1 - u * u)) / 2
+                         : (std::sqrt(1 - (u - 2) * (u - 2)) + 1) / 2;
         case ANIM_TWEEN_BACK: {
             double s = extra0 > 0 ? extra0 : 1.70158;
             if (e == ANIM_EASE_IN) return t * t * ((s + 1) * t - s);
@@ -265,7 +274,9 @@ bool Anim_Step() {
             r.delay -= 1;
         } else if (r.elapsed < r.duration) {
             r.elapsed += 1;
-            write(r, inst, r.start + r.change * Anim_GetValue(r.curve, r.ease, r.elapsed / r.duration, r.extra0, r.extra1));
+            write(r, inst,
+                  r.start + r.change * Anim_GetValue(r.curve, r.ease, r.elapsed / r.duration,
+                                                     r.extra0, r.extra1));
         } else {
             write(r, inst, r.start + r.change);
             r.finished = any_finished = true;
@@ -278,8 +289,8 @@ bool Anim_Step() {
 // ---- by name ----
 // By name the new tweens answer with the first new id (the rest follow it downward), or -1.
 WYRD_SCRIPT(Anim_Create) {
-    auto ids = Anim_Create(a.number(0), a.text(1), a.number(2), a.number(3), a.number(4), a.number(5), a.number(6),
-                           a.number(7), a.number(8), a.number(9));
+    auto ids = Anim_Create(a.number(0), a.text(1), a.number(2), a.number(3), a.number(4),
+                           a.number(5), a.number(6), a.number(7), a.number(8), a.number(9));
     return ids.empty() ? -1.0 : ids.front();
 }
 WYRD_EXPORT(Anim_Init);

@@ -34,16 +34,16 @@ constexpr int ANIM_EASE_INOUT = 2;
 bool Anim_Init();
 bool Anim_Uninit();
 // The new tweens' ids (from -10 downward, never reused); empty when none was made.
-std::vector<double> Anim_Create(double target, const std::string& variable, double curve, double ease,
-                                double start, double change, double duration, double delay = 0, double extra0 = 0,
-                                double extra1 = 0);
+std::vector<double> Anim_Create(double target, const std::string& variable, double curve,
+                                double ease, double start, double change, double duration,
+                                double delay = 0, double extra0 = 0, double extra1 = 0);
 // A tween of one live instance's field, as Anim_Create makes it for that instance's id but
 // straight from the instance: its id, or -1 when the instance is gone or has no such field.
-double Anim_Create(const engine::Instance& target, std::string_view variable, double curve, double ease,
-                   double start, double change, double duration, double delay = 0);
+double Anim_Create(const engine::Instance& target, std::string_view variable, double curve,
+                   double ease, double start, double change, double duration, double delay = 0);
 // The same written as the turns and bullets write their moves, from one value to another.
-double Anim_Tween(const engine::Instance& target, std::string_view variable, double curve, double ease,
-                  double from, double to, double duration, double delay = 0);
+double Anim_Tween(const engine::Instance& target, std::string_view variable, double curve,
+                  double ease, double from, double to, double duration, double delay = 0);
 bool Anim_Destroy(double target, const std::string& variable = "", bool skip = false);
 bool Anim_IsExists(double target, const std::string& variable = "");
 double Anim_GetValue(double curve, double ease, double t, double extra0 = 0, double extra1 = 0);

@@ -13,9 +13,15 @@ struct Slot {
 };
 std::array<Slot, BGM_SLOT_COUNT> g_slots;
 
-Slot* slot_of(double slot) { return BGM_IsSlotValid(slot) ? &g_slots[static_cast<size_t>(slot)] : nullptr; }
-int voice(const Slot& s) { return static_cast<int>(s.id); }
-bool playing(const Slot& s) { return s.id >= 0 && engine::audio::is_playing(voice(s)); }
+Slot* slot_of(double slot) {
+    return BGM_IsSlotValid(slot) ? &g_slots[static_cast<size_t>(slot)] : nullptr;
+}
+int voice(const Slot& s) {
+    return static_cast<int>(s.id);
+}
+bool playing(const Slot& s) {
+    return s.id >= 0 && engine::audio::is_playing(voice(s));
+}
 
 }  // namespace
 
@@ -24,10 +30,16 @@ bool BGM_Init() {
     return true;
 }
 
-bool BGM_IsSlotValid(double slot) { return slot >= 0 && slot < BGM_SLOT_COUNT && slot == static_cast<int>(slot); }
+bool BGM_IsSlotValid(double slot) {
+    return slot >= 0 && slot < BGM_SLOT_COUNT && slot == static_cast<int>(slot);
+}
 
-double BGM_GetID(double slot) { return BGM_IsSlotValid(slot) ? slot_of(slot)->id : -1; }
-double BGM_GetAudio(double slot) { return BGM_IsSlotValid(slot) ? slot_of(slot)->audio : -1; }
+double BGM_GetID(double slot) {
+    return BGM_IsSlotValid(slot) ? slot_of(slot)->id : -1;
+}
+double BGM_GetAudio(double slot) {
+    return BGM_IsSlotValid(slot) ? slot_of(slot)->audio : -1;
+}
 
 bool BGM_IsPlaying(double slot) {
     Slot* s = slot_of(slot);
@@ -93,7 +105,8 @@ bool BGM_Step() {
     for (Slot& s : g_slots) {
         if (!playing(s) || s.loop_start < 0 || s.loop_end < 0) continue;
         double pos = engine::audio::get_track_position(voice(s));
-        if (pos >= s.loop_end) engine::audio::set_track_position(voice(s), s.loop_start + (pos - s.loop_end));
+        if (pos >= s.loop_end)
+            engine::audio::set_track_position(voice(s), s.loop_start + (pos - s.loop_end));
     }
     return true;
 }

@@ -11,7 +11,8 @@ double BGM_GetID(double slot);
 double BGM_GetAudio(double slot);
 bool BGM_IsPlaying(double slot);
 bool BGM_IsPaused(double slot);
-bool BGM_Play(double slot, double audio, bool loop = true, double loop_start = -1, double loop_end = -1);
+bool BGM_Play(double slot, double audio, bool loop = true, double loop_start = -1,
+              double loop_end = -1);
 bool BGM_Pause(double slot);
 bool BGM_Resume(double slot);
 bool BGM_SetVolume(double slot, double volume, double time = 0);

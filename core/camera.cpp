@@ -24,19 +24,25 @@ T* first() {
 }
 
 // An idle axis is put back to rest.
-void rest_axis(double& amplitude, double& speed, double& random, double& decrease, double& pos, double& time,
-               double& positive) {
+void rest_axis(double& amplitude, double& speed, double& random, double& decrease, double& pos,
+               double& time, double& positive) {
     if (amplitude > 0) return;
     speed = 0, decrease = 1, random = 0, time = 0, pos = 0, positive = 1;
 }
 }  // namespace
 
-camera* the_camera() { return first<camera>(); }
-fader* the_fader() { return first<fader>(); }
-border* the_border() { return first<border>(); }
+camera* the_camera() {
+    return first<camera>();
+}
+fader* the_fader() {
+    return first<fader>();
+}
+border* the_border() {
+    return first<border>();
+}
 
-void Shake_Kick(double& amplitude, double speed, double random, double decrease, double& pos, double& time,
-                double& positive) {
+void Shake_Kick(double& amplitude, double speed, double random, double decrease, double& pos,
+                double& time, double& positive) {
     if (amplitude <= 0) return;
     if (time > 0) {
         time -= 1;
@@ -86,12 +92,12 @@ void camera::on_room_start() {
 }
 
 void camera::on_step() {
-    Shake_Kick(shake_x, shake_speed_x, shake_random_x, shake_decrease_x, _shake_pos_x, _shake_time_x,
-               _shake_positive_x);
+    Shake_Kick(shake_x, shake_speed_x, shake_random_x, shake_decrease_x, _shake_pos_x,
+               _shake_time_x, _shake_positive_x);
     rest_axis(shake_x, shake_speed_x, shake_random_x, shake_decrease_x, _shake_pos_x, _shake_time_x,
               _shake_positive_x);
-    Shake_Kick(shake_y, shake_speed_y, shake_random_y, shake_decrease_y, _shake_pos_y, _shake_time_y,
-               _shake_positive_y);
+    Shake_Kick(shake_y, shake_speed_y, shake_random_y, shake_decrease_y, _shake_pos_y,
+               _shake_time_y, _shake_positive_y);
     rest_axis(shake_y, shake_speed_y, shake_random_y, shake_decrease_y, _shake_pos_y, _shake_time_y,
               _shake_positive_y);
     drive_view();
@@ -119,8 +125,8 @@ void camera::drive_view() {
     y = v.y;
 }
 
-bool Camera_Shake(double x, double y, double speed_x, double speed_y, double random_x, double random_y,
-                  double decrease_x, double decrease_y) {
+bool Camera_Shake(double x, double y, double speed_x, double speed_y, double random_x,
+                  double random_y, double decrease_x, double decrease_y) {
     camera* c = the_camera();
     if (!c) return true;
     c->shake_x = x, c->shake_y = y;
@@ -150,7 +156,8 @@ bool Fader_Fade(double start, double target, double time, double delay) {
     fader* f = the_fader();
     double from = start == FADER_ALPHA_CURRENT ? (f ? f->alpha : 0) : start;
     Anim_Destroy(fader::type_number(), "alpha");
-    Anim_Create(fader::type_number(), "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, from, target - from, time, delay);
+    Anim_Create(fader::type_number(), "alpha", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, from, target - from,
+                time, delay);
     return true;
 }
 
@@ -179,7 +186,8 @@ void border::on_post_draw() {
     gfx::display_set_gui_maximize(F, F, ox + 160 * F, oy + 30 * F);
     auto layer = [&](double sprite, double a) {
         if (sprite >= 0 && engine::Assets::get().sprite(static_cast<int>(sprite))) {
-            gfx::draw_sprite_stretched_ext(static_cast<int>(sprite), 0, ox, oy, 960 * F, 540 * F, gfx::kWhite, a);
+            gfx::draw_sprite_stretched_ext(static_cast<int>(sprite), 0, ox, oy, 960 * F, 540 * F,
+                                           gfx::kWhite, a);
         } else {
             gfx::set_color(gfx::kBlack);
             gfx::set_alpha(a);
@@ -189,7 +197,8 @@ void border::on_post_draw() {
     };
     layer(_sprite_previous, 1);
     layer(_sprite, _alpha);
-    gfx::draw_surface_ext(gfx::application_surface(), ox + 160 * F, oy + 30 * F, F, F, 0, gfx::kWhite, 1);
+    gfx::draw_surface_ext(gfx::application_surface(), ox + 160 * F, oy + 30 * F, F, F, 0,
+                          gfx::kWhite, 1);
 }
 
 bool Border_SetEnabled(bool on) {
@@ -247,7 +256,8 @@ void shaker::on_step() {
         _shake_base = t->field(var_name).number();
         _has_base = true;
     }
-    Shake_Kick(shake_distance, shake_speed, shake_random, shake_decrease, _shake_pos, _shake_time, _shake_positive);
+    Shake_Kick(shake_distance, shake_speed, shake_random, shake_decrease, _shake_pos, _shake_time,
+               _shake_positive);
     t->set_field(var_name, _shake_base + _shake_pos);
 }
 

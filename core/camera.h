@@ -14,8 +14,8 @@ constexpr int CAMERA_EVENT_RESET = 0;
 
 // One frame of one shaking value: after its wait, a kick to +amplitude or (losing the
 // decrease first) to -amplitude in turn, or to a random offset within ±amplitude.
-void Shake_Kick(double& amplitude, double speed, double random, double decrease, double& pos, double& time,
-                double& positive);
+void Shake_Kick(double& amplitude, double speed, double random, double decrease, double& pos,
+                double& time, double& positive);
 
 class camera : public engine::Instance {
     WYRD_OBJECT(camera, engine::Instance)

@@ -26,7 +26,9 @@ struct Blink {
 };
 
 // A frame rate or an input state as the byte a recording keeps: 0 to 255, NaN as 0.
-std::uint8_t byte_of(double n) { return n >= 255 ? 255 : n > 0 ? static_cast<std::uint8_t>(n) : 0; }
+std::uint8_t byte_of(double n) {
+    return n >= 255 ? 255 : n > 0 ? static_cast<std::uint8_t>(n) : 0;
+}
 
 void draw_overlay_text(double x, double y, const std::string& text, engine::gfx::HAlign align) {
     namespace gfx = engine::gfx;
@@ -38,7 +40,9 @@ void draw_overlay_text(double x, double y, const std::string& text, engine::gfx:
 }
 
 void draw_icon(const char* sprite, const Blink& blink) {
-    if (blink.shown()) engine::gfx::draw_sprite_ext(engine::sprite_number(sprite), 0, 320, 80, 2, 2, 0, 0xFFFFFF, 1);
+    if (blink.shown())
+        engine::gfx::draw_sprite_ext(engine::sprite_number(sprite), 0, 320, 80, 2, 2, 0, 0xFFFFFF,
+                                     1);
 }
 
 class demo_recorder : public engine::Instance {
@@ -64,7 +68,8 @@ public:
     void on_draw() override {}
     void on_draw_gui() override {
         draw_icon("spr_demo_recording", blink_);
-        draw_overlay_text(320, 100, engine::format_number(_frame_number), engine::gfx::HAlign::Center);
+        draw_overlay_text(320, 100, engine::format_number(_frame_number),
+                          engine::gfx::HAlign::Center);
     }
     // Stored on destruction; a game that ends while recording keeps nothing.
     void on_destroy() override {
@@ -89,7 +94,8 @@ WYRD_REGISTER_OBJECT(demo_recorder, 1040);
 class demo_player : public engine::Instance {
     WYRD_OBJECT(demo_player, engine::Instance)
 public:
-    double _seed = 0, _input_number = 0, _frame_number = 0, _frame_current = 0, _paused = 0, _fps = 0;
+    double _seed = 0, _input_number = 0, _frame_number = 0, _frame_current = 0, _paused = 0,
+           _fps = 0;
     WYRD_FIELD(_seed);
     WYRD_FIELD(_input_number);
     WYRD_FIELD(_frame_number);
@@ -105,7 +111,8 @@ public:
         if (_paused > 0.5 || next_frame_ >= recording_.frames) return;
         const std::uint8_t* frame = &recording_.samples[next_frame_ * recording_.frame_size()];
         _fps = frame[0];
-        for (size_t i = 0; i < recording_.inputs.size(); ++i) Input_SetStateOverride(recording_.inputs[i], frame[1 + i]);
+        for (size_t i = 0; i < recording_.inputs.size(); ++i)
+            Input_SetStateOverride(recording_.inputs[i], frame[1 + i]);
         ++next_frame_;
         _frame_current += 1;
     }
@@ -195,10 +202,13 @@ bool Demo_ClearInput() {
     return true;
 }
 
-double Demo_GetInputNumber() { return g_inputs ? static_cast<double>(g_inputs->size()) : 0; }
+double Demo_GetInputNumber() {
+    return g_inputs ? static_cast<double>(g_inputs->size()) : 0;
+}
 
 double Demo_GetInput(double position) {
-    auto at = g_inputs ? engine::whole_int(position, 0, static_cast<int>(g_inputs->size()) - 1) : std::nullopt;
+    auto at = g_inputs ? engine::whole_int(position, 0, static_cast<int>(g_inputs->size()) - 1)
+                       : std::nullopt;
     return at ? (*g_inputs)[static_cast<size_t>(*at)] : -1;
 }
 
@@ -214,14 +224,30 @@ bool Demo_StartPlaying() {
     return true;
 }
 
-bool Demo_PauseRecording() { return set_paused<demo_recorder>(true); }
-bool Demo_ResumeRecording() { return set_paused<demo_recorder>(false); }
-bool Demo_PausePlaying() { return set_paused<demo_player>(true); }
-bool Demo_ResumePlaying() { return set_paused<demo_player>(false); }
-bool Demo_StopRecording() { return stop<demo_recorder>(); }
-bool Demo_StopPlaying() { return stop<demo_player>(); }
-bool Demo_IsRecording() { return running<demo_recorder>() != nullptr; }
-bool Demo_IsPlaying() { return running<demo_player>() != nullptr; }
+bool Demo_PauseRecording() {
+    return set_paused<demo_recorder>(true);
+}
+bool Demo_ResumeRecording() {
+    return set_paused<demo_recorder>(false);
+}
+bool Demo_PausePlaying() {
+    return set_paused<demo_player>(true);
+}
+bool Demo_ResumePlaying() {
+    return set_paused<demo_player>(false);
+}
+bool Demo_StopRecording() {
+    return stop<demo_recorder>();
+}
+bool Demo_StopPlaying() {
+    return stop<demo_player>();
+}
+bool Demo_IsRecording() {
+    return running<demo_recorder>() != nullptr;
+}
+bool Demo_IsPlaying() {
+    return running<demo_player>() != nullptr;
+}
 bool Demo_IsRecordingPaused() {
     auto* d = running<demo_recorder>();
     return d && d->_paused > 0.5;

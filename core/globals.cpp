@@ -21,4 +21,6 @@ const bool g_declared = [] {
 }();
 }  // namespace
 
-Globals& global() { return g_globals; }
+Globals& global() {
+    return g_globals;
+}

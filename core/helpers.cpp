@@ -8,9 +8,9 @@
 
 double GetColorFromString(const std::string& name) {
     static const std::unordered_map<std::string, double> colors = {
-        {"white", 16777215}, {"black", 0},          {"red", 255},           {"yellow", 65535},
-        {"orange", 4235519}, {"green", 32768},      {"aqua", 16776960},     {"blue", 16711680},
-        {"purple", 8388736}, {"gray", 8421504},     {"gray_dark", 4210752}, {"gray_light", 12632256}};
+        {"white", 16777215}, {"black", 0},      {"red", 255},           {"yellow", 65535},
+        {"orange", 4235519}, {"green", 32768},  {"aqua", 16776960},     {"blue", 16711680},
+        {"purple", 8388736}, {"gray", 8421504}, {"gray_dark", 4210752}, {"gray_light", 12632256}};
     auto it = colors.find(name);
     return it == colors.end() ? 16777215 : it->second;
 }
@@ -25,9 +25,13 @@ bool Game_SetFrameSkip(double amount) {
     return Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_FRAME_SKIP, amount);
 }
 
-double Game_GetFrameSkip() { return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_FRAME_SKIP, 0).number(); }
+double Game_GetFrameSkip() {
+    return Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_FRAME_SKIP, 0).number();
+}
 
-double scr_add(double a, double b) { return a + b; }
+double scr_add(double a, double b) {
+    return a + b;
+}
 
 // ---- by name ----
 WYRD_EXPORT(GetColorFromString);
@@ -36,8 +40,10 @@ WYRD_EXPORT(Game_SetFrameSkip, -1);
 WYRD_EXPORT(Game_GetFrameSkip);
 WYRD_EXPORT(scr_add);
 // The constants these once declared live beside the parts that use them.
-#define WYRD_EMPTY_MACRO(Name) \
-    WYRD_SCRIPT(Name) { return engine::Value(); }
+#define WYRD_EMPTY_MACRO(Name)  \
+    WYRD_SCRIPT(Name) {         \
+        return engine::Value(); \
+    }
 WYRD_EMPTY_MACRO(Macro_Engine)
 WYRD_EMPTY_MACRO(Macro_Game)
 WYRD_EMPTY_MACRO(Macro_Direction)

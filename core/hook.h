@@ -7,7 +7,8 @@
 //     inline constinit Hook<bool()> Player_BattleRunning;
 //
 //     // battle/battle.cpp
-//     WYRD_INSTALL(battle_running) { Player_BattleRunning.install([] { return the_battle() != nullptr; }); }
+//     WYRD_INSTALL(battle_running) { Player_BattleRunning.install([] { return the_battle() !=
+//     nullptr; }); }
 //
 // Until its layer installs it, a hook does nothing and answers the empty value of its type
 // (false, 0, nothing) or the fallback it was made with. A hook is a plain function pointer,
@@ -43,7 +44,7 @@ private:
 };
 
 // Runs its body once at start-up, before the first room; the body installs the layer's hooks.
-#define WYRD_INSTALL(Name)                                                              \
-    static void wyrd_install_##Name();                                                  \
+#define WYRD_INSTALL(Name)                                                                    \
+    static void wyrd_install_##Name();                                                        \
     [[maybe_unused]] static const bool wyrd_installed_##Name = (wyrd_install_##Name(), true); \
     static void wyrd_install_##Name()

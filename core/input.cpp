@@ -22,11 +22,15 @@ struct ButtonReading {
 ButtonReading read(const Binding& b) {
     namespace in = engine::input;
     switch (b.type) {
-        case INPUT_BIND_KEYBOARD: return {in::key_down(b.button), in::key_pressed(b.button), in::key_released(b.button)};
+        case INPUT_BIND_KEYBOARD:
+            return {in::key_down(b.button), in::key_pressed(b.button), in::key_released(b.button)};
         case INPUT_BIND_GAMEPAD:
-            return {in::gamepad_button_down(b.device, b.button), in::gamepad_button_pressed(b.device, b.button),
+            return {in::gamepad_button_down(b.device, b.button),
+                    in::gamepad_button_pressed(b.device, b.button),
                     in::gamepad_button_released(b.device, b.button)};
-        default: return {in::mouse_down(b.button), in::mouse_pressed(b.button), in::mouse_released(b.button)};
+        default:
+            return {in::mouse_down(b.button), in::mouse_pressed(b.button),
+                    in::mouse_released(b.button)};
     }
 }
 
@@ -45,12 +49,16 @@ bool Input_Uninit() {
 }
 
 bool Input_Bind(double input, double type, double device, double button) {
-    if (type != INPUT_BIND_KEYBOARD && type != INPUT_BIND_GAMEPAD && type != INPUT_BIND_MOUSE) return false;
-    g_bindings[input].push_back({static_cast<int>(type), static_cast<int>(device), static_cast<int>(button)});
+    if (type != INPUT_BIND_KEYBOARD && type != INPUT_BIND_GAMEPAD && type != INPUT_BIND_MOUSE)
+        return false;
+    g_bindings[input].push_back(
+        {static_cast<int>(type), static_cast<int>(device), static_cast<int>(button)});
     return true;
 }
 
-bool Input_Unbind(double input) { return g_bindings.erase(input) > 0; }
+bool Input_Unbind(double input) {
+    return g_bindings.erase(input) > 0;
+}
 
 // Read afresh each call; bindings in bind order, the last active one deciding.
 double Input_GetState(double input) {
@@ -71,15 +79,21 @@ bool Input_IsHeld(double input) {
     double s = Input_GetState(input);
     return s == INPUT_STATE_HELD || s == INPUT_STATE_PRESSED;
 }
-bool Input_IsPressed(double input) { return Input_GetState(input) == INPUT_STATE_PRESSED; }
-bool Input_IsReleased(double input) { return Input_GetState(input) == INPUT_STATE_RELEASED; }
+bool Input_IsPressed(double input) {
+    return Input_GetState(input) == INPUT_STATE_PRESSED;
+}
+bool Input_IsReleased(double input) {
+    return Input_GetState(input) == INPUT_STATE_RELEASED;
+}
 
 bool Input_SetStateOverride(double input, double state) {
     g_overrides[input] = state;
     return true;
 }
 
-bool Input_RemoveStateOverride(double input) { return g_overrides.erase(input) > 0; }
+bool Input_RemoveStateOverride(double input) {
+    return g_overrides.erase(input) > 0;
+}
 
 // ---- by name ----
 WYRD_EXPORT(Input_Init);

@@ -4,27 +4,43 @@
 #include "core/slot_list.h"
 #include "engine/runtime/scripts.h"
 
-bool Item_IsValid(double object) { return Object_IsInFamily(object, ITEM_BASE); }
+bool Item_IsValid(double object) {
+    return Object_IsInFamily(object, ITEM_BASE);
+}
 
 namespace {
 const SlotList kInventory{FLAG_STATIC_ITEM, ITEM_SLOT_COUNT, Item_IsValid};
 }
 
-bool Item_IsSlotValid(double slot) { return kInventory.slot_ok(slot); }
-double Item_Get(double slot) { return kInventory.get(slot); }
-bool Item_Set(double slot, double item) { return kInventory.set(slot, item); }
+bool Item_IsSlotValid(double slot) {
+    return kInventory.slot_ok(slot);
+}
+double Item_Get(double slot) {
+    return kInventory.get(slot);
+}
+bool Item_Set(double slot, double item) {
+    return kInventory.set(slot, item);
+}
 
 bool Item_Update() {
     kInventory.compact();
     return true;
 }
 
-double Item_GetNumber() { return kInventory.number(); }
+double Item_GetNumber() {
+    return kInventory.number();
+}
 // An object that is no item is not stored; that is a refusal, so it answers 0.
-bool Item_Add(double item) { return kInventory.add(item); }
-bool Item_Remove(double slot) { return kInventory.remove(slot); }
+bool Item_Add(double item) {
+    return kInventory.add(item);
+}
+bool Item_Remove(double slot) {
+    return kInventory.remove(slot);
+}
 
-std::string Item_GetName(double object) { return Item_IsValid(object) ? Object_TemporaryName(object) : ""; }
+std::string Item_GetName(double object) {
+    return Item_IsValid(object) ? Object_TemporaryName(object) : "";
+}
 
 bool Item_CallEvent(double object, double event, double slot) {
     if (!Item_IsValid(object) || !(Item_IsSlotValid(slot) || slot == -1)) return false;
@@ -40,8 +56,12 @@ bool Item_SetArmor(double object) {
     return Item_IsValid(object) && Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ARMOR, object);
 }
 
-double Item_GetWeapon() { return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_WEAPON, 0).number(); }
-double Item_GetArmor() { return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ARMOR, 0).number(); }
+double Item_GetWeapon() {
+    return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_WEAPON, 0).number();
+}
+double Item_GetArmor() {
+    return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ARMOR, 0).number();
+}
 
 // ---- by name ----
 WYRD_EXPORT(Item_IsValid, -1);

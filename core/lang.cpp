@@ -24,8 +24,10 @@ struct OrderedTable {
         return nullptr;
     }
     void put(const std::string& key, V value) {
-        if (V* old = find(key)) *old = std::move(value);
-        else entries.emplace_back(key, std::move(value));
+        if (V* old = find(key))
+            *old = std::move(value);
+        else
+            entries.emplace_back(key, std::move(value));
     }
 };
 
@@ -35,7 +37,8 @@ OrderedTable<int> g_sprites;
 OrderedTable<int> g_fonts;
 
 void report_missing(const std::string& path) {
-    Console_OutputLine("Locale file \"" + path + "\" is missing; what it holds falls back to the defaults.");
+    Console_OutputLine("Locale file \"" + path +
+                       "\" is missing; what it holds falls back to the defaults.");
 }
 
 void report_skipped(const std::string& path, const std::string& why) {
@@ -53,7 +56,9 @@ constexpr int kWidestSeparation = 1024;
 constexpr double kLargestFontSize = 256;
 
 // A NUL byte marks a binary file: no text of the game holds one.
-bool is_binary(const std::string& text) { return text.find('\0') != std::string::npos; }
+bool is_binary(const std::string& text) {
+    return text.find('\0') != std::string::npos;
+}
 
 // A locale file as it stands; nothing, with one console line, when it is missing or no text.
 std::optional<std::string> read_locale_file(const std::string& path) {
@@ -124,7 +129,8 @@ std::vector<std::string> names_in(const std::string& text) {
 }
 
 // The files an index file names, relative to the language folder; nothing when it is missing.
-std::optional<std::vector<std::string>> indexed_files(const std::string& folder, const char* index) {
+std::optional<std::vector<std::string>> indexed_files(const std::string& folder,
+                                                      const char* index) {
     if (folder.empty()) return std::nullopt;
     auto text = read_locale_file(folder + index);
     if (!text) return std::nullopt;
@@ -176,14 +182,15 @@ void load_sprite_ini(const std::string& path) {
     std::string image = folder_of_file(path) + engine::ini_get(*ini, "sprite", "source", "");
     if (key.empty()) return;
     if (!engine::file_exists(image)) return report_missing(image);
-    auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "sprite", k, d); };
+    auto number = [&](const char* k, double d) {
+        return engine::ini_get_number(*ini, "sprite", k, d);
+    };
     auto frames = engine::whole_int(number("image_number", 1), 1);
     if (!frames) return report_bad_number(path, "image_number");
     std::string why;
-    int sprite = engine::Assets::get().add_sprite_from_file(image, *frames,
-                                                            number("remove_background", 0) > 0.5,
-                                                            number("is_smooth", 0) > 0.5, number("origin_x", 0),
-                                                            number("origin_y", 0), &why);
+    int sprite = engine::Assets::get().add_sprite_from_file(
+        image, *frames, number("remove_background", 0) > 0.5, number("is_smooth", 0) > 0.5,
+        number("origin_x", 0), number("origin_y", 0), &why);
     if (sprite < 0) return report_skipped(image, why);
     if (int* old = g_sprites.find(key)) engine::Assets::get().delete_sprite(*old);
     g_sprites.put(key, sprite);
@@ -193,7 +200,9 @@ void load_font_ini(const std::string& path) {
     auto ini = read_locale_ini(path);
     if (!ini) return;
     auto text = [&](const char* k, const char* d) { return engine::ini_get(*ini, "font", k, d); };
-    auto number = [&](const char* k, double d) { return engine::ini_get_number(*ini, "font", k, d); };
+    auto number = [&](const char* k, double d) {
+        return engine::ini_get_number(*ini, "font", k, d);
+    };
     std::string key = text("key", "");
     if (key.empty()) return;
     engine::FontAsset font;
@@ -202,8 +211,11 @@ void load_font_ini(const std::string& path) {
     font.first = *first;
     if (number("is_sprite", 0) > 0.5) {
         int* sprite = g_sprites.find(text("source", ""));
-        if (!sprite) return report_skipped(path, "names the sprite \"" + text("source", "") + "\", which is not loaded");
-        auto separation = engine::whole_int(number("separation", 0), -kWidestSeparation, kWidestSeparation);
+        if (!sprite)
+            return report_skipped(
+                path, "names the sprite \"" + text("source", "") + "\", which is not loaded");
+        auto separation =
+            engine::whole_int(number("separation", 0), -kWidestSeparation, kWidestSeparation);
         if (!separation) return report_bad_number(path, "separation");
         font.sprite = *sprite;
         font.string_map = text("string_map", "");
@@ -212,15 +224,19 @@ void load_font_ini(const std::string& path) {
     } else {
         std::string source = text("source", "");
         // A system font may be named by its absolute path; anything else sits beside the INI file.
-        // The font loader reads relative names under the asset folder, so the name it gets is whole.
+        // The font loader reads relative names under the asset folder, so the name it gets is
+        // whole.
         font.file = !source.empty() && source[0] == '/'
                         ? source
-                        : std::filesystem::absolute(folder_of_file(path) + source).lexically_normal().string();
+                        : std::filesystem::absolute(folder_of_file(path) + source)
+                              .lexically_normal()
+                              .string();
         if (!engine::file_exists(font.file)) return report_missing(font.file);
         auto last = engine::whole_int(number("last", 128), 0, kLastCharacter);
         if (!last) return report_bad_number(path, "last");
         font.size = number("size", 12);
-        if (!(font.size > 0 && font.size <= kLargestFontSize)) return report_bad_number(path, "size");
+        if (!(font.size > 0 && font.size <= kLargestFontSize))
+            return report_bad_number(path, "size");
         font.bold = number("bold", 0) > 0.5;
         font.italic = number("italic", 0) > 0.5;
         font.last = *last;
@@ -246,7 +262,9 @@ bool Lang_Init() {
     return true;
 }
 
-bool Lang_Custom() { return true; }
+bool Lang_Custom() {
+    return true;
+}
 
 bool Lang_Uninit() {
     Lang_ClearList();
@@ -267,8 +285,9 @@ bool Lang_LoadList() {
     g_list.clear();
     std::string list = std::string(LANG_FOLDER) + "list.txt";
     if (!engine::directory_exists(LANG_FOLDER)) {
-        Console_OutputLine("Locale folder \"" + std::string(LANG_FOLDER) +
-                           "\" is missing; the game runs without its interface texts, buttons and fonts.");
+        Console_OutputLine(
+            "Locale folder \"" + std::string(LANG_FOLDER) +
+            "\" is missing; the game runs without its interface texts, buttons and fonts.");
         return false;
     }
     auto text = read_locale_file(list);
@@ -282,8 +301,11 @@ bool Lang_LoadList() {
             continue;
         }
         if (std::find(g_list.begin(), g_list.end(), name) != g_list.end()) continue;
-        if (engine::directory_exists(std::string(LANG_FOLDER) + name)) g_list.push_back(name);
-        else Console_OutputLine("Locale folder \"" + std::string(LANG_FOLDER) + name + "\" is missing.");
+        if (engine::directory_exists(std::string(LANG_FOLDER) + name))
+            g_list.push_back(name);
+        else
+            Console_OutputLine("Locale folder \"" + std::string(LANG_FOLDER) + name +
+                               "\" is missing.");
     }
     return !g_list.empty();
 }
@@ -327,7 +349,9 @@ double Lang_GetFont(const std::string& key, double fallback) {
     return other && engine::Assets::get().font(*other) ? fallback : -1;
 }
 
-bool Lang_IsStringExists(const std::string& key) { return g_strings.count(key) > 0; }
+bool Lang_IsStringExists(const std::string& key) {
+    return g_strings.count(key) > 0;
+}
 bool Lang_IsSpriteExists(const std::string& key) {
     int* s = g_sprites.find(key);
     return s && engine::Assets::get().sprite(*s);
@@ -337,7 +361,9 @@ bool Lang_IsFontExists(const std::string& key) {
     return f && engine::Assets::get().font(*f);
 }
 
-bool Lang_IsExists(const engine::Value& language) { return !folder_of(language).empty(); }
+bool Lang_IsExists(const engine::Value& language) {
+    return !folder_of(language).empty();
+}
 
 std::string Lang_GetName(double index, const std::string& fallback) {
     auto i = listed_index(index);
@@ -349,9 +375,12 @@ double Lang_GetID(const std::string& name) {
     return it == g_list.end() ? -1 : static_cast<double>(it - g_list.begin());
 }
 
-double Lang_GetNumber() { return static_cast<double>(g_list.size()); }
+double Lang_GetNumber() {
+    return static_cast<double>(g_list.size());
+}
 
-std::string Lang_GetInfo(const engine::Value& language, const std::string& key, const std::string& fallback) {
+std::string Lang_GetInfo(const engine::Value& language, const std::string& key,
+                         const std::string& fallback) {
     std::string folder = folder_of(language);
     auto ini = folder.empty() ? std::nullopt : engine::read_ini(folder + "info.ini");
     return ini ? engine::ini_get(*ini, "info", key, fallback) : fallback;

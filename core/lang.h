@@ -27,7 +27,8 @@ bool Lang_IsExists(const engine::Value& language);
 std::string Lang_GetName(double index, const std::string& fallback = "");
 double Lang_GetID(const std::string& name);
 double Lang_GetNumber();
-std::string Lang_GetInfo(const engine::Value& language, const std::string& key, const std::string& fallback = "");
+std::string Lang_GetInfo(const engine::Value& language, const std::string& key,
+                         const std::string& fallback = "");
 bool Lang_ClearList();
 bool Lang_ClearString();
 bool Lang_ClearSprite();

@@ -13,6 +13,7 @@ enum class PlayerLock { Dialog, Encounter };
 // The first overworld player, or nothing in a room without one (a battle, the shop).
 inline constinit Hook<engine::Instance*()> OverworldPlayer_First;
 // One lock of a player found above: 0 holds it still, 1 lets it go.
-inline constinit Hook<void(engine::Instance& player, PlayerLock lock, double moveable)> OverworldPlayer_SetLock;
+inline constinit Hook<void(engine::Instance& player, PlayerLock lock, double moveable)>
+    OverworldPlayer_SetLock;
 // The same lock of every overworld player.
 inline constinit Hook<void(PlayerLock lock, double moveable)> OverworldPlayer_SetEveryLock;

@@ -4,10 +4,14 @@
 #include "engine/runtime/object_type.h"
 #include "engine/runtime/runtime.h"
 
-bool SlotList::slot_ok(double slot) const { return engine::whole_int(slot, 0, count - 1).has_value(); }
+bool SlotList::slot_ok(double slot) const {
+    return engine::whole_int(slot, 0, count - 1).has_value();
+}
 
 double SlotList::get(double slot) const {
-    return slot_ok(slot) ? Flag_Get(FLAG_TYPE_STATIC, first_flag + static_cast<int>(slot), 0).number() : -1;
+    return slot_ok(slot)
+               ? Flag_Get(FLAG_TYPE_STATIC, first_flag + static_cast<int>(slot), 0).number()
+               : -1;
 }
 
 bool SlotList::set(double slot, double object) const {
@@ -34,9 +38,13 @@ int SlotList::number() const {
     return n;
 }
 
-bool SlotList::add(double object) const { return valid(object) && number() < count && set(number(), object); }
+bool SlotList::add(double object) const {
+    return valid(object) && number() < count && set(number(), object);
+}
 
-bool SlotList::remove(double slot) const { return slot_ok(slot) && valid(get(slot)) && set(slot, -1); }
+bool SlotList::remove(double slot) const {
+    return slot_ok(slot) && valid(get(slot)) && set(slot, -1);
+}
 
 // A slot read from a save file may hold anything: NaN, an infinity, 1e300.
 bool Object_IsInFamily(double object, int base) {

@@ -11,12 +11,12 @@ struct SlotList {
     bool (*valid)(double object);
 
     bool slot_ok(double slot) const;
-    double get(double slot) const;          // -1 for a bad slot
+    double get(double slot) const;               // -1 for a bad slot
     bool set(double slot, double object) const;  // a valid object or -1, then compacts
     void compact() const;
-    int number() const;                     // valid entries held
-    bool add(double object) const;          // into the first free slot; refused when full or invalid
-    bool remove(double slot) const;         // empties a slot that holds a valid entry
+    int number() const;              // valid entries held
+    bool add(double object) const;   // into the first free slot; refused when full or invalid
+    bool remove(double slot) const;  // empties a slot that holds a valid entry
 };
 
 // True when object is the family's base itself or its topmost ancestor is the base.

@@ -26,7 +26,8 @@ void mouse::on_step() {
 void Controller::on_step() {
     if (!engine::instance_place(*this, x, y, mouse::type_number())) return;
     if (in::mouse_pressed(in::kMouseLeft)) engine::rt().user_event(*this, CONTROLLER_EVENT_PRESS);
-    if (alive() && in::mouse_down(in::kMouseLeft)) engine::rt().user_event(*this, CONTROLLER_EVENT_HOLD);
+    if (alive() && in::mouse_down(in::kMouseLeft))
+        engine::rt().user_event(*this, CONTROLLER_EVENT_HOLD);
 }
 
 namespace {
@@ -50,18 +51,19 @@ public:
         key_memory = key();
     }
     void on_end_step() override {
-        if (!in::mouse_down(in::kMouseLeft) && key_memory != 0) in::simulate_key_release(static_cast<int>(key_memory));
+        if (!in::mouse_down(in::kMouseLeft) && key_memory != 0)
+            in::simulate_key_release(static_cast<int>(key_memory));
     }
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): Class names a class, not a value
-#define WYRD_KEY_BUTTON(Class, Number, Key, Frame)          \
-    class Class : public key_button {                       \
-        WYRD_OBJECT(Class, key_button)                      \
-    public:                                                 \
-        int key() const override { return Key; }            \
-        int frame() const override { return Frame; }        \
-    };                                                      \
+#define WYRD_KEY_BUTTON(Class, Number, Key, Frame)   \
+    class Class : public key_button {                \
+        WYRD_OBJECT(Class, key_button)               \
+    public:                                          \
+        int key() const override { return Key; }     \
+        int frame() const override { return Frame; } \
+    };                                               \
     WYRD_REGISTER_OBJECT(Class, Number)
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -97,9 +99,9 @@ public:
 
 private:
     static void press(int sector, bool down) {
-        static const int keys[8][2] = {{in::kRight, 0},      {in::kRight, in::kUp}, {in::kUp, 0},
-                                       {in::kUp, in::kLeft}, {in::kLeft, 0},        {in::kLeft, in::kDown},
-                                       {in::kDown, 0},       {in::kDown, in::kRight}};
+        static const int keys[8][2] = {
+            {in::kRight, 0}, {in::kRight, in::kUp},  {in::kUp, 0},   {in::kUp, in::kLeft},
+            {in::kLeft, 0},  {in::kLeft, in::kDown}, {in::kDown, 0}, {in::kDown, in::kRight}};
         if (sector < 0 || sector > 7) return;
         for (int key : keys[sector])
             if (key) down ? in::simulate_key_press(key) : in::simulate_key_release(key);

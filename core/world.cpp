@@ -29,16 +29,19 @@ namespace in = engine::input;
 void bind_keys() {
     const struct {
         int input, key;
-    } bindings[] = {{INPUT_CONFIRM, in::kEnter}, {INPUT_CONFIRM, 'Z'}, {INPUT_CANCEL, in::kShift},
-                    {INPUT_CANCEL, 'X'},         {INPUT_MENU, in::kCtrl}, {INPUT_MENU, 'C'},
-                    {INPUT_UP, in::kUp},         {INPUT_DOWN, in::kDown}, {INPUT_LEFT, in::kLeft},
-                    {INPUT_RIGHT, in::kRight}};
+    } bindings[] = {{INPUT_CONFIRM, in::kEnter}, {INPUT_CONFIRM, 'Z'},
+                    {INPUT_CANCEL, in::kShift},  {INPUT_CANCEL, 'X'},
+                    {INPUT_MENU, in::kCtrl},     {INPUT_MENU, 'C'},
+                    {INPUT_UP, in::kUp},         {INPUT_DOWN, in::kDown},
+                    {INPUT_LEFT, in::kLeft},     {INPUT_RIGHT, in::kRight}};
     for (const auto& b : bindings) Input_Bind(b.input, INPUT_BIND_KEYBOARD, 0, b.key);
 }
 
 // The system's pointer shows only where the mouse does something: over the shop and the
 // touch controls (the `mouse` pointer object they feel for) and while the yellow soul aims.
-bool mouse_in_use() { return engine::rt().count(mouse::type_number()) > 0 || World_BattleUsesMouse(); }
+bool mouse_in_use() {
+    return engine::rt().count(mouse::type_number()) > 0 || World_BattleUsesMouse();
+}
 
 // The GPU is readied for every kind of draw while the logo and the title show, so that no frame
 // of the game waits for a texture upload or a shader build. It begins once the logo's first frame
@@ -90,7 +93,8 @@ void world::on_step() {
     Anim_Step();
     BGM_Step();
     if (_time >= 60) {
-        Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, 0).number() + 1);
+        Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_TIME,
+                 Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_TIME, 0).number() + 1);
         _time = 0;
     } else {
         _time += 1;
@@ -107,10 +111,12 @@ void world::on_step() {
     if (in::key_pressed(in::kBackquote)) Console_SetVisible(!Console_IsVisible());
     const engine::RoomDef* room = engine::rt().room_def();
     Console_SetStatusText(0, "FPS: " + engine::format_number(engine::rt().fps()));
-    Console_SetStatusText(1, "Room: " + std::to_string(engine::rt().room()) + " (" + (room ? room->name : "") + ")");
+    Console_SetStatusText(
+        1, "Room: " + std::to_string(engine::rt().room()) + " (" + (room ? room->name : "") + ")");
     Console_SetStatusText(2, "InstC: " + std::to_string(engine::rt().live_count()));
     Console_Step();
-    if (in::key_pressed(in::kF4) && !in::key_down(in::kAlt) && !in::key_down(in::kCtrl) && !in::key_down(in::kShift))
+    if (in::key_pressed(in::kF4) && !in::key_down(in::kAlt) && !in::key_down(in::kCtrl) &&
+        !in::key_down(in::kShift))
         engine::window::set_fullscreen(!engine::window::fullscreen());
     engine::window::set_cursor_visible(mouse_in_use());
     if (engine::rt().frame() == kWarmUpFrame) engine::gfx::warm_up_gpu();

@@ -33,12 +33,18 @@ double id_of(const engine::Instance& inst) {
 
 BoxEdges box_edges() {
     const battle_board* b = Battle_GetBoard();
-    if (!b) return {BOARD_Y - BOARD_UP, BOARD_Y + BOARD_DOWN, BOARD_X - BOARD_LEFT, BOARD_X + BOARD_RIGHT,
-                    BOARD_X, BOARD_Y};
+    if (!b)
+        return {BOARD_Y - BOARD_UP,
+                BOARD_Y + BOARD_DOWN,
+                BOARD_X - BOARD_LEFT,
+                BOARD_X + BOARD_RIGHT,
+                BOARD_X,
+                BOARD_Y};
     return {b->y - b->up, b->y + b->down, b->x - b->left, b->x + b->right, b->x, b->y};
 }
 
-bullet_bone* bone(double x, double y, double length, double direction, double speed, double rotation) {
+bullet_bone* bone(double x, double y, double length, double direction, double speed,
+                  double rotation) {
     auto* b = engine::rt().create_at_depth<bullet_bone>(x, y, DEPTH_BULLET);
     b->image_yscale = length;
     b->image_angle = rotation;
@@ -126,7 +132,8 @@ bullet_zk* corner_cannon(double release_delay, double scale_y) {
     double soul_x = 320, soul_y = 320;
     if (battle_soul* soul = Battle_GetSoulInstance()) soul_x = soul->x, soul_y = soul->y;
     cannon->angle_start = attack_math::direction_to(0, 0, soul_x, soul_y) - 90;
-    cannon->angle_target = attack_math::direction_to(cannon->x_target, cannon->y_target, soul_x, soul_y);
+    cannon->angle_target =
+        attack_math::direction_to(cannon->x_target, cannon->y_target, soul_x, soul_y);
     cannon->scale_y = scale_y;
     cannon->time_release_delay = release_delay;
     return cannon;

@@ -52,7 +52,8 @@ BoxEdges box_edges();
 
 // A white bone of the length (in bone units) at the place, turned by the rotation, moving toward
 // the direction at the speed; drawn into the box, at the bullets' depth.
-bullet_bone* bone(double x, double y, double length, double direction = 0, double speed = 0, double rotation = 0);
+bullet_bone* bone(double x, double y, double length, double direction = 0, double speed = 0,
+                  double rotation = 0);
 // A white bone of the length at the place, drawn over the whole screen (`show` 1, at the top).
 bullet_bone* bone_over_screen(double x, double y, double length);
 

@@ -7,8 +7,9 @@ int main(int argc, char** argv) {
     probe::Options options;
     std::string error;
     if (!probe::parse_arguments(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::cerr << "wyrdfold-probe: " << error << "\n"
-                  << "usage: wyrdfold-probe [--video none|offscreen] [--audio null|loopback] [--seed N] [--hour H] [SCRIPT]\n";
+        std::cerr
+            << "wyrdfold-probe: " << error << "\n"
+            << "usage: wyrdfold-probe [--video none|offscreen] [--audio null|loopback] [--seed N] [--hour H] [SCRIPT]\n";
         return 2;
     }
     if (options.script.empty()) return probe::run(options, std::cin, std::cout, std::cerr);

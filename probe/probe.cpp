@@ -32,11 +32,13 @@ using engine::Value;
 // stopped by a timeout and still ends its game cleanly.
 volatile std::sig_atomic_t g_stop_signal = 0;
 
-extern "C" void on_stop_signal(int signal) { g_stop_signal = signal; }
+extern "C" void on_stop_signal(int signal) {
+    g_stop_signal = signal;
+}
 
 // Without SA_RESTART, a script read waiting on standard input gives up at the signal too.
 void catch_stop_signals() {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = on_stop_signal;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
@@ -48,10 +50,14 @@ std::string show(const Value& v) {
     if (v.is_number()) return engine::format_round_trip(v.number());
     std::string out = "\"";
     for (char c : v.text()) {
-        if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '"')
+            out += "\\\"";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -100,7 +106,8 @@ bool split_words(const std::string& line, std::vector<Word>& out, std::string& e
                 return false;
             }
         } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w.text += line[i++];
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+                w.text += line[i++];
         }
         out.push_back(std::move(w));
     }
@@ -133,15 +140,17 @@ std::optional<Value> argument(const Word& w) {
 
 std::optional<int> key_code(std::string name) {
     static const std::map<std::string, int> named = {
-        {"Enter", 13}, {"Shift", 16}, {"Ctrl", 17}, {"Alt", 18}, {"Space", 32}, {"Escape", 27},
-        {"Backquote", 192}, {"Left", 37}, {"Up", 38}, {"Right", 39}, {"Down", 40}};
+        {"Enter", 13}, {"Shift", 16},  {"Ctrl", 17},       {"Alt", 18},
+        {"Space", 32}, {"Escape", 27}, {"Backquote", 192}, {"Left", 37},
+        {"Up", 38},    {"Right", 39},  {"Down", 40}};
     if (auto it = named.find(name); it != named.end()) return it->second;
     if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
         return std::toupper(static_cast<unsigned char>(name[0]));
     if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) return name[0];
     if (name.size() >= 2 && name[0] == 'F') {
         auto n = as_number(name.substr(1));
-        if (n && *n >= 1 && *n <= 12 && *n == static_cast<int>(*n)) return 111 + static_cast<int>(*n);
+        if (n && *n >= 1 && *n <= 12 && *n == static_cast<int>(*n))
+            return 111 + static_cast<int>(*n);
     }
     return std::nullopt;
 }
@@ -152,8 +161,10 @@ class Session {
 public:
     Session(const Options& options, std::ostream& out) : options_(options), out_(out) {
         engine::PlatformOptions po;
-        po.video = options.video == "offscreen" ? engine::VideoMode::Offscreen : engine::VideoMode::None;
-        po.audio = options.audio == "loopback" ? engine::AudioMode::Loopback : engine::AudioMode::Null;
+        po.video =
+            options.video == "offscreen" ? engine::VideoMode::Offscreen : engine::VideoMode::None;
+        po.audio =
+            options.audio == "loopback" ? engine::AudioMode::Loopback : engine::AudioMode::Null;
         platform_ = std::make_unique<engine::Platform>(po);
         engine::set_fixed_hour(options.hour);
         engine::Runtime::Options ro;
@@ -228,8 +239,9 @@ private:
         if (w.size() != 3 || (w[1].text != "down" && w[1].text != "up") ||
             (w[2].text != "left" && w[2].text != "right"))
             return "button down|up left|right";
-        engine::input::queue_mouse_button(w[2].text == "left" ? engine::input::kMouseLeft : engine::input::kMouseRight,
-                                          w[1].text == "down");
+        engine::input::queue_mouse_button(
+            w[2].text == "left" ? engine::input::kMouseLeft : engine::input::kMouseRight,
+            w[1].text == "down");
         return "";
     }
 
@@ -270,9 +282,11 @@ private:
         if (what == "flag" && w.size() == 4) {
             auto t = as_number(w[2].text), s = as_number(w[3].text);
             if (!t || !s) return "print flag T S";
-            if (!engine::ScriptRegistry::get().exists("Flag_Get")) return "the game has no flag store";
+            if (!engine::ScriptRegistry::get().exists("Flag_Get"))
+                return "the game has no flag store";
             auto v = flag(*t, *s);
-            out_ << "flag " << w[2].text << " " << w[3].text << " " << (v ? show(*v) : "unset") << "\n";
+            out_ << "flag " << w[2].text << " " << w[3].text << " " << (v ? show(*v) : "unset")
+                 << "\n";
             return "";
         }
         if (what == "count" && w.size() == 3) {
@@ -326,7 +340,8 @@ private:
             }
         });
         const engine::ObjectType* type = nullptr;
-        if (*obj < engine::kFirstInstanceId) type = engine::ObjectRegistry::get().find(static_cast<int>(*obj));
+        if (*obj < engine::kFirstInstanceId)
+            type = engine::ObjectRegistry::get().find(static_cast<int>(*obj));
         bool declared = !type || type->class_fields().find(field);
         if (!known && !declared) return "unknown field " + field;
         out_ << line << "\n";
@@ -338,7 +353,8 @@ private:
         if (what == "global" && w.size() == 4) {
             auto v = argument(w[3]);
             if (!v) return "bad value " + w[3].text;
-            if (!engine::GlobalTable::get().set(w[2].text, *v)) return "global " + w[2].text + " refuses that value";
+            if (!engine::GlobalTable::get().set(w[2].text, *v))
+                return "global " + w[2].text + " refuses that value";
             return "";
         }
         if (auto e = need_started(); !e.empty()) return e;
@@ -349,7 +365,8 @@ private:
             if (!v) return "bad value " + w[4].text;
             std::string refused;
             runtime_->for_each(*obj, [&](engine::Instance& i) {
-                if (!i.set_field(w[3].text, *v)) refused = "field " + w[3].text + " refuses that value";
+                if (!i.set_field(w[3].text, *v))
+                    refused = "field " + w[3].text + " refuses that value";
             });
             return refused;
         }
@@ -358,7 +375,8 @@ private:
             auto v = argument(w[4]);
             if (!t || !s || !v) return "set flag T S VALUE";
             Value args[] = {*t, *s, *v};
-            if (!engine::ScriptRegistry::get().call("Flag_Set", args)) return "the game has no flag store";
+            if (!engine::ScriptRegistry::get().call("Flag_Set", args))
+                return "the game has no flag store";
             return "";
         }
         return "unknown set " + what;
@@ -414,7 +432,8 @@ private:
     // failure stops it.
     std::string repeat(const std::vector<Word>& w) {
         auto n = w.size() > 2 ? as_number(w[1].text) : std::nullopt;
-        if (!n || *n < 1 || *n != static_cast<int>(*n) || w[2].text == "repeat") return "repeat N COMMAND ...";
+        if (!n || *n < 1 || *n != static_cast<int>(*n) || w[2].text == "repeat")
+            return "repeat N COMMAND ...";
         const std::vector<Word> command(w.begin() + 2, w.end());
         for (int i = 0; i < static_cast<int>(*n) && !runtime_->ended() && !g_stop_signal; ++i)
             if (std::string why = execute(command); !why.empty()) return why;
@@ -426,7 +445,8 @@ private:
     // a key given is tapped every other frame meanwhile, as a player reads bubbles away. Silent
     // when the wait ends in time.
     std::string until(const std::vector<Word>& w) {
-        static const std::string usage = "until OBJECT FIELD VALUE MOST | until room ROOM MOST, then [tapping KEY]";
+        static const std::string usage =
+            "until OBJECT FIELD VALUE MOST | until room ROOM MOST, then [tapping KEY]";
         if (auto e = need_started(); !e.empty()) return e;
         const bool room = w.size() > 1 && w[1].text == "room";
         const size_t words = room ? 4 : 5;
@@ -443,8 +463,9 @@ private:
             auto want = argument(w[3]);
             if (!want) return usage;
             reached = [this, obj = *obj, field = w[2].text, want = *want] {
-                engine::Instance* i = obj >= engine::kFirstInstanceId ? runtime_->find_id(obj)
-                                                                      : runtime_->nth(static_cast<int>(obj), 0);
+                engine::Instance* i = obj >= engine::kFirstInstanceId
+                                          ? runtime_->find_id(obj)
+                                          : runtime_->nth(static_cast<int>(obj), 0);
                 Value v;
                 return i && i->get_field(field, v) && v == want;
             };
@@ -452,7 +473,8 @@ private:
         auto most = as_number(w[words - 1].text);
         if (!most || *most < 0) return usage;
         std::optional<int> code;
-        if (tapping && !(code = key_code(w[words + 1].text))) return "unknown key " + w[words + 1].text;
+        if (tapping && !(code = key_code(w[words + 1].text)))
+            return "unknown key " + w[words + 1].text;
         for (int n = 0; n < *most && !reached() && !runtime_->ended() && !g_stop_signal; ++n) {
             if (code) engine::input::queue_key(*code, n % 2 == 0);
             run_frames(1);
@@ -470,14 +492,16 @@ private:
         auto obj = target(w[1]);
         if (!obj) return "unknown object " + w[1].text;
         auto n = as_number(w[2].text);
-        if (!n || *n < 0 || *n > 15 || *n != static_cast<int>(*n)) return "event takes a user event number 0 to 15";
+        if (!n || *n < 0 || *n > 15 || *n != static_cast<int>(*n))
+            return "event takes a user event number 0 to 15";
         runtime_->user_event_all(*obj, static_cast<int>(*n));
         return "";
     }
 
     std::string screenshot(const std::vector<Word>& w) {
         if (w.size() != 2) return "screenshot PATH";
-        if (!engine::gfx::save_screenshot(w[1].text)) return "no picture to save (run with --video offscreen)";
+        if (!engine::gfx::save_screenshot(w[1].text))
+            return "no picture to save (run with --video offscreen)";
         return "";
     }
 
@@ -499,16 +523,19 @@ bool parse_arguments(const std::vector<std::string>& args, Options& out, std::st
         };
         if (a == "--video") {
             auto v = value();
-            if (!v || (*v != "none" && *v != "offscreen")) return error = "--video takes none or offscreen", false;
+            if (!v || (*v != "none" && *v != "offscreen"))
+                return error = "--video takes none or offscreen", false;
             out.video = *v;
         } else if (a == "--audio") {
             auto v = value();
-            if (!v || (*v != "null" && *v != "loopback")) return error = "--audio takes null or loopback", false;
+            if (!v || (*v != "null" && *v != "loopback"))
+                return error = "--audio takes null or loopback", false;
             out.audio = *v;
         } else if (a == "--seed") {
             auto v = value();
             auto n = v ? as_number(*v) : std::nullopt;
-            if (!n || *n < 0 || *n > 4294967295.0) return error = "--seed takes a whole number", false;
+            if (!n || *n < 0 || *n > 4294967295.0)
+                return error = "--seed takes a whole number", false;
             out.seed = static_cast<unsigned>(*n);
         } else if (a == "--hour") {
             auto v = value();

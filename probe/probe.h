@@ -13,7 +13,7 @@ struct Options {
     std::string audio = "null";  // null | loopback
     unsigned seed = 1;
     int hour = -1;
-    std::string script;          // empty: standard input
+    std::string script;  // empty: standard input
 };
 
 // False with a message when the arguments are not understood.

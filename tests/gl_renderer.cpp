@@ -30,6 +30,7 @@ int main() {
                             : "the tests that draw fail, or WYRDFOLD_SKIP_GFX=1 skips them");
         return skipped ? kSkipped : 1;
     }
-    std::printf("GL renderer: %s, OpenGL %s\n", gl_string(GL_RENDERER).c_str(), gl_string(GL_VERSION).c_str());
+    std::printf("GL renderer: %s, OpenGL %s\n", gl_string(GL_RENDERER).c_str(),
+                gl_string(GL_VERSION).c_str());
     return 0;
 }

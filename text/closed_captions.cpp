@@ -28,10 +28,13 @@ constexpr double kTextFadeDelay = 5;
 constexpr double kBoxHideDelay = 5;
 constexpr double kShrinkDelay = 10;
 
-text_typer* typer_of(double id) { return dynamic_cast<text_typer*>(Text_Find(id)); }
+text_typer* typer_of(double id) {
+    return dynamic_cast<text_typer*>(Text_Find(id));
+}
 
 // A new tween of a field replaces whatever tween ran on it.
-void tween(double target, const char* field, int curve, int ease, double start, double change, double delay = 0) {
+void tween(double target, const char* field, int curve, int ease, double start, double change,
+           double delay = 0) {
     Anim_Destroy(target, field);
     Anim_Create(target, field, curve, ease, start, change, kFade, delay);
 }
@@ -70,8 +73,8 @@ void closed_captions::take_in() {
         _queue_text.pop_front();
         _queue_duration.pop_front();
         auto* typer = engine::rt().create_at_depth<text_typer>(_x - _left, _y, DEPTH_UI_TEXT);
-        typer->text =
-            "{instant true}{alpha 1}{gui true}{scale 2}{depth " + std::to_string(DEPTH_UI_TEXT) + "}" + caption + "&";
+        typer->text = "{instant true}{alpha 1}{gui true}{scale 2}{depth " +
+                      std::to_string(DEPTH_UI_TEXT) + "}" + caption + "&";
         engine::rt().user_event(*typer, TYPER_EVENT_STEP_NOW);
         if (!typer->alive()) continue;  // the caption ended itself
         typer->override_alpha_enabled = true;
@@ -85,8 +88,10 @@ void closed_captions::take_in() {
 
 void closed_captions::count_down() {
     for (size_t i = 0; i < _list_inst.size(); ++i) {
-        if (!typer_of(_list_inst[i])) _list_time[i] = 0;
-        else if (_list_time[i] > 0) _list_time[i] -= 1;
+        if (!typer_of(_list_inst[i]))
+            _list_time[i] = 0;
+        else if (_list_time[i] > 0)
+            _list_time[i] -= 1;
     }
 }
 
@@ -142,8 +147,10 @@ void closed_captions::lay_out(double content) {
 void closed_captions::finish_fading() {
     for (size_t i = 0; i < _list_destroy_inst.size();) {
         text_typer* t = typer_of(_list_destroy_inst[i]);
-        if (t && _list_destroy_time[i] <= 0) engine::rt().destroy(t);
-        else if (t) _list_destroy_time[i] -= 1;
+        if (t && _list_destroy_time[i] <= 0)
+            engine::rt().destroy(t);
+        else if (t)
+            _list_destroy_time[i] -= 1;
         if (typer_of(_list_destroy_inst[i])) {
             ++i;
             continue;
@@ -197,11 +204,13 @@ void closed_captions::draw_corners(int corner, double w, double h, int color, do
         {_x + _right + w, _y - _up - h, -1, 1},
         {_x + _right + w, _y + _down + h, -1, -1},
     };
-    for (const auto& c : corners) gfx::draw_sprite_ext(corner, 0, c.x, c.y, c.xscale, c.yscale, 0, color, alpha);
+    for (const auto& c : corners)
+        gfx::draw_sprite_ext(corner, 0, c.x, c.y, c.xscale, c.yscale, 0, color, alpha);
 }
 
 bool CC_Add(const std::string& text, double time) {
-    auto* overlay = static_cast<closed_captions*>(engine::rt().nth(closed_captions::type_number(), 0));
+    auto* overlay =
+        static_cast<closed_captions*>(engine::rt().nth(closed_captions::type_number(), 0));
     if (!overlay) return false;
     overlay->_queue_text.push_back(text);
     overlay->_queue_duration.push_back(time);

@@ -35,7 +35,9 @@ std::string Dialog_Get() {
     return text;
 }
 
-bool Dialog_IsEmpty() { return !g_queue || g_queue->empty(); }
+bool Dialog_IsEmpty() {
+    return !g_queue || g_queue->empty();
+}
 
 bool Dialog_Clear() {
     if (g_queue) g_queue->clear();

@@ -24,7 +24,8 @@ std::string Text_QuoteArgument(std::string_view text) {
 }
 
 std::string Text_DefineText(std::string_view macro, std::string_view value) {
-    return "{define " + Text_QuoteArgument(macro) + " " + Text_QuoteArgument(Text_EscapePlain(value)) + "}";
+    return "{define " + Text_QuoteArgument(macro) + " " +
+           Text_QuoteArgument(Text_EscapePlain(value)) + "}";
 }
 
 std::string Text_DefineNumber(std::string_view macro, double value) {

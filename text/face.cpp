@@ -44,6 +44,6 @@ void face::on_draw_gui() {
 
 void face::on_user(int event) {
     if (event != FACE_EVENT_DRAW || !engine::Assets::get().sprite(sprite_index)) return;
-    engine::gfx::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, engine::gfx::kWhite,
-                                 1);
+    engine::gfx::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
+                                 engine::gfx::kWhite, 1);
 }

@@ -12,7 +12,9 @@ WYRD_REGISTER_OBJECT(item, ITEM_BASE);
 
 namespace {
 
-std::string define_item(const std::string& name) { return Text_DefineText("ITEM", name); }
+std::string define_item(const std::string& name) {
+    return Text_DefineText("ITEM", name);
+}
 
 }  // namespace
 
@@ -32,8 +34,12 @@ std::string Item_GetTextHeal(double heal, bool line) {
     return std::string(line ? "&" : "") + Text_DefineNumber("HP", heal) + Lang_GetString(key);
 }
 
-std::string Item_GetTextEquip(const std::string& name) { return define_item(name) + Lang_GetString("item.equip"); }
-std::string Item_GetTextEat(const std::string& name) { return define_item(name) + Lang_GetString("item.eat"); }
+std::string Item_GetTextEquip(const std::string& name) {
+    return define_item(name) + Lang_GetString("item.equip");
+}
+std::string Item_GetTextEat(const std::string& name) {
+    return define_item(name) + Lang_GetString("item.eat");
+}
 
 // ---- by name ----
 WYRD_EXPORT(Item_GetTextHeal, 0, 1);

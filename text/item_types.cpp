@@ -15,7 +15,9 @@ void say(const std::string& text) {
     Dialog_Start();
 }
 
-void play(const char* sound) { engine::audio::play_sound(engine::sound_number(sound), 1, false); }
+void play(const char* sound) {
+    engine::audio::play_sound(engine::sound_number(sound), 1, false);
+}
 
 void name_all(item& self, const std::string& name) {
     self._name = self._name_short = self._name_short_serious = name;
@@ -89,7 +91,8 @@ class item_bloodofjojo : public item {
 public:
     void on_create() override { name_all(*this, Lang_GetString("item.bandage.name")); }
     void on_user(int event) override {
-        if (event == ITEM_EVENT_USE) eat(*this, Lang_GetString("item.bandage.use.0") + Item_GetTextHeal(10), 10);
+        if (event == ITEM_EVENT_USE)
+            eat(*this, Lang_GetString("item.bandage.use.0") + Item_GetTextHeal(10), 10);
         if (event == ITEM_EVENT_INFO) say(Lang_GetString("item.bandage.info"));
         item::on_user(event);
     }
@@ -132,15 +135,15 @@ public:
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): Class names a class, not a value
-#define WYRD_FOOD(Class, Number, Name, Slot, Heal, Text)            \
-    class Class : public food_item {                                \
-        WYRD_OBJECT(Class, food_item)                               \
-    public:                                                         \
-        const Recipe& recipe() const override {                     \
-            static const Recipe r{Name, Slot, Text, Heal};          \
-            return r;                                               \
-        }                                                           \
-    };                                                              \
+#define WYRD_FOOD(Class, Number, Name, Slot, Heal, Text)   \
+    class Class : public food_item {                       \
+        WYRD_OBJECT(Class, food_item)                      \
+    public:                                                \
+        const Recipe& recipe() const override {            \
+            static const Recipe r{Name, Slot, Text, Heal}; \
+            return r;                                      \
+        }                                                  \
+    };                                                     \
     WYRD_REGISTER_OBJECT(Class, Number)
 // NOLINTEND(bugprone-macro-parentheses)
 

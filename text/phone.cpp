@@ -7,7 +7,9 @@
 
 WYRD_REGISTER_OBJECT(phone, PHONE_BASE);
 
-void phone::on_user(int) { engine::rt().destroy(this); }
+void phone::on_user(int) {
+    engine::rt().destroy(this);
+}
 
 class phone_maelis : public phone {
     WYRD_OBJECT(phone_maelis, phone)

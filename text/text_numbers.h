@@ -9,10 +9,13 @@
 #include "engine/runtime/instance.h"
 #include "engine/runtime/runtime.h"
 
-inline int Text_Int(double v) { return v > INT_MIN && v < INT_MAX ? static_cast<int>(v) : -1; }
+inline int Text_Int(double v) {
+    return v > INT_MIN && v < INT_MAX ? static_cast<int>(v) : -1;
+}
 
 inline engine::Instance* Text_Find(double id) {
     constexpr double kLargestId = 9e18;
-    return id >= engine::kFirstInstanceId && id < kLargestId ? engine::rt().find(static_cast<engine::InstanceId>(id))
-                                                             : nullptr;
+    return id >= engine::kFirstInstanceId && id < kLargestId
+               ? engine::rt().find(static_cast<engine::InstanceId>(id))
+               : nullptr;
 }

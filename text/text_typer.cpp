@@ -8,8 +8,8 @@
 #include "core/input.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
-#include "engine/gfx/draw.h"
 #include "engine/data/utf8.h"
+#include "engine/gfx/draw.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 #include "text/face.h"
@@ -28,7 +28,9 @@ char32_t first_code(std::string_view utf8) {
     return codes.empty() ? 0 : codes[0];
 }
 
-void play_menu_sound(const char* name) { engine::audio::play_sound(engine::sound_number(name), 1, false); }
+void play_menu_sound(const char* name) {
+    engine::audio::play_sound(engine::sound_number(name), 1, false);
+}
 
 // The glyph list holds ids; a glyph someone else destroyed is simply passed over.
 template <class F>
@@ -59,33 +61,20 @@ void text_typer::on_cleanup() {
     _map_macro.clear();
 }
 
-void text_typer::on_end_step() { end_of_frame_step(); }
+void text_typer::on_end_step() {
+    end_of_frame_step();
+}
 
 void text_typer::on_user(int event) {
     switch (event) {
-        case TYPER_EVENT_CHAR:
-            place_character();
-            break;
-        case TYPER_EVENT_NEWLINE:
-            line_break();
-            break;
-        case TYPER_EVENT_COMMAND:
-            run_command();
-            break;
-        case TYPER_EVENT_CLEAR:
-            clear_glyphs();
-            break;
-        case TYPER_EVENT_FOLLOW:
-            follow();
-            break;
-        case TYPER_EVENT_SETUP:
-            _map_macro = Typer_PredefinedMacros();
-            break;
-        case TYPER_EVENT_STEP_NOW:
-            end_of_frame_step();
-            break;
-        default:
-            break;
+        case TYPER_EVENT_CHAR: place_character(); break;
+        case TYPER_EVENT_NEWLINE: line_break(); break;
+        case TYPER_EVENT_COMMAND: run_command(); break;
+        case TYPER_EVENT_CLEAR: clear_glyphs(); break;
+        case TYPER_EVENT_FOLLOW: follow(); break;
+        case TYPER_EVENT_SETUP: _map_macro = Typer_PredefinedMacros(); break;
+        case TYPER_EVENT_STEP_NOW: end_of_frame_step(); break;
+        default: break;
     }
 }
 
@@ -126,9 +115,13 @@ void text_typer::end_of_frame_step() {
     publish_text();
 }
 
-bool text_typer::talking() const { return _sleep <= 0 && !_paused && !past_end(); }
+bool text_typer::talking() const {
+    return _sleep <= 0 && !_paused && !past_end();
+}
 
-bool text_typer::free_to_type() const { return (_sleep <= 0 || _skipping || _instant) && !_paused && !past_end(); }
+bool text_typer::free_to_type() const {
+    return (_sleep <= 0 || _skipping || _instant) && !_paused && !past_end();
+}
 
 void text_typer::typing_step() {
     do {
@@ -148,7 +141,8 @@ bool text_typer::consume_unprinted() {
                 if (!alive()) return false;
                 break;
             case TyperItemKind::BrokenCommand:
-                Console_OutputLine("WARNING! Text typer command is not valid in \"" + script_.utf8() + "\"!");
+                Console_OutputLine("WARNING! Text typer command is not valid in \"" +
+                                   script_.utf8() + "\"!");
                 set_cursor(item.next);
                 break;
             case TyperItemKind::LineBreak:
@@ -160,8 +154,7 @@ bool text_typer::consume_unprinted() {
                 engine::rt().user_event(*this, TYPER_EVENT_CHAR);
                 set_cursor(item.next);
                 break;
-            default:
-                return true;
+            default: return true;
         }
     }
     return true;
@@ -182,12 +175,17 @@ void text_typer::type_character() {
 size_t text_typer::cursor() const {
     // Past the end of any text there is, for a cursor set by name to something wild.
     if (!(_char_proc >= 1)) return 0;
-    return _char_proc <= static_cast<double>(script_.size()) ? static_cast<size_t>(_char_proc) - 1 : script_.size();
+    return _char_proc <= static_cast<double>(script_.size()) ? static_cast<size_t>(_char_proc) - 1
+                                                             : script_.size();
 }
 
-void text_typer::set_cursor(size_t c) { _char_proc = static_cast<double>(c) + 1; }
+void text_typer::set_cursor(size_t c) {
+    _char_proc = static_cast<double>(c) + 1;
+}
 
-bool text_typer::past_end() const { return cursor() >= script_.size(); }
+bool text_typer::past_end() const {
+    return cursor() >= script_.size();
+}
 
 // A caller (or a script run from the text) may set `text` at any time; the typer reads it afresh.
 void text_typer::sync_text() {
@@ -206,7 +204,8 @@ void text_typer::publish_text() {
 
 bool text_typer::insert_text(const std::string& utf8) {
     if (!script_.insert(cursor(), utf8)) {
-        Console_OutputLine("WARNING! Text typer refused to insert more text into \"" + script_.utf8() + "\"!");
+        Console_OutputLine("WARNING! Text typer refused to insert more text into \"" +
+                           script_.utf8() + "\"!");
         return false;
     }
     text_dirty_ = true;
@@ -233,8 +232,11 @@ void text_typer::place_character() {
     const engine::Sprite* sprite = engine::Assets::get().sprite(Text_Int(_char_sprite));
     if (code != U' ' && code != kIdeographicSpace) {
         int latin = g.variant[0].font;
-        double offset = v.font == latin ? 0 : (Typer_BlankHeight(latin) - Typer_BlankHeight(v.font)) / 2 * _scale_y;
-        auto* glyph = engine::rt().create_at_depth<text_single>(x + _char_x, y + _char_y + offset, depth);
+        double offset = v.font == latin
+                            ? 0
+                            : (Typer_BlankHeight(latin) - Typer_BlankHeight(v.font)) / 2 * _scale_y;
+        auto* glyph =
+            engine::rt().create_at_depth<text_single>(x + _char_x, y + _char_y + offset, depth);
         dress_glyph(*glyph, v);
         if (sprite) {
             glyph->sprite = sprite->number;
@@ -277,7 +279,8 @@ void text_typer::play_blip() {
     if (group.empty()) return;
     bool fixed = _voice_single >= 0 && _voice_single < static_cast<double>(group.size());
     size_t member = 0;
-    if (fixed) member = static_cast<size_t>(_voice_single);
+    if (fixed)
+        member = static_cast<size_t>(_voice_single);
     else if (group.size() > 1)
         member = static_cast<size_t>(engine::rng().irandom(static_cast<double>(group.size() - 1)));
     int sound = group[member];
@@ -291,7 +294,8 @@ void text_typer::line_break() {
     const TyperFontGroup& g = Typer_FontGroupInUse(_font);
     const TyperFontVariant& latin = g.variant[0];
     _char_x = 0;
-    _char_y += (Typer_BlankHeight(latin.font) + g.line_spacing + _space_y) * latin.scale_y * _scale_y;
+    _char_y +=
+        (Typer_BlankHeight(latin.font) + g.line_spacing + _space_y) * latin.scale_y * _scale_y;
     height = std::max(height, _char_y);
 }
 

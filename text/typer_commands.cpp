@@ -41,11 +41,19 @@ constexpr ColorPreset kPresets[] = {
     {0x0000FF, 0x0000C8, 0x0000C8, 0x00004C, 0x00004C},  // red
 };
 
-bool number_at(Args a, size_t i) { return i < a.size() && a[i].is_number(); }
-bool text_at(Args a, size_t i) { return i < a.size() && a[i].is_text(); }
-bool truth(const Value& v) { return v.number() > 0.5; }
+bool number_at(Args a, size_t i) {
+    return i < a.size() && a[i].is_number();
+}
+bool text_at(Args a, size_t i) {
+    return i < a.size() && a[i].is_text();
+}
+bool truth(const Value& v) {
+    return v.number() > 0.5;
+}
 
-double color_of(const Value& v) { return v.is_text() ? GetColorFromString(v.text()) : v.number(); }
+double color_of(const Value& v) {
+    return v.is_text() ? GetColorFromString(v.text()) : v.number();
+}
 
 bool set_corners(CornerColors& corners, Args a) {
     if (a.size() != 1 && a.size() != 4) return false;
@@ -161,7 +169,8 @@ struct TyperCommands {
     static bool voice_single(text_typer& t, Args a) {
         if (!number_at(a, 0)) return false;
         double i = a[0].number();
-        if (i != -1 && (i < 0 || i >= static_cast<double>(Typer_VoiceGroup(t._voice).size()))) return false;
+        if (i != -1 && (i < 0 || i >= static_cast<double>(Typer_VoiceGroup(t._voice).size())))
+            return false;
         t._voice_single = i;
         return true;
     }
@@ -185,7 +194,8 @@ struct TyperCommands {
             t._choice = 0;
             return true;
         }
-        if (a[0].number() < 0 || a[0].number() > static_cast<double>(kMaxChoiceOption)) return false;
+        if (a[0].number() < 0 || a[0].number() > static_cast<double>(kMaxChoiceOption))
+            return false;
         auto n = static_cast<size_t>(a[0].number());
         if (t._choice_x.size() <= n) t._choice_x.resize(n + 1, 0);
         if (t._choice_y.size() <= n) t._choice_y.resize(n + 1, 0);
@@ -201,10 +211,12 @@ struct TyperCommands {
     static bool script(text_typer& t, Args a) {
         if (a.empty()) return false;
         const engine::ScriptRegistry& scripts = engine::ScriptRegistry::get();
-        std::string name = a[0].is_text() ? a[0].text() : scripts.name_of(a[0].number()).value_or("");
+        std::string name =
+            a[0].is_text() ? a[0].text() : scripts.name_of(a[0].number()).value_or("");
         if (!scripts.exists(name)) {
-            Console_OutputLine("Text typer: no script is " +
-                               (a[0].is_text() ? "named \"" + name + "\"." : "numbered " + a[0].to_text() + "."));
+            Console_OutputLine(
+                "Text typer: no script is " +
+                (a[0].is_text() ? "named \"" + name + "\"." : "numbered " + a[0].to_text() + "."));
             return false;
         }
         if (a.size() - 1 > engine::kMaxScriptArgs) return false;
@@ -246,8 +258,8 @@ struct TyperCommands {
             shift(t, indent);
         }
         if (n == -1) return true;
-        engine::Instance* f =
-            engine::rt().create_at_depth(object, t.x - kFaceLeft * t._scale_x, t.y + kFaceDown * t._scale_y, t.depth);
+        engine::Instance* f = engine::rt().create_at_depth(object, t.x - kFaceLeft * t._scale_x,
+                                                           t.y + kFaceDown * t._scale_y, t.depth);
         if (auto* portrait = dynamic_cast<face*>(f)) {
             portrait->gui = t._gui;
             portrait->image_xscale = t._scale_x;
@@ -336,9 +348,13 @@ std::unordered_map<std::string, TyperCommands::Handler>& TyperCommands::table() 
     return commands;
 }
 
-void Typer_AddCommand(std::string name, TyperCommand command) { TyperCommands::table().emplace(std::move(name), command); }
+void Typer_AddCommand(std::string name, TyperCommand command) {
+    TyperCommands::table().emplace(std::move(name), command);
+}
 
-bool Typer_IsNumberAt(TyperArgs a, size_t i) { return number_at(a, i); }
+bool Typer_IsNumberAt(TyperArgs a, size_t i) {
+    return number_at(a, i);
+}
 
 bool text_typer::run_command() {
     if (_list_cmd.empty() || !_list_cmd[0].is_text()) return false;

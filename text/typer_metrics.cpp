@@ -25,7 +25,9 @@ double Typer_CharWidth(int font, std::string_view utf8) {
     return gfx::string_width(utf8);
 }
 
-double Typer_BlankWidth(int font) { return Typer_CharWidth(font, " "); }
+double Typer_BlankWidth(int font) {
+    return Typer_CharWidth(font, " ");
+}
 
 double Typer_BlankHeight(int font) {
     FontScope scope(font);

@@ -10,7 +10,9 @@ using engine::Value;
 
 constexpr char32_t kIdeographicSpace = 0x3000;
 
-bool is_space(char32_t c) { return c == U' ' || c == kIdeographicSpace; }
+bool is_space(char32_t c) {
+    return c == U' ' || c == kIdeographicSpace;
+}
 
 // One token as the scan builds it.
 struct TokenBuilder {
@@ -39,7 +41,9 @@ std::optional<Value> macro_value(const std::string& name, const TyperMacros& mac
     return it->second;
 }
 
-bool like_with_like(const Value& a, const Value& b) { return a.is_number() == b.is_number(); }
+bool like_with_like(const Value& a, const Value& b) {
+    return a.is_number() == b.is_number();
+}
 
 bool compare(const Value& a, const std::string& op, const Value& b) {
     if (op == "==") return a == b;
@@ -62,9 +66,13 @@ bool known_op(const Value& op) {
 
 // ---------------------------------------------------------------- reading the text
 
-void TyperText::assign(std::string_view utf8) { codes_ = engine::decode_utf8(utf8); }
+void TyperText::assign(std::string_view utf8) {
+    codes_ = engine::decode_utf8(utf8);
+}
 
-std::string TyperText::utf8() const { return engine::encode_utf8(codes_); }
+std::string TyperText::utf8() const {
+    return engine::encode_utf8(codes_);
+}
 
 TyperItem TyperText::read(size_t cursor, bool skip_space) const {
     TyperItem item;
@@ -128,8 +136,10 @@ TyperItem TyperText::read_command(size_t open) const {
 
 size_t TyperText::next_open_brace(size_t from) const {
     for (size_t i = from; i < codes_.size(); ++i) {
-        if (codes_[i] == U'\\') ++i;
-        else if (codes_[i] == U'{') return i;
+        if (codes_[i] == U'\\')
+            ++i;
+        else if (codes_[i] == U'{')
+            return i;
     }
     return codes_.size();
 }
@@ -151,7 +161,8 @@ bool Typer_ReadNumber(std::string_view text, double& out) {
     text = text.substr(first, last - first + 1);
     // Only plain decimals: no "inf", "nan" or hexadecimal, which from_chars would take.
     for (char c : text)
-        if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) return false;
+        if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+            return false;
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') return false;
@@ -159,7 +170,8 @@ bool Typer_ReadNumber(std::string_view text, double& out) {
     return ec == std::errc() && ptr == end;
 }
 
-std::vector<Value> Typer_ConvertTokens(const std::vector<TyperToken>& tokens, const TyperMacros& macros) {
+std::vector<Value> Typer_ConvertTokens(const std::vector<TyperToken>& tokens,
+                                       const TyperMacros& macros) {
     std::vector<Value> out;
     out.reserve(tokens.size());
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -198,7 +210,8 @@ std::optional<std::string> Typer_InsertText(std::span<const Value> args) {
 }
 
 std::optional<std::string> Typer_IfText(std::span<const Value> args) {
-    if (args.size() < 4 || !like_with_like(args[0], args[2]) || !known_op(args[1])) return std::nullopt;
+    if (args.size() < 4 || !like_with_like(args[0], args[2]) || !known_op(args[1]))
+        return std::nullopt;
     bool has_else = args.size() >= 5;
     if (has_else && (!args[4].is_text() || args.size() < 6)) return std::nullopt;
     if (compare(args[0], args[1].text(), args[2])) return args[3].to_text();

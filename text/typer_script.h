@@ -69,7 +69,8 @@ private:
 // A plain token: a macro's value, else a decimal number (tabs around it ignored);
 // anything else reads as 0. A string token stays text. Empty plain tokens (from
 // repeated blanks) are left out; the name, token 0, always stays text.
-std::vector<engine::Value> Typer_ConvertTokens(const std::vector<TyperToken>& tokens, const TyperMacros& macros);
+std::vector<engine::Value> Typer_ConvertTokens(const std::vector<TyperToken>& tokens,
+                                               const TyperMacros& macros);
 // Digits with an optional minus sign, point and exponent, tabs around them ignored.
 bool Typer_ReadNumber(std::string_view text, double& out);
 
@@ -79,4 +80,3 @@ bool Typer_Undefine(std::span<const engine::Value> args, TyperMacros& macros);
 // What `insert` and `if` put behind the command; nothing when their checks fail.
 std::optional<std::string> Typer_InsertText(std::span<const engine::Value> args);
 std::optional<std::string> Typer_IfText(std::span<const engine::Value> args);
-

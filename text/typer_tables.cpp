@@ -5,7 +5,9 @@
 namespace {
 
 // Fonts 1, 2, 5 and 6 are the game's font assets; every scale is 1. Each row: Latin, Chinese.
-constexpr TyperFontVariant font(int number, double spacing) { return {number, 1, 1, spacing}; }
+constexpr TyperFontVariant font(int number, double spacing) {
+    return {number, 1, 1, spacing};
+}
 
 constexpr std::array<TyperFontGroup, TYPER_FONT_GROUP_COUNT> kFontGroups{{
     {{font(6, 1), font(6, 1)}, 1},  // FONT.DIALOG: English dialog and narration
@@ -30,12 +32,15 @@ constexpr std::array<std::span<const int>, TYPER_VOICE_GROUP_COUNT> kVoiceGroups
 constexpr int kFaceObjects[] = {172};
 
 // Table numbers are cut to whole numbers, as an index would be.
-bool in_table(double n, int count) { return n >= 0 && n < count; }
+bool in_table(double n, int count) {
+    return n >= 0 && n < count;
+}
 
 }  // namespace
 
 const TyperFontGroup* Typer_FontGroup(double group) {
-    return in_table(group, TYPER_FONT_GROUP_COUNT) ? &kFontGroups[static_cast<size_t>(group)] : nullptr;
+    return in_table(group, TYPER_FONT_GROUP_COUNT) ? &kFontGroups[static_cast<size_t>(group)]
+                                                   : nullptr;
 }
 
 const TyperFontGroup& Typer_FontGroupInUse(double group) {
@@ -52,7 +57,9 @@ int Typer_FaceObject(double face) {
     return in_table(face, Typer_FaceCount()) ? kFaceObjects[static_cast<size_t>(face)] : -1;
 }
 
-int Typer_FaceCount() { return static_cast<int>(std::size(kFaceObjects)); }
+int Typer_FaceCount() {
+    return static_cast<int>(std::size(kFaceObjects));
+}
 
 const TyperMacros& Typer_PredefinedMacros() {
     static const TyperMacros macros = {

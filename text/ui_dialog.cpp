@@ -30,7 +30,8 @@ void fill(double x, double y, double w, double h, int color) {
 }  // namespace
 
 std::string UI_DialogSetup() {
-    return "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth " + std::to_string(DEPTH_UI_TEXT) + "}";
+    return "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth " +
+           std::to_string(DEPTH_UI_TEXT) + "}";
 }
 
 void ui_dialog::on_create() {
@@ -62,5 +63,6 @@ void ui_dialog::on_step() {
 void ui_dialog::on_draw_gui() {
     double y = _top ? kPanelTopY : kPanelBottomY;
     fill(kPanelX, y, kPanelWidth, kPanelHeight, gfx::kWhite);
-    fill(kPanelX + kFrame, y + kFrame, kPanelWidth - 2 * kFrame, kPanelHeight - 2 * kFrame, gfx::kBlack);
+    fill(kPanelX + kFrame, y + kFrame, kPanelWidth - 2 * kFrame, kPanelHeight - 2 * kFrame,
+         gfx::kBlack);
 }

@@ -34,7 +34,7 @@ constexpr double kDepthBase = -2000;
 constexpr int kWalkFrames = 2;  // a held key keeps two frames of walking in hand
 constexpr double kRunSpeed = 4, kWalkSpeed = 2;
 constexpr double kRunAnimation = 1, kWalkAnimation = 1.0 / 3;
-constexpr int kRunSoundTail = 13;        // frames the sound rings on after Space is let go
+constexpr int kRunSoundTail = 13;  // frames the sound rings on after Space is let go
 constexpr int kCameraScale = 2;
 constexpr int kRunUpgradeBit = 2;  // the shop's Rage of Dust: Space runs
 
@@ -52,10 +52,10 @@ struct Probe {
     double left_w, left, top_h, top, right_w, right, bottom_h, bottom;
 };
 const Probe kProbes[4] = {
-    {0, 0, 1, 10, 1, 15, 0, 6},     // right: x .. x + w/2 + 15, y - h + 10 .. y + 6
-    {-1, 4, 1, 5, 1, -4, 0, -5},    // up
-    {-1, -15, 1, 10, 0, 0, 0, 6},   // left
-    {-1, 4, 1, 20, 1, -4, 0, 15},   // down
+    {0, 0, 1, 10, 1, 15, 0, 6},    // right: x .. x + w/2 + 15, y - h + 10 .. y + 6
+    {-1, 4, 1, 5, 1, -4, 0, -5},   // up
+    {-1, -15, 1, 10, 0, 0, 0, 6},  // left
+    {-1, 4, 1, 20, 1, -4, 0, 15},  // down
 };
 
 }  // namespace
@@ -129,7 +129,8 @@ void char_::choose_sprite() {
     if (d < 0) return;
     size_t i = static_cast<size_t>(d);
     bool moving_now = move[i] > 0;
-    bool changed = dir != _dir_previous || talking != _talking_previous || moving_now != (_move_previous == 1) ||
+    bool changed = dir != _dir_previous || talking != _talking_previous ||
+                   moving_now != (_move_previous == 1) ||
                    (_stat != _stat_prev && res_override == 0);
     if (changed) {
         const Look& look = walking() ? res_move : talking == 1 ? res_talk : res_idle;
@@ -148,7 +149,9 @@ void char_::on_step() {
     choose_sprite();
 }
 
-void char_::on_end_step() { depth = Char_DepthAt(y); }
+void char_::on_end_step() {
+    depth = Char_DepthAt(y);
+}
 
 void char_::on_user(int event) {
     if (event != CHAR_EVENT_INTERACT || dir_locked == 1) return;
@@ -166,7 +169,9 @@ void char_player::on_create() {
     shoe = (Flag_GetShopMask(FLAG_DYNAMIC_SHOP_EQUIPPED) >> kRunUpgradeBit) & 1;
 }
 
-void char_player::on_room_start() { alarm[0] = 1; }
+void char_player::on_room_start() {
+    alarm[0] = 1;
+}
 
 void char_player::on_room_end() {
     // The run sound belongs to the room it started in: a tail still counting when the room
@@ -209,10 +214,14 @@ void char_player::run_or_walk() {
 }
 
 void char_player::steer() {
-    if (Input_IsHeld(INPUT_UP)) move[1] = kWalkFrames;
-    else if (Input_IsHeld(INPUT_DOWN)) move[3] = kWalkFrames;
-    if (Input_IsHeld(INPUT_LEFT)) move[2] = kWalkFrames;
-    else if (Input_IsHeld(INPUT_RIGHT)) move[0] = kWalkFrames;
+    if (Input_IsHeld(INPUT_UP))
+        move[1] = kWalkFrames;
+    else if (Input_IsHeld(INPUT_DOWN))
+        move[3] = kWalkFrames;
+    if (Input_IsHeld(INPUT_LEFT))
+        move[2] = kWalkFrames;
+    else if (Input_IsHeld(INPUT_RIGHT))
+        move[0] = kWalkFrames;
 }
 
 void char_player::interact() {
@@ -233,7 +242,8 @@ void char_player::interact() {
 
 void char_player::run_sound() {
     namespace in = engine::input;
-    if (in::key_pressed(in::kSpace) && shoe == 1 && moveable == 1 && !engine::audio::is_playing(snd_kaqi))
+    if (in::key_pressed(in::kSpace) && shoe == 1 && moveable == 1 &&
+        !engine::audio::is_playing(snd_kaqi))
         engine::audio::play_sound(snd_kaqi, 0, true, CHAR_PLAYER_RUN_SOUND_START);
     if (in::key_released(in::kSpace)) alarm[1] = kRunSoundTail;
 }
@@ -307,7 +317,8 @@ bool char_dir(text_typer&, TyperArgs a) {
 }
 
 bool char_move(text_typer&, TyperArgs a) {
-    if (!Typer_IsNumberAt(a, 0) || !Typer_IsNumberAt(a, 1) || !Typer_IsNumberAt(a, 2) || !some_exists<char_>())
+    if (!Typer_IsNumberAt(a, 0) || !Typer_IsNumberAt(a, 1) || !Typer_IsNumberAt(a, 2) ||
+        !some_exists<char_>())
         return false;
     for_every_char(a[0].number(), [&](char_& c) { c.typer_move(a[1].number(), a[2].number()); });
     return true;

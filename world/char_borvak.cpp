@@ -44,10 +44,11 @@ const char* first_speech() {
 }
 
 const char* later_speech() {
-    return english() ? "{font 0}{speed 3}{face 0}{voice 3}* Let us get straight&  to the point.{sleep "
-                       "20}{script `Encounter_Start` 2}"
-                     : "{font 4}{speed 5}{face 0}{voice 3}* 我们直接进入正题吧。{sleep 20}{script `"
-                       "Encounter_Start` 2}";
+    return english()
+               ? "{font 0}{speed 3}{face 0}{voice 3}* Let us get straight&  to the point.{sleep "
+                 "20}{script `Encounter_Start` 2}"
+               : "{font 4}{speed 5}{face 0}{voice 3}* 我们直接进入正题吧。{sleep 20}{script `"
+                 "Encounter_Start` 2}";
 }
 
 char_player* player() {

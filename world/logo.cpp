@@ -35,7 +35,8 @@ void logo::on_create() {
 }
 
 void logo::on_step() {
-    if (enen == 1 && engine::rt().count(text_typer::type_number()) == 0) engine::rt().goto_next_room();
+    if (enen == 1 && engine::rt().count(text_typer::type_number()) == 0)
+        engine::rt().goto_next_room();
     if (Input_IsPressed(INPUT_CONFIRM) && ye == 1) {
         ye = 0;
         Dialog_Add(kLanguageQuestion);
@@ -57,6 +58,7 @@ void logo::on_draw_gui() {
     gfx::set_font(font_crypt_of_tomorrow);
     gfx::set_halign(gfx::HAlign::Center);
     gfx::set_valign(gfx::VAlign::Top);
-    gfx::draw_text_ext_transformed_color(320, 360, "[PRESS Z OR ENTER]", 9, -1, 2, 2, 0, kGrey, kGrey, kGrey, kGrey, 1);
+    gfx::draw_text_ext_transformed_color(320, 360, "[PRESS Z OR ENTER]", 9, -1, 2, 2, 0, kGrey,
+                                         kGrey, kGrey, kGrey, 1);
     gfx::set_halign(gfx::HAlign::Left);
 }

@@ -45,7 +45,8 @@ constexpr const char* kLetterGrid =
     "{font 0}{effect 0}{space_x 24}{space_y -2}ABCDEFG&HIJKLMN&OPQRSTU&VWXYZ{space_y -7}&&{space_y -2}abcdefg&hijklmn&"
     "opqrstu&vwxyz";
 constexpr double kCreditsBandTop = 438;
-constexpr const char* kCredits = "A game of bones, a king and a small brave heart.\nArt, sound and engine made for wyrdfold.";
+constexpr const char* kCredits =
+    "A game of bones, a king and a small brave heart.\nArt, sound and engine made for wyrdfold.";
 
 struct SpecialName {
     const char* name;
@@ -54,32 +55,49 @@ struct SpecialName {
     bool valid;
 };
 const SpecialName kSpecialNames[] = {
-    {"aaaaaa", "menu.confirm.title.aaaaaa", "", true}, {"nemrai", "menu.confirm.title.nemrai", "", false},
-    {"nemra", "menu.confirm.title.nemra", "", true},   {"borvak", "menu.confirm.title.borvak", "", false},
-    {"maelis", "menu.confirm.title.maelis", "", false}, {"corvin", "menu.confirm.title.corvin", "", false},
-    {"pindle", "menu.confirm.title.pindle", "", false}, {"rell", "menu.confirm.title.rell", "", false},
-    {"quenly", "menu.confirm.title.quenly", "", true}, {"kessra", "menu.confirm.title.kessra", "", false},
-    {"vxt", "menu.confirm.title.vxt", "", true},       {"vixto", "menu.confirm.title.vxt", "", true},
-    {"vixt", "menu.confirm.title.vxt", "", true},      {"idrel", "menu.confirm.title.idrel", "", true},
-    {"core", "", "Hey you are fighting me right?", true}, {"wdr", "", "OK...?", true},
-    {"ashlo", "", "Thanks for the tiles.", true},       {"brenna", "", "The bones say hello.", true},
-    {"caddo", "", "You found the secret corner.", true}, {"dorrit", "", "Still testing, huh?", true},
-    {"elsk", "", "Cold name for a warm heart.", true},  {"finch", "", "Tweet.", true},
-    {"gwyl", "", "The music is yours too.", true},      {"harrow", "", "No. Not that one.", false},
-    {"ives", "", "A name of few letters.", true},       {"jessop", "", "The king remembers you.", true},
+    {"aaaaaa", "menu.confirm.title.aaaaaa", "", true},
+    {"nemrai", "menu.confirm.title.nemrai", "", false},
+    {"nemra", "menu.confirm.title.nemra", "", true},
+    {"borvak", "menu.confirm.title.borvak", "", false},
+    {"maelis", "menu.confirm.title.maelis", "", false},
+    {"corvin", "menu.confirm.title.corvin", "", false},
+    {"pindle", "menu.confirm.title.pindle", "", false},
+    {"rell", "menu.confirm.title.rell", "", false},
+    {"quenly", "menu.confirm.title.quenly", "", true},
+    {"kessra", "menu.confirm.title.kessra", "", false},
+    {"vxt", "menu.confirm.title.vxt", "", true},
+    {"vixto", "menu.confirm.title.vxt", "", true},
+    {"vixt", "menu.confirm.title.vxt", "", true},
+    {"idrel", "menu.confirm.title.idrel", "", true},
+    {"core", "", "Hey you are fighting me right?", true},
+    {"wdr", "", "OK...?", true},
+    {"ashlo", "", "Thanks for the tiles.", true},
+    {"brenna", "", "The bones say hello.", true},
+    {"caddo", "", "You found the secret corner.", true},
+    {"dorrit", "", "Still testing, huh?", true},
+    {"elsk", "", "Cold name for a warm heart.", true},
+    {"finch", "", "Tweet.", true},
+    {"gwyl", "", "The music is yours too.", true},
+    {"harrow", "", "No. Not that one.", false},
+    {"ives", "", "A name of few letters.", true},
+    {"jessop", "", "The king remembers you.", true},
 };
 
 // The naming grid moves its cursor by these rules; the rows are seven letters
 // wide, the upper and the lower case rows four each, the last one five long.
 struct GridStep {
     int first, last;  // letters this rule applies to
-    int target;       // >= 0: a letter (moved by offset), or a command: -1 Quit, -2 Backspace, -3 Done
+    int target;  // >= 0: a letter (moved by offset), or a command: -1 Quit, -2 Backspace, -3 Done
     int offset;
 };
-const GridStep kUp[] = {{0, 1, -1, 0}, {2, 4, -2, 0}, {5, 6, -3, 0}, {26, 30, 0, -5}, {31, 32, 0, -12}};
-const GridStep kDown[] = {{19, 20, 0, 12}, {21, 25, 0, 5}, {45, 46, -3, 0}, {47, 48, -1, 0}, {49, 51, -2, 0}};
+const GridStep kUp[] = {
+    {0, 1, -1, 0}, {2, 4, -2, 0}, {5, 6, -3, 0}, {26, 30, 0, -5}, {31, 32, 0, -12}};
+const GridStep kDown[] = {
+    {19, 20, 0, 12}, {21, 25, 0, 5}, {45, 46, -3, 0}, {47, 48, -1, 0}, {49, 51, -2, 0}};
 
-engine::Instance* typer_of(double id) { return Text_Find(id); }
+engine::Instance* typer_of(double id) {
+    return Text_Find(id);
+}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -87,13 +105,13 @@ std::string lower(std::string s) {
 }
 
 std::string title_hour_text() {
-    return "{font 0}* Hades,Minos,Karma.{sleep 60}&  You hear " + std::to_string(engine::current_hour()) +
-           " times of &  deathstroke.";
+    return "{font 0}* Hades,Minos,Karma.{sleep 60}&  You hear " +
+           std::to_string(engine::current_hour()) + " times of &  deathstroke.";
 }
 
 void set_override_colour(double id, int colour) {
-    if (auto* t = dynamic_cast<text_typer*>(typer_of(id))) t->override_color_text = {double(colour), double(colour),
-                                                                                    double(colour), double(colour)};
+    if (auto* t = dynamic_cast<text_typer*>(typer_of(id)))
+        t->override_color_text = {double(colour), double(colour), double(colour), double(colour)};
 }
 
 }  // namespace
@@ -107,7 +125,8 @@ std::vector<std::string> Menu_SpecialNames() {
 MenuNameVerdict Menu_JudgeName(const std::string& name) {
     std::string key = lower(name);
     for (const SpecialName& s : kSpecialNames)
-        if (key == s.name) return {*s.locale_key ? Lang_GetString(s.locale_key) : std::string(s.title), s.valid};
+        if (key == s.name)
+            return {*s.locale_key ? Lang_GetString(s.locale_key) : std::string(s.title), s.valid};
     return {Lang_GetString("menu.confirm.title"), true};
 }
 
@@ -124,16 +143,18 @@ void menu::on_create() {
             const engine::ObjectType* t = engine::ObjectRegistry::get().find(name);
             return t ? static_cast<double>(t->number) : -1.0;
         };
-        Encounter_Set(ENCOUNTER_KING_AND_SKELETON, none, enemy("enemy_Borvak"), enemy("enemy_Rell"), title_hour_text());
+        Encounter_Set(ENCOUNTER_KING_AND_SKELETON, none, enemy("enemy_Borvak"), enemy("enemy_Rell"),
+                      title_hour_text());
         Encounter_Set(ENCOUNTER_CREATOR, none, enemy("enemy_wendrake"), none,
                       "{font 0}* You encountered the creator!&{sleep 30}...maybe?");
     }
 }
 
 void menu::on_cleanup() {
-    destroy_texts({&_inst_instruction, &_inst_begin, &_inst_settings, &_inst_name, &_inst_lv, &_inst_time, &_inst_room,
-                   &_inst_continue, &_inst_reset, &_inst_naming_title, &_inst_naming_letters, &_inst_naming_quit,
-                   &_inst_naming_backspace, &_inst_naming_done, &_inst_confirm_title, &_inst_confirm_yes,
+    destroy_texts({&_inst_instruction, &_inst_begin, &_inst_settings, &_inst_name, &_inst_lv,
+                   &_inst_time, &_inst_room, &_inst_continue, &_inst_reset, &_inst_naming_title,
+                   &_inst_naming_letters, &_inst_naming_quit, &_inst_naming_backspace,
+                   &_inst_naming_done, &_inst_confirm_title, &_inst_confirm_yes,
                    &_inst_confirm_no});
 }
 
@@ -180,8 +201,8 @@ void menu::recolour(double inst, int color, double glyph) {
 }
 
 void menu::build_title() {
-    destroy_texts({&_inst_instruction, &_inst_begin, &_inst_settings, &_inst_name, &_inst_lv, &_inst_time, &_inst_room,
-                   &_inst_continue, &_inst_reset});
+    destroy_texts({&_inst_instruction, &_inst_begin, &_inst_settings, &_inst_name, &_inst_lv,
+                   &_inst_time, &_inst_room, &_inst_continue, &_inst_reset});
     if (_menu != MENU_PAGE_TITLE) return;
     _mode = engine::file_exists(Flag_GetSavePath(FLAG_TYPE_INFO)) ? 1 : 0;
     if (_mode == 0) {
@@ -190,22 +211,29 @@ void menu::build_title() {
         _inst_settings = UI_Text(170, 384, _prefix + "Settings");
     } else {
         Flag_Load(FLAG_TYPE_INFO);
-        _inst_name = UI_Text(140, 124, _prefix + UI_NameText(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_NAME, Value())));
-        _inst_lv = UI_Text(308, 124, _prefix + "LV " + Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_LV, 0).to_text());
-        _inst_time = UI_Text(452, 124, _prefix + UI_FormatTime(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_TIME, 0).number()));
-        _inst_room = UI_Text(140, 160, _prefix + Player_GetRoomName(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_ROOM, -1).number()));
+        _inst_name = UI_Text(
+            140, 124, _prefix + UI_NameText(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_NAME, Value())));
+        _inst_lv = UI_Text(308, 124,
+                           _prefix + "LV " + Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_LV, 0).to_text());
+        _inst_time =
+            UI_Text(452, 124,
+                    _prefix + UI_FormatTime(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_TIME, 0).number()));
+        _inst_room = UI_Text(
+            140, 160,
+            _prefix + Player_GetRoomName(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_ROOM, -1).number()));
         _inst_continue = UI_Text(170, 210, _prefix + Lang_GetString("menu.continue"));
         _inst_reset = UI_Text(390, 210, _prefix + Lang_GetString("menu.reset"));
         _inst_settings = UI_Text(264, 250, _prefix + Lang_GetString("menu.settings"));
         for (double id : {_inst_continue, _inst_reset, _inst_settings})
-            if (auto* t = dynamic_cast<text_typer*>(typer_of(id))) t->override_color_text_enabled = true;
+            if (auto* t = dynamic_cast<text_typer*>(typer_of(id)))
+                t->override_color_text_enabled = true;
     }
     highlight_title();
 }
 
 void menu::build_naming() {
-    destroy_texts({&_inst_naming_title, &_inst_naming_letters, &_inst_naming_quit, &_inst_naming_backspace,
-                   &_inst_naming_done});
+    destroy_texts({&_inst_naming_title, &_inst_naming_letters, &_inst_naming_quit,
+                   &_inst_naming_backspace, &_inst_naming_done});
     if (_menu != MENU_PAGE_NAMING) return;
     _inst_naming_title = UI_Text(180, 60, _prefix + "Name the fallen human.");
     _inst_naming_letters = UI_Text(120, 152, _prefix + kLetterGrid);
@@ -225,7 +253,8 @@ void menu::build_confirm() {
     _confirm_name_y = 110;
     _confirm_name_scale = 2;
     double self = static_cast<double>(id());
-    for (auto [field, from, to] : {std::tuple{"_confirm_name_x", 280.0, 200.0}, {"_confirm_name_y", 110.0, 230.0},
+    for (auto [field, from, to] : {std::tuple{"_confirm_name_x", 280.0, 200.0},
+                                   {"_confirm_name_y", 110.0, 230.0},
                                    {"_confirm_name_scale", 2.0, 7.0}}) {
         Anim_Destroy(self, field);
         Anim_Create(self, field, ANIM_TWEEN_LINEAR, ANIM_EASE_IN, from, to - from, kZoomFrames);
@@ -258,20 +287,25 @@ void menu::highlight_title() {
         return;
     }
     const double entries[3] = {_inst_continue, _inst_reset, _inst_settings};
-    for (int i = 0; i < 3; ++i) set_override_colour(entries[i], _choice == i ? kYellow : gfx::kWhite);
+    for (int i = 0; i < 3; ++i)
+        set_override_colour(entries[i], _choice == i ? kYellow : gfx::kWhite);
 }
 
 void menu::highlight_naming() {
     recolour(_inst_naming_letters, gfx::kWhite);
     const double commands[3] = {_inst_naming_quit, _inst_naming_backspace, _inst_naming_done};
     for (double c : commands) recolour(c, gfx::kWhite);
-    if (_choice_naming == 0) recolour(_inst_naming_letters, kYellow, _choice_naming_letter);
-    else recolour(commands[static_cast<int>(_choice_naming_command)], kYellow);
+    if (_choice_naming == 0)
+        recolour(_inst_naming_letters, kYellow, _choice_naming_letter);
+    else
+        recolour(commands[static_cast<int>(_choice_naming_command)], kYellow);
 }
 
 void menu::highlight_confirm() {
     recolour(_inst_confirm_no, _choice_confirm == 0 ? kYellow : gfx::kWhite);
-    recolour(_inst_confirm_yes, _confirm_valid == 0 ? kGreyDark : _choice_confirm == 1 ? kYellow : gfx::kWhite);
+    recolour(_inst_confirm_yes, _confirm_valid == 0    ? kGreyDark
+                                : _choice_confirm == 1 ? kYellow
+                                                       : gfx::kWhite);
 }
 
 void menu::look_up_special_name() {
@@ -305,19 +339,26 @@ void menu::title_keys() {
             engine::rt().goto_room(room->number);
     };
     if (_mode == 0) {
-        if (Input_IsPressed(INPUT_DOWN) && _choice == 0) _choice = 1, highlight_title();
-        else if (Input_IsPressed(INPUT_UP) && _choice == 1) _choice = 0, highlight_title();
+        if (Input_IsPressed(INPUT_DOWN) && _choice == 0)
+            _choice = 1, highlight_title();
+        else if (Input_IsPressed(INPUT_UP) && _choice == 1)
+            _choice = 0, highlight_title();
         else if (Input_IsPressed(INPUT_CONFIRM)) {
-            if (_choice == 0) go_to(MENU_PAGE_NAMING);
-            else go_to_settings();
+            if (_choice == 0)
+                go_to(MENU_PAGE_NAMING);
+            else
+                go_to_settings();
         }
         return;
     }
     const bool back_to_first = (Input_IsPressed(INPUT_LEFT) && _choice == 1) ||
                                (Input_IsPressed(INPUT_UP) && _choice == 2);
-    if (back_to_first) _choice = 0, highlight_title();
-    else if (Input_IsPressed(INPUT_RIGHT) && _choice == 0) _choice = 1, highlight_title();
-    else if (Input_IsPressed(INPUT_DOWN) && _choice < 2) _choice = 2, highlight_title();
+    if (back_to_first)
+        _choice = 0, highlight_title();
+    else if (Input_IsPressed(INPUT_RIGHT) && _choice == 0)
+        _choice = 1, highlight_title();
+    else if (Input_IsPressed(INPUT_DOWN) && _choice < 2)
+        _choice = 2, highlight_title();
     else if (Input_IsPressed(INPUT_CONFIRM)) {
         if (_choice == 0) {
             Player_Load(0);
@@ -325,8 +366,10 @@ void menu::title_keys() {
             if (room && engine::rt().room_exists(*room))
                 engine::rt().goto_room(*room);
             else
-                engine::window::show_message("ERROR:\nAttempt to goto an unexisting room " +
-                                             engine::format_number(Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, -1).number()));
+                engine::window::show_message(
+                    "ERROR:\nAttempt to goto an unexisting room " +
+                    engine::format_number(
+                        Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM, -1).number()));
         } else if (_choice == 1) {
             // A summary without a name would start a game named with the empty-name placeholder:
             // such a game starts from the naming page instead.
@@ -353,8 +396,10 @@ void menu::erase_letter() {
 }
 
 void menu::naming_keys() {
-    if (_choice_naming == 0) letter_keys();
-    else command_keys();
+    if (_choice_naming == 0)
+        letter_keys();
+    else
+        command_keys();
 }
 
 void menu::letter_keys() {
@@ -363,8 +408,10 @@ void menu::letter_keys() {
         for (size_t i = 0; i < n; ++i) {
             const GridStep& r = rules[i];
             if (letter < r.first || letter > r.last) continue;
-            if (r.target >= 0) _choice_naming_letter = letter + r.offset;
-            else _choice_naming = 1, _choice_naming_command = -r.target - 1;
+            if (r.target >= 0)
+                _choice_naming_letter = letter + r.offset;
+            else
+                _choice_naming = 1, _choice_naming_command = -r.target - 1;
             return;
         }
         _choice_naming_letter = letter + fallback;
@@ -383,7 +430,8 @@ void menu::letter_keys() {
         size_t length = engine::decode_utf8(_naming_name).size();
         auto* grid = dynamic_cast<text_typer*>(typer_of(_inst_naming_letters));
         if (length < kNameLimit && grid && static_cast<size_t>(letter) < grid->_list_inst.size())
-            if (auto* glyph = dynamic_cast<text_single*>(typer_of(grid->_list_inst[static_cast<size_t>(letter)])))
+            if (auto* glyph = dynamic_cast<text_single*>(
+                    typer_of(grid->_list_inst[static_cast<size_t>(letter)])))
                 _naming_name += glyph->text;
     } else if (Input_IsPressed(INPUT_CANCEL)) {
         erase_letter();
@@ -399,11 +447,14 @@ void menu::command_keys() {
         if (command > 0) _choice_naming_command = command - 1, highlight_naming();
     } else if (Input_IsPressed(INPUT_UP) || Input_IsPressed(INPUT_DOWN)) {
         _choice_naming = 0;
-        _choice_naming_letter = Input_IsPressed(INPUT_UP) ? to_grid_up[command] : to_grid_down[command];
+        _choice_naming_letter =
+            Input_IsPressed(INPUT_UP) ? to_grid_up[command] : to_grid_down[command];
         highlight_naming();
     } else if (Input_IsPressed(INPUT_CONFIRM)) {
-        if (command == 0) go_to(MENU_PAGE_TITLE);
-        else if (command == 1) erase_letter();
+        if (command == 0)
+            go_to(MENU_PAGE_TITLE);
+        else if (command == 1)
+            erase_letter();
         else if (!_naming_name.empty()) {
             engine::rt().user_event(*this, 4);
             go_to(MENU_PAGE_CONFIRM);
@@ -414,12 +465,15 @@ void menu::command_keys() {
 }
 
 void menu::confirm_keys() {
-    if (Input_IsPressed(INPUT_LEFT) && _choice_confirm == 1) _choice_confirm = 0, highlight_confirm();
+    if (Input_IsPressed(INPUT_LEFT) && _choice_confirm == 1)
+        _choice_confirm = 0, highlight_confirm();
     else if (Input_IsPressed(INPUT_RIGHT) && _choice_confirm == 0 && _confirm_valid == 1)
         _choice_confirm = 1, highlight_confirm();
     else if (Input_IsPressed(INPUT_CONFIRM)) {
-        if (_choice_confirm == 0) go_to(_mode == 0 ? MENU_PAGE_NAMING : MENU_PAGE_TITLE);
-        else go_to(MENU_PAGE_STARTING);
+        if (_choice_confirm == 0)
+            go_to(_mode == 0 ? MENU_PAGE_NAMING : MENU_PAGE_TITLE);
+        else
+            go_to(MENU_PAGE_STARTING);
     }
 }
 
@@ -441,7 +495,8 @@ void menu::on_draw_gui() {
         gfx::set_font(font_crypt_of_tomorrow);
         gfx::set_halign(gfx::HAlign::Center);
         gfx::set_valign(gfx::VAlign::Bottom);
-        gfx::draw_text_ext_transformed_color(320, 476, kCredits, -1, -1, 2, 2, 0, kGrey, kGrey, kGrey, kGrey, 1);
+        gfx::draw_text_ext_transformed_color(320, 476, kCredits, -1, -1, 2, 2, 0, kGrey, kGrey,
+                                             kGrey, kGrey, 1);
         gfx::set_halign(gfx::HAlign::Left);
         gfx::set_valign(gfx::VAlign::Top);
         return;
@@ -451,9 +506,11 @@ void menu::on_draw_gui() {
     gfx::set_valign(gfx::VAlign::Top);
     const int w = gfx::kWhite;
     if (_menu == MENU_PAGE_NAMING)
-        gfx::draw_text_ext_transformed_color(280, 110, _naming_name, -1, -1, 2, 2, 0, w, w, w, w, 1);
+        gfx::draw_text_ext_transformed_color(280, 110, _naming_name, -1, -1, 2, 2, 0, w, w, w, w,
+                                             1);
     else
         gfx::draw_text_ext_transformed_color(_confirm_name_x + _confirm_name_offset_x,
-                                             _confirm_name_y + _confirm_name_offset_y, _naming_name, -1, -1,
-                                             _confirm_name_scale, _confirm_name_scale, _confirm_name_angle, w, w, w, w, 1);
+                                             _confirm_name_y + _confirm_name_offset_y, _naming_name,
+                                             -1, -1, _confirm_name_scale, _confirm_name_scale,
+                                             _confirm_name_angle, w, w, w, w, 1);
 }

@@ -49,8 +49,9 @@ public:
 
     // The typers of the pages.
     double _inst_instruction = engine::kNoInstance, _inst_begin = engine::kNoInstance,
-           _inst_settings = engine::kNoInstance, _inst_name = engine::kNoInstance, _inst_lv = engine::kNoInstance,
-           _inst_time = engine::kNoInstance, _inst_room = engine::kNoInstance, _inst_continue = engine::kNoInstance,
+           _inst_settings = engine::kNoInstance, _inst_name = engine::kNoInstance,
+           _inst_lv = engine::kNoInstance, _inst_time = engine::kNoInstance,
+           _inst_room = engine::kNoInstance, _inst_continue = engine::kNoInstance,
            _inst_reset = engine::kNoInstance, _inst_naming_title = engine::kNoInstance,
            _inst_naming_letters = engine::kNoInstance, _inst_naming_quit = engine::kNoInstance,
            _inst_naming_backspace = engine::kNoInstance, _inst_naming_done = engine::kNoInstance,

@@ -2,8 +2,8 @@
 // The shop's way out: a click stops every sound and goes to the room `room_id`.
 
 #include "engine/runtime/instance.h"
-#include "world/shop_panel.h"
 #include "engine/runtime/object_type.h"
+#include "world/shop_panel.h"
 
 class quit_button : public engine::Instance {
     WYRD_OBJECT(quit_button, engine::Instance)

@@ -86,13 +86,13 @@ std::vector<engine::Box> RoomMap::open_cells() const {
 }
 
 engine::Box RoomMap::drawn() const {
-    return {-surround_columns_ * cell_, -surround_rows_ * cell_, width() + surround_columns_ * cell_,
-            height() + surround_rows_ * cell_};
+    return {-surround_columns_ * cell_, -surround_rows_ * cell_,
+            width() + surround_columns_ * cell_, height() + surround_rows_ * cell_};
 }
 
 engine::Box RoomMap::cell_box(size_t x, size_t y) const {
-    return {static_cast<double>(x) * cell_, static_cast<double>(y) * cell_, static_cast<double>(x + 1) * cell_,
-            static_cast<double>(y + 1) * cell_};
+    return {static_cast<double>(x) * cell_, static_cast<double>(y) * cell_,
+            static_cast<double>(x + 1) * cell_, static_cast<double>(y + 1) * cell_};
 }
 
 double RoomMap::centre_x(char c) const {
@@ -137,9 +137,11 @@ void RoomMap::furnish(engine::RoomDef& r, int background_sprite) const {
     r.width = width();
     r.height = height();
     const engine::Box picture = drawn();
-    r.place<room_background>(picture.left, picture.top,
-                             [background_sprite](room_background& bg) { bg.sprite_index = background_sprite; });
+    r.place<room_background>(picture.left, picture.top, [background_sprite](room_background& bg) {
+        bg.sprite_index = background_sprite;
+    });
     for (const engine::Box& wall : walls())
         r.place<block>(wall.left, wall.top, [wall](block& b) { RoomMap_CoverZone(b, wall); });
-    for (const engine::Box& foot : cells(kPillar)) r.place<pillar>((foot.left + foot.right) / 2, foot.bottom);
+    for (const engine::Box& foot : cells(kPillar))
+        r.place<pillar>((foot.left + foot.right) / 2, foot.bottom);
 }

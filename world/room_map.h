@@ -52,11 +52,13 @@ private:
 
 // Places an invisible object covering the cells of marker c, as trigger zones stand.
 template <class T>
-void RoomMap_PlaceZone(engine::RoomDef& r, const RoomMap& map, char c, std::function<void(T&)> code = {});
+void RoomMap_PlaceZone(engine::RoomDef& r, const RoomMap& map, char c,
+                       std::function<void(T&)> code = {});
 void RoomMap_CoverZone(engine::Instance& zone, const engine::Box& area);
 
 template <class T>
-void RoomMap_PlaceZone(engine::RoomDef& r, const RoomMap& map, char c, std::function<void(T&)> code) {
+void RoomMap_PlaceZone(engine::RoomDef& r, const RoomMap& map, char c,
+                       std::function<void(T&)> code) {
     engine::Box a = map.area(c);
     r.place<T>(a.left, a.top, [a, code](T& zone) {
         RoomMap_CoverZone(zone, a);

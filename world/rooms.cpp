@@ -58,7 +58,9 @@ const RoomMap& king_map() {
     return map;
 }
 
-double feet_y(const RoomMap& map, char c) { return map.area(c).bottom - kFeetAboveCellBottom; }
+double feet_y(const RoomMap& map, char c) {
+    return map.area(c).bottom - kFeetAboveCellBottom;
+}
 
 template <class T>
 void stand(engine::RoomDef& r, const RoomMap& map, char c, std::function<void(T&)> code = {}) {
@@ -73,7 +75,8 @@ void sign(engine::RoomDef& r, const RoomMap& map, char c, const char* text) {
     stand<char_sign>(r, map, c, [text](char_sign& s) { s.text = text; });
 }
 
-void warp(engine::RoomDef& r, const RoomMap& map, char c, int room, int target_landmark, int facing) {
+void warp(engine::RoomDef& r, const RoomMap& map, char c, int room, int target_landmark,
+          int facing) {
     RoomMap_PlaceZone<trigger_warp>(r, map, c, [=](trigger_warp& w) {
         w.target_room = room;
         w.target_landmark = target_landmark;
@@ -87,12 +90,16 @@ void logo_border(engine::RoomDef& r) {
 
 }  // namespace
 
-WYRD_ROOM(room_boot, 4, 0) { r.place<world>(0, 0); }
+WYRD_ROOM(room_boot, 4, 0) {
+    r.place<world>(0, 0);
+}
 WYRD_ROOM(room_logo, 5, 1) {
     logo_border(r);
     r.place<logo>(0, 0);
 }
-WYRD_ROOM(room_title, 6, 2) { r.place<menu>(0, 0); }
+WYRD_ROOM(room_title, 6, 2) {
+    r.place<menu>(0, 0);
+}
 
 // A new game begins here.
 WYRD_ROOM(room_area_0, 7, 3) {
@@ -102,7 +109,8 @@ WYRD_ROOM(room_area_0, 7, 3) {
     logo_border(r);
     warp(r, m, 'O', 7, 0, -1);
     stand<char_save>(r, m, 'S', [](char_save& s) { s.text = "* DETERMINATION."; });
-    sign(r, m, 'N', "* (North, through the arch: the long hall.)&* (The king waits at its far end.)");
+    sign(r, m, 'N',
+         "* (North, through the arch: the long hall.)&* (The king waits at its far end.)");
     warp(r, m, 'E', 0, 0, DIR::RIGHT);
     stand<char_player>(r, m, 'A');
 }
@@ -116,8 +124,9 @@ WYRD_ROOM(Room_Final, kRoomFinal, 10) {
     landmark(r, m, 'A', 0);
     landmark(r, m, 'B', 1);
     RoomMap_PlaceZone<trigger_dialog>(r, m, 'T', [](trigger_dialog& t) {
-        t.dialog = global().language == LANGUAGE_ENGLISH ? "{font 0}{color `red`}{speed 6}* Escaped?"
-                                                         : "{font 4}{color `red`}{speed 6}* 逃走了吗。";
+        t.dialog = global().language == LANGUAGE_ENGLISH
+                       ? "{font 0}{color `red`}{speed 6}* Escaped?"
+                       : "{font 4}{color `red`}{speed 6}* 逃走了吗。";
     });
     warp(r, m, 'E', 3, 0, DIR::UP);
     RoomMap_PlaceZone<trigger_battlec>(r, m, 'H');
@@ -137,7 +146,8 @@ WYRD_ROOM(room_beforeking, 3, 11) {
     warp(r, m, 'R', 0, 1, DIR::DOWN);
     RoomMap_PlaceZone<trigger_battle>(r, m, 'Z');  // the hard variant of the king
     RoomMap_PlaceZone<trigger_rell>(r, m, 'S');
-    sign(r, m, 'N', "* (A cold draught blows from the corner.)&* (Something waits there. It is not kind.)");
+    sign(r, m, 'N',
+         "* (A cold draught blows from the corner.)&* (Something waits there. It is not kind.)");
     stand<char_player>(r, m, 'A');
 }
 
@@ -161,14 +171,23 @@ WYRD_ROOM(room_shop, 2, 13) {
     r.place<shop>(0, 0);
 }
 
-WYRD_ROOM(room_theend, kRoomTheEnd, 80) { r.place<theend>(0, 0); }
-WYRD_ROOM(room_settings, 8, 85) { r.place<settings_back>(0, 0); }
-WYRD_ROOM(room_battle, kRoomBattle, 90) { r.place<battle>(0, 0); }
-WYRD_ROOM(room_gameover, kRoomGameOver, 91) { r.place<gameover>(0, 0); }
+WYRD_ROOM(room_theend, kRoomTheEnd, 80) {
+    r.place<theend>(0, 0);
+}
+WYRD_ROOM(room_settings, 8, 85) {
+    r.place<settings_back>(0, 0);
+}
+WYRD_ROOM(room_battle, kRoomBattle, 90) {
+    r.place<battle>(0, 0);
+}
+WYRD_ROOM(room_gameover, kRoomGameOver, 91) {
+    r.place<gameover>(0, 0);
+}
 
 WYRD_INSTALL(rooms_for_the_layers_below) {
     Battle_Rooms.install([] {
-        return BattleRooms{.battle = kRoomBattle, .gameover = kRoomGameOver, .overworld = kRoomFinal};
+        return BattleRooms{
+            .battle = kRoomBattle, .gameover = kRoomGameOver, .overworld = kRoomFinal};
     });
     KingFight_EndingRoom.install([] { return kRoomTheEnd; });
 }

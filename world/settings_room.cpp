@@ -22,7 +22,9 @@ void settings_back::on_draw_gui() {
     gfx::set_valign(gfx::VAlign::Top);
     const int w = gfx::kWhite;
     gfx::draw_text_ext_transformed_color(320, 120, "SETTINGS", 9, -1, 4, 4, 0, w, w, w, w, 1);
-    gfx::draw_text_ext_transformed_color(320, 240, "Nothing to set yet.", 9, -1, 2, 2, 0, w, w, w, w, 1);
-    gfx::draw_text_ext_transformed_color(320, 400, "[X or SHIFT] - Back", 9, -1, 2, 2, 0, kGrey, kGrey, kGrey, kGrey, 1);
+    gfx::draw_text_ext_transformed_color(320, 240, "Nothing to set yet.", 9, -1, 2, 2, 0, w, w, w,
+                                         w, 1);
+    gfx::draw_text_ext_transformed_color(320, 400, "[X or SHIFT] - Back", 9, -1, 2, 2, 0, kGrey,
+                                         kGrey, kGrey, kGrey, 1);
     gfx::set_halign(gfx::HAlign::Left);
 }

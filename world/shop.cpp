@@ -68,7 +68,8 @@ void shop::lay_out_upgrades() {
 // The greeting is the one for the hour the shop opens.
 void shop::lay_out_topics() {
     for (const WenTopic& t : WenDialog_Topics(engine::current_hour())) {
-        auto* topic = engine::rt().create_at_depth<wen_dialog>(t.x, SHOP_TOPIC_ROW_Y, kControlDepth);
+        auto* topic =
+            engine::rt().create_at_depth<wen_dialog>(t.x, SHOP_TOPIC_ROW_Y, kControlDepth);
         topic->title = t.title;
         topic->dialog = t.dialog;
         topic->is_choice = t.is_choice ? 1 : 0;
@@ -82,7 +83,7 @@ void shop::on_step() {
 }
 
 void shop::scroll_rows(double px, double py) {
-    const bool left = px < kZoneLeft, right = px > kZoneRight;
+    const bool left = px<kZoneLeft, right = px> kZoneRight;
     if (py < kZoneItems) {
         if (left) scroll<shopitem>(offset1, offsetmax1, SHOP_SCROLL_STEP);
         if (right) scroll<shopitem>(offset1, offsetmax1, -SHOP_SCROLL_STEP);
@@ -96,9 +97,11 @@ void shop::on_draw() {
     const double s = siner, base = ys - y;
     const double sway = 2 * std::sin(s / 10), bob = 1.4 * std::cos(s / 5);
     gfx::draw_sprite_ext(wenpants, legs, xss, base + 225, kScale, kScale, 0, gfx::kWhite, 1);
-    gfx::draw_sprite_ext(wenbody, body, xss + sway, base + 145 + bob, kScale, kScale, 0, gfx::kWhite, 1);
-    gfx::draw_sprite_ext(wenface, head, xss + sway + 0.1 * std::cos(s / 10), base + 85 + bob + 0.1 * std::sin(s / 5),
-                         kScale, kScale, 0, gfx::kWhite, 1);
+    gfx::draw_sprite_ext(wenbody, body, xss + sway, base + 145 + bob, kScale, kScale, 0,
+                         gfx::kWhite, 1);
+    gfx::draw_sprite_ext(wenface, head, xss + sway + 0.1 * std::cos(s / 10),
+                         base + 85 + bob + 0.1 * std::sin(s / 5), kScale, kScale, 0, gfx::kWhite,
+                         1);
     if (moving == 1) siner += 1;
     gfx::set_font(font_mars_needs_cunnilingus);
     gfx::set_halign(gfx::HAlign::Right);

@@ -29,4 +29,5 @@ struct ShopLine {
     std::string text;
     double scale = 1;
 };
-void ShopPanel_DrawLines(const engine::Instance& control, const std::vector<ShopLine>& lines, bool chinese);
+void ShopPanel_DrawLines(const engine::Instance& control, const std::vector<ShopLine>& lines,
+                         bool chinese);

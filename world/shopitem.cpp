@@ -11,22 +11,48 @@
 WYRD_REGISTER_OBJECT(shopitem, 1361);
 
 const std::array<ShopItemDef, SHOP_ITEM_COUNT> kShopItems = {{
-    {SHOP_ITEM_FURSUIT, 260, 300, "兽装", "Fursuit",
+    {SHOP_ITEM_FURSUIT,
+     260,
+     300,
+     "兽装",
+     "Fursuit",
      {"让你变成福瑞！11", "不知道为什么，柏瓦克的攻击力降低了！"},
      {"Make you become furry!11", "idk why but Borvak ATK down!"}},
-    {SHOP_ITEM_INDULGENTIA, 333, 600, "赎罪券", "Indulgentia",
+    {SHOP_ITEM_INDULGENTIA,
+     333,
+     600,
+     "赎罪券",
+     "Indulgentia",
      {"你感到你的罪恶从背上滑下去了...", "受到的KR伤害大大降低！"},
      {"Your sins are slipping off your back...", "your KR down!"}},
-    {SHOP_ITEM_RAGE_OF_DUST, 114, -300, "卡其脱离太", "Rage of Dust",
+    {SHOP_ITEM_RAGE_OF_DUST,
+     114,
+     -300,
+     "卡其脱离太",
+     "Rage of Dust",
      {"来自火星的神秘力量", "你在主世界可以按空格跑步！"},
      {"mysterious power from Mars", "you can press space to run in Overworld!"}},
-    {SHOP_ITEM_TAIL, 999, 0, "温德雷的尾巴", "Wendrake tail",
+    {SHOP_ITEM_TAIL,
+     999,
+     0,
+     "温德雷的尾巴",
+     "Wendrake tail",
      {"为什么我要卖这个？？", "买了之后可以与尾巴进行互动（？？）"},
-     {"why would I sell this??", "you can interact with the tail!!(?" "?)"}},
-    {SHOP_ITEM_ADRENALINE, 777, 900, "肾上腺素", "adrenaline",
+     {"why would I sell this??",
+      "you can interact with the tail!!(?"
+      "?)"}},
+    {SHOP_ITEM_ADRENALINE,
+     777,
+     900,
+     "肾上腺素",
+     "adrenaline",
      {"瞬间就可以让你燃起来！", "战斗中按Q使用可恢复所有HP(最多五次)"},
      {"make you back to life instantly", "Press Q to heal in battle(no more than 5 times)"}},
-    {SHOP_ITEM_MUSIC_SELECTOR, 100, -600, "背景音乐选择器", "Music selector",
+    {SHOP_ITEM_MUSIC_SELECTOR,
+     100,
+     -600,
+     "背景音乐选择器",
+     "Music selector",
      {"你可以选择不同的背景音乐了！", "装备后获得新的背景音乐"},
      {"You can choose a different bgm!", "new bgm when equipped"}},
 }};
@@ -116,9 +142,12 @@ std::vector<ShopLine> shopitem::shown_lines() const {
     lines.push_back({-5, text[0]});
     lines.push_back({10, text[1]});
     std::string last;
-    if (is_bought == 0) last = engine::format_number(itemvalue) + " WN";
-    else if (is_equipped == 1) last = chinese ? "已装备" : "EQUIPPED";
-    else last = chinese ? "未装备" : "UNEQUIPPED";
+    if (is_bought == 0)
+        last = engine::format_number(itemvalue) + " WN";
+    else if (is_equipped == 1)
+        last = chinese ? "已装备" : "EQUIPPED";
+    else
+        last = chinese ? "未装备" : "UNEQUIPPED";
     lines.push_back({25, last});
     return lines;
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/runtime/instance.h"
-#include "world/shop_panel.h"
 #include "engine/runtime/object_type.h"
+#include "world/shop_panel.h"
 
 inline constexpr int SHOP_ITEM_COUNT = 6;
 inline constexpr double SHOP_ITEM_DEFAULT_PRICE = 750;

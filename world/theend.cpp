@@ -16,14 +16,17 @@ namespace gfx = engine::gfx;
 
 constexpr int kGrey = 8421504;
 // Short enough to fit the screen at the credits' scale.
-constexpr const char* kCreditLines[2] = {"wyrdfold: bones, a king, a heart", "our own engine, art and sound"};
-constexpr const char* kMusicLines[2] = {"music: the king's march", "music: the king's second march"};
+constexpr const char* kCreditLines[2] = {"wyrdfold: bones, a king, a heart",
+                                         "our own engine, art and sound"};
+constexpr const char* kMusicLines[2] = {"music: the king's march",
+                                        "music: the king's second march"};
 
 void centred_text(double y, const char* text, double scale, int color, int font) {
     gfx::set_font(font);
     gfx::set_halign(gfx::HAlign::Center);
     gfx::set_valign(gfx::VAlign::Top);
-    gfx::draw_text_ext_transformed_color(320, y, text, 9, -1, scale, scale, 0, color, color, color, color, 1);
+    gfx::draw_text_ext_transformed_color(320, y, text, 9, -1, scale, scale, 0, color, color, color,
+                                         color, 1);
     gfx::set_halign(gfx::HAlign::Left);
 }
 
@@ -54,7 +57,8 @@ void theend::on_draw_gui() {
     if (_hint3 == 1) {
         centred_text(60, kCreditLines[0], 2, gfx::kWhite, Font_chinese0);
         centred_text(100, kCreditLines[1], 2, gfx::kWhite, Font_chinese0);
-        centred_text(360, kMusicLines[credit_music == MUSIC_KING_ALT ? 1 : 0], 2, gfx::kWhite, Font_chinese0);
+        centred_text(360, kMusicLines[credit_music == MUSIC_KING_ALT ? 1 : 0], 2, gfx::kWhite,
+                     Font_chinese0);
     }
 }
 

@@ -75,7 +75,8 @@ void trigger_warp::on_user(int event) {
     if (event != TRIGGER_EVENT_ENTER) return;
     double room = target_room;
     if (room != static_cast<int>(room) || !engine::rt().room_exists(static_cast<int>(room))) {
-        Console_OutputLine("Attempt to warp to non-existing room " + engine::format_number(room) + "!");
+        Console_OutputLine("Attempt to warp to non-existing room " + engine::format_number(room) +
+                           "!");
         return;
     }
     if (fader* f = the_fader()) f->color = fade_in_color;

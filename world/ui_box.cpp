@@ -65,7 +65,8 @@ void ui_box::on_create() {
 }
 
 void ui_box::on_cleanup() {
-    for (double* t : {&_inst_inventory, &_inst_box, &_inst_item_inventory, &_inst_item_box, &_inst_finish})
+    for (double* t :
+         {&_inst_inventory, &_inst_box, &_inst_item_inventory, &_inst_item_box, &_inst_finish})
         UI_DestroyText(*t);
     set_lock(1);
 }
@@ -87,10 +88,12 @@ void ui_box::build_lists() {
     UI_DestroyText(_inst_item_inventory);
     UI_DestroyText(_inst_item_box);
     const std::string prefix = UI_ScreenPrefix();
-    _inst_item_inventory = UI_Text(kColumns[UI_BOX_INVENTORY].text_x, kTextY,
-                                   prefix + name_lines(UI_BOX_INVENTORY_ROWS, [](int row) { return Item_Get(row); }));
-    _inst_item_box = UI_Text(kColumns[UI_BOX_BOX].text_x, kTextY,
-                             prefix + name_lines(UI_BOX_BOX_ROWS, [this](int row) { return box_item(row); }));
+    _inst_item_inventory =
+        UI_Text(kColumns[UI_BOX_INVENTORY].text_x, kTextY,
+                prefix + name_lines(UI_BOX_INVENTORY_ROWS, [](int row) { return Item_Get(row); }));
+    _inst_item_box =
+        UI_Text(kColumns[UI_BOX_BOX].text_x, kTextY,
+                prefix + name_lines(UI_BOX_BOX_ROWS, [this](int row) { return box_item(row); }));
 }
 
 void ui_box::on_step() {
@@ -139,7 +142,8 @@ void ui_box::move_item() {
 
 void ui_box::draw_empty_lines(int column, int rows, double (*item_at)(const ui_box&, int)) const {
     for (int row = 0; row < rows; ++row)
-        if (!Item_IsValid(item_at(*this, row))) fill(kColumns[column].line_x, kLineY + kRowGap * row, kLineW, 1);
+        if (!Item_IsValid(item_at(*this, row)))
+            fill(kColumns[column].line_x, kLineY + kRowGap * row, kLineW, 1);
 }
 
 void ui_box::on_draw_gui() {
@@ -148,8 +152,11 @@ void ui_box::on_draw_gui() {
     gfx::set_color(gfx::kWhite);
     for (double x : kRuleX) fill(x, kRuleY, 1, kRuleH);
     gfx::set_color(kRed);
-    draw_empty_lines(UI_BOX_INVENTORY, UI_BOX_INVENTORY_ROWS, [](const ui_box&, int row) { return Item_Get(row); });
-    draw_empty_lines(UI_BOX_BOX, UI_BOX_BOX_ROWS, [](const ui_box& self, int row) { return self.box_item(row); });
+    draw_empty_lines(UI_BOX_INVENTORY, UI_BOX_INVENTORY_ROWS,
+                     [](const ui_box&, int row) { return Item_Get(row); });
+    draw_empty_lines(UI_BOX_BOX, UI_BOX_BOX_ROWS,
+                     [](const ui_box& self, int row) { return self.box_item(row); });
     gfx::set_color(gfx::kWhite);
-    UI_DrawCursor(kColumns[static_cast<int>(_choice_mode)].cursor_x, kCursorY + kRowGap * _choice_item);
+    UI_DrawCursor(kColumns[static_cast<int>(_choice_mode)].cursor_x,
+                  kCursorY + kRowGap * _choice_item);
 }

@@ -7,8 +7,8 @@
 #include "core/flag.h"
 #include "core/input.h"
 #include "core/item.h"
-#include "core/list_cursor.h"
 #include "core/lang.h"
+#include "core/list_cursor.h"
 #include "core/phone.h"
 #include "core/player.h"
 #include "engine/audio/audio.h"
@@ -28,12 +28,15 @@ namespace gfx = engine::gfx;
 
 constexpr double kPlayerLowInView = 130;
 constexpr double kTopShift = 270;
-constexpr double kOperateCursorX[3] = {217, 313, 427};  // under USE, INFO and DROP, which stand unevenly
+constexpr double kOperateCursorX[3] = {217, 313,
+                                       427};  // under USE, INFO and DROP, which stand unevenly
 const ListCursor kMainCursor{.keys = ListCursor::UpDown, .x = 65, .y = 205, .row_gap = 36};
 const ListCursor kListCursor{.keys = ListCursor::UpDown, .x = 217, .y = 97, .row_gap = 32};
 const ListCursor kOperateCursor{.keys = ListCursor::LeftRight, .columns = 3};
 
-std::string stat(int slot) { return Flag_Get(FLAG_TYPE_STATIC, slot, 0).to_text(); }
+std::string stat(int slot) {
+    return Flag_Get(FLAG_TYPE_STATIC, slot, 0).to_text();
+}
 
 // Each name followed by a line break, in slot order.
 template <class Name>
@@ -53,7 +56,8 @@ void ui_menu::on_create() {
         p->set_field("_moveable_menu", 0);
     }
     std::string prefix = UI_ScreenPrefix();
-    _inst_name = UI_Text(46, _top == 1 ? 330 : 60, prefix + UI_NameText(Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, "")));
+    _inst_name = UI_Text(46, _top == 1 ? 330 : 60,
+                         prefix + UI_NameText(Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, "")));
     std::string item = Lang_GetString("ui.menu.item");
     if (Item_GetNumber() == 0) item = "{color_text `gray`}" + item + "{color_text `white`}";
     std::string commands = prefix + "{space_y 2}" + item + "&" + Lang_GetString("ui.menu.stat");
@@ -63,8 +67,8 @@ void ui_menu::on_create() {
 }
 
 void ui_menu::on_cleanup() {
-    for (double* t : {&_inst_name, &_inst_menu, &_inst_item, &_inst_item_use, &_inst_item_info, &_inst_item_drop,
-                      &_inst_stat_0, &_inst_stat_1, &_inst_phone})
+    for (double* t : {&_inst_name, &_inst_menu, &_inst_item, &_inst_item_use, &_inst_item_info,
+                      &_inst_item_drop, &_inst_stat_0, &_inst_stat_1, &_inst_phone})
         UI_DestroyText(*t);
     engine::rt().with<char_player>([](char_player& p) { p._moveable_menu = 1; });
 }
@@ -82,29 +86,40 @@ void ui_menu::build_pages() {
     bool items = _menu == UI_MENU_ITEM || _menu == UI_MENU_ITEM_OPERATE;
     std::string prefix = UI_ScreenPrefix();
     if (items && !Text_Find(_inst_item)) {
-        _inst_item = UI_Text(232, 80, prefix + name_list(Item_GetNumber(), [](int i) { return Item_GetName(Item_Get(i)); }));
+        _inst_item = UI_Text(232, 80, prefix + name_list(Item_GetNumber(), [](int i) {
+                                          return Item_GetName(Item_Get(i));
+                                      }));
         _inst_item_use = UI_Text(232, 360, prefix + Lang_GetString("ui.menu.item.use"));
         _inst_item_info = UI_Text(328, 360, prefix + Lang_GetString("ui.menu.item.info"));
         _inst_item_drop = UI_Text(442, 360, prefix + Lang_GetString("ui.menu.item.drop"));
     } else if (!items) {
-        for (double* t : {&_inst_item, &_inst_item_use, &_inst_item_info, &_inst_item_drop}) UI_DestroyText(*t);
+        for (double* t : {&_inst_item, &_inst_item_use, &_inst_item_info, &_inst_item_drop})
+            UI_DestroyText(*t);
     }
-    if (_menu == UI_MENU_STAT && !Text_Find(_inst_stat_0)) build_stats();
+    if (_menu == UI_MENU_STAT && !Text_Find(_inst_stat_0))
+        build_stats();
     else if (_menu != UI_MENU_STAT) {
         UI_DestroyText(_inst_stat_0);
         UI_DestroyText(_inst_stat_1);
     }
     if (_menu == UI_MENU_PHONE && !Text_Find(_inst_phone))
-        _inst_phone = UI_Text(232, 80, prefix + name_list(Phone_GetNumber(), [](int i) { return Phone_GetName(Phone_Get(i)); }));
+        _inst_phone = UI_Text(232, 80, prefix + name_list(Phone_GetNumber(), [](int i) {
+                                           return Phone_GetName(Phone_Get(i));
+                                       }));
     else if (_menu != UI_MENU_PHONE)
         UI_DestroyText(_inst_phone);
 }
 
 void ui_menu::build_stats() {
     std::string left = UI_ScreenPrefix() + Text_DefineText("NAME", Player_GetShownName());
-    for (auto [macro, slot] : {std::pair{"LV", FLAG_STATIC_LV}, {"HP", FLAG_STATIC_HP}, {"HP_MAX", FLAG_STATIC_HP_MAX},
-                               {"ATK", FLAG_STATIC_ATK}, {"ATK_ITEM", FLAG_STATIC_ATK_ITEM}, {"DEF", FLAG_STATIC_DEF},
-                               {"DEF_ITEM", FLAG_STATIC_DEF_ITEM}, {"GOLD", FLAG_STATIC_GOLD}})
+    for (auto [macro, slot] : {std::pair{"LV", FLAG_STATIC_LV},
+                               {"HP", FLAG_STATIC_HP},
+                               {"HP_MAX", FLAG_STATIC_HP_MAX},
+                               {"ATK", FLAG_STATIC_ATK},
+                               {"ATK_ITEM", FLAG_STATIC_ATK_ITEM},
+                               {"DEF", FLAG_STATIC_DEF},
+                               {"DEF_ITEM", FLAG_STATIC_DEF_ITEM},
+                               {"GOLD", FLAG_STATIC_GOLD}})
         left += Text_DefineNumber(macro, Flag_Get(FLAG_TYPE_STATIC, slot, 0).number());
     left += Text_DefineText("WEAPON", Item_GetName(Item_GetWeapon()));
     left += Text_DefineText("ARMOR", Item_GetName(Item_GetArmor()));
@@ -113,7 +128,8 @@ void ui_menu::build_stats() {
     double lv = Player_GetLv(), exp = Player_GetExp();
     double next = Player_GetLvExp(lv + 1);
     std::string right = UI_ScreenPrefix() + Text_DefineNumber("EXP", exp);
-    right += next >= 0 ? Text_DefineNumber("EXP_NEXT", next - exp) : Text_DefineText("EXP_NEXT", "N/A");
+    right +=
+        next >= 0 ? Text_DefineNumber("EXP_NEXT", next - exp) : Text_DefineText("EXP_NEXT", "N/A");
     right += Lang_GetString("ui.menu.stat.1");
     if (Player_GetKills() > 0)
         right += Text_DefineNumber("KILLS", Player_GetKills()) + Lang_GetString("ui.menu.stat.2");
@@ -139,8 +155,10 @@ void ui_menu::main_page() {
 
 void ui_menu::item_page() {
     if (steer(kListCursor, _choice_item, Item_GetNumber())) return;
-    if (kListCursor.confirmed()) go_to(UI_MENU_ITEM_OPERATE);
-    else if (ListCursor::cancelled()) go_to(UI_MENU_MAIN);
+    if (kListCursor.confirmed())
+        go_to(UI_MENU_ITEM_OPERATE);
+    else if (ListCursor::cancelled())
+        go_to(UI_MENU_MAIN);
 }
 
 void ui_menu::operate_page() {
@@ -191,10 +209,10 @@ void ui_menu::on_draw_gui() {
     gfx::set_halign(gfx::HAlign::Left);
     gfx::set_valign(gfx::VAlign::Top);
     gfx::set_color(gfx::kWhite);
-    std::string lines = "LV  " + stat(FLAG_STATIC_LV) + "\nHP  " + stat(FLAG_STATIC_HP) + "/" + stat(FLAG_STATIC_HP_MAX) +
-                        "\nG   " + stat(FLAG_STATIC_GOLD);
-    gfx::draw_text_ext_transformed_color(46, 100 + shift, lines, 9, -1, 2, 2, 0, gfx::kWhite, gfx::kWhite, gfx::kWhite,
-                                         gfx::kWhite, 1);
+    std::string lines = "LV  " + stat(FLAG_STATIC_LV) + "\nHP  " + stat(FLAG_STATIC_HP) + "/" +
+                        stat(FLAG_STATIC_HP_MAX) + "\nG   " + stat(FLAG_STATIC_GOLD);
+    gfx::draw_text_ext_transformed_color(46, 100 + shift, lines, 9, -1, 2, 2, 0, gfx::kWhite,
+                                         gfx::kWhite, gfx::kWhite, gfx::kWhite, 1);
     switch (static_cast<int>(_menu)) {
         case UI_MENU_MAIN: {
             ListCursor::Point p = kMainCursor.place(_choice);
@@ -204,8 +222,10 @@ void ui_menu::on_draw_gui() {
         case UI_MENU_ITEM:
         case UI_MENU_ITEM_OPERATE:
             UI_DrawPanel(188, 52, 346, 362);
-            if (_menu == UI_MENU_ITEM) UI_DrawCursor(kListCursor.place(_choice_item).x, kListCursor.place(_choice_item).y);
-            else UI_DrawCursor(kOperateCursorX[static_cast<int>(_choice_item_operate)], 377);
+            if (_menu == UI_MENU_ITEM)
+                UI_DrawCursor(kListCursor.place(_choice_item).x, kListCursor.place(_choice_item).y);
+            else
+                UI_DrawCursor(kOperateCursorX[static_cast<int>(_choice_item_operate)], 377);
             break;
         case UI_MENU_STAT: UI_DrawPanel(188, 52, 346, 418); break;
         case UI_MENU_PHONE:

@@ -25,10 +25,11 @@ public:
     WYRD_FIELD(_choice_item);
     WYRD_FIELD(_choice_item_operate);
     WYRD_FIELD(_choice_phone);
-    double _inst_name = engine::kNoInstance, _inst_menu = engine::kNoInstance, _inst_item = engine::kNoInstance,
-           _inst_item_use = engine::kNoInstance, _inst_item_info = engine::kNoInstance,
-           _inst_item_drop = engine::kNoInstance, _inst_stat_0 = engine::kNoInstance,
-           _inst_stat_1 = engine::kNoInstance, _inst_phone = engine::kNoInstance;
+    double _inst_name = engine::kNoInstance, _inst_menu = engine::kNoInstance,
+           _inst_item = engine::kNoInstance, _inst_item_use = engine::kNoInstance,
+           _inst_item_info = engine::kNoInstance, _inst_item_drop = engine::kNoInstance,
+           _inst_stat_0 = engine::kNoInstance, _inst_stat_1 = engine::kNoInstance,
+           _inst_phone = engine::kNoInstance;
     WYRD_FIELD(_inst_name);
     WYRD_FIELD(_inst_menu);
     WYRD_FIELD(_inst_item);

@@ -3,8 +3,8 @@
 #include "assets/asset_ids.h"
 #include "core/flag.h"
 #include "core/input.h"
-#include "core/list_cursor.h"
 #include "core/lang.h"
+#include "core/list_cursor.h"
 #include "core/player.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/runtime.h"
@@ -17,7 +17,8 @@ WYRD_REGISTER_OBJECT(ui_save, 1330);
 namespace {
 constexpr double kPanelX = 108, kPanelY = 118, kPanelW = 424, kPanelH = 174;
 // Save and Return, side by side; confirming makes no sound of its own (saving has one).
-const ListCursor kChoices{.keys = ListCursor::LeftRight, .columns = 2, .x = 151, .y = 255, .column_gap = 180};
+const ListCursor kChoices{
+    .keys = ListCursor::LeftRight, .columns = 2, .x = 151, .y = 255, .column_gap = 180};
 }  // namespace
 
 void ui_save::set_lock(double value) {
@@ -54,12 +55,18 @@ void ui_save::build() {
         Flag_Load(FLAG_TYPE_INFO);
     }
     std::string prefix = UI_ScreenPrefix() + (saved ? "{color `yellow`}" : "");
-    _inst_name = UI_Text(140, 140, prefix + UI_NameText(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_NAME, Value())));
-    _inst_lv = UI_Text(294, 140, prefix + "LV " + Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_LV, 0).to_text());
-    _inst_time = UI_Text(452, 140, prefix + UI_FormatTime(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_TIME, 0).number()));
-    _inst_room = UI_Text(140, 180, prefix + Player_GetRoomName(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_ROOM, -1).number()));
+    _inst_name =
+        UI_Text(140, 140, prefix + UI_NameText(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_NAME, Value())));
+    _inst_lv =
+        UI_Text(294, 140, prefix + "LV " + Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_LV, 0).to_text());
+    _inst_time = UI_Text(
+        452, 140, prefix + UI_FormatTime(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_TIME, 0).number()));
+    _inst_room =
+        UI_Text(140, 180,
+                prefix + Player_GetRoomName(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_ROOM, -1).number()));
     if (tried) {
-        _inst_save = UI_Text(170, 240, prefix + Lang_GetString(saved ? "ui.save.saved" : "ui.save.failed"));
+        _inst_save =
+            UI_Text(170, 240, prefix + Lang_GetString(saved ? "ui.save.saved" : "ui.save.failed"));
         return;
     }
     _inst_save = UI_Text(170, 240, prefix + Lang_GetString("ui.save.save"));
@@ -74,7 +81,8 @@ void ui_save::on_step() {
         return;
     }
     if (_state == 1) {
-        if (Input_IsPressed(INPUT_CONFIRM) || Input_IsPressed(INPUT_CANCEL)) engine::rt().destroy(this);
+        if (Input_IsPressed(INPUT_CONFIRM) || Input_IsPressed(INPUT_CANCEL))
+            engine::rt().destroy(this);
         return;
     }
     if (kChoices.pressed()) {

@@ -13,8 +13,9 @@ public:
     WYRD_FIELD(_state);
     double _choice = 0;  // 0 save, 1 return
     WYRD_FIELD(_choice);
-    double _inst_name = engine::kNoInstance, _inst_lv = engine::kNoInstance, _inst_time = engine::kNoInstance,
-           _inst_room = engine::kNoInstance, _inst_save = engine::kNoInstance, _inst_return = engine::kNoInstance;
+    double _inst_name = engine::kNoInstance, _inst_lv = engine::kNoInstance,
+           _inst_time = engine::kNoInstance, _inst_room = engine::kNoInstance,
+           _inst_save = engine::kNoInstance, _inst_return = engine::kNoInstance;
     WYRD_FIELD(_inst_name);
     WYRD_FIELD(_inst_lv);
     WYRD_FIELD(_inst_time);

@@ -23,10 +23,13 @@ void UI_DrawPanel(double x, double y, double w, double h) {
     gfx::set_color(gfx::kWhite);
 }
 
-void UI_DrawCursor(double x, double y) { gfx::draw_sprite(spr_battle_soul_red, 0, x, y); }
+void UI_DrawCursor(double x, double y) {
+    gfx::draw_sprite(spr_battle_soul_red, 0, x, y);
+}
 
 std::string UI_ScreenPrefix() {
-    return "{shadow false}{scale 2}{font 1}{instant true}{gui true}{depth " + std::to_string(DEPTH_UI_TEXT) + "}";
+    return "{shadow false}{scale 2}{font 1}{instant true}{gui true}{depth " +
+           std::to_string(DEPTH_UI_TEXT) + "}";
 }
 
 double UI_Text(double x, double y, const std::string& text) {
@@ -44,12 +47,15 @@ void UI_DestroyText(double& id) {
 // The play time comes from the save summary, so it may be any number at all.
 std::string UI_FormatTime(double seconds) {
     auto time = engine::whole_int(seconds, 0);
-    if (!time) Console_OutputLine("Play time " + engine::format_number(seconds) + " is no count of time; it shows as 0:00.");
+    if (!time)
+        Console_OutputLine("Play time " + engine::format_number(seconds) +
+                           " is no count of time; it shows as 0:00.");
     int t = time.value_or(0), s = t % 60;
     return std::to_string(t / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
 std::string UI_NameText(const engine::Value& name) {
-    std::string text = name.is_text() ? Player_ShortenName(name.text()) : Lang_GetString("ui.save.name.empty");
+    std::string text =
+        name.is_text() ? Player_ShortenName(name.text()) : Lang_GetString("ui.save.name.empty");
     return Text_EscapePlain(text);
 }

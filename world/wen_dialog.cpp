@@ -30,36 +30,38 @@ const std::string kCn = "{font 4}", kEn = "{font 0}";
 
 WenTopic difficulty(bool english) {
     if (english)
-        return {300, "About diffculty...",
-                ask(kEn, "* So... how hard is the game&  for you?", "Too easy", "Just right", "Too hard"),
+        return {300,
+                "About diffculty...",
+                ask(kEn, "* So... how hard is the game&  for you?", "Too easy", "Just right",
+                    "Too hard"),
                 true,
                 {kEn + "* Really? Then the king will&  try a little harder.",
                  kEn + "* Good! That's what I hoped&  for.",
                  kEn + "* Sorry... Buy something here,&  it might help."},
                 SHOP_COLOR_WHITE};
-    return {300, "关于难度...",
+    return {300,
+            "关于难度...",
             ask(kCn, "* 那个……你觉得这个游戏&  难吗？", "太简单", "刚刚好", "太难了"),
             true,
-            {kCn + "* 真的吗？那国王会再&  努力一点的。",
-             kCn + "* 太好了！我就是这么&  想的。",
+            {kCn + "* 真的吗？那国王会再&  努力一点的。", kCn + "* 太好了！我就是这么&  想的。",
              kCn + "* 对不起……在这里买点&  东西吧，也许有用。"},
             SHOP_COLOR_WHITE};
 }
 
 WenTopic about_me(bool english, double x) {
     if (english)
-        return {x, "About you...",
+        return {x,
+                "About you...",
                 ask(kEn, "* Hey... what do you think&  of me?", "Good", "So-so", "Bad"),
                 true,
-                {kEn + "* Hehe, thank you!&  You're nice too.",
-                 kEn + "* So-so... I'll take it.",
+                {kEn + "* Hehe, thank you!&  You're nice too.", kEn + "* So-so... I'll take it.",
                  kEn + "* ...oh.{sleep 30} I'll try to be&  better."},
                 SHOP_COLOR_WHITE};
-    return {x, "关于你...",
+    return {x,
+            "关于你...",
             ask(kCn, "* 嘿……你觉得我&  怎么样？", "很好", "一般", "不好"),
             true,
-            {kCn + "* 嘿嘿，谢谢！&  你也很好哦。",
-             kCn + "* 一般……也行吧。",
+            {kCn + "* 嘿嘿，谢谢！&  你也很好哦。", kCn + "* 一般……也行吧。",
              kCn + "* ……哦。{sleep 30}我会努力&  变好的。"},
             SHOP_COLOR_WHITE};
 }
@@ -67,7 +69,8 @@ WenTopic about_me(bool english, double x) {
 // Practice exists only in Chinese: in English the topic at x 0 asks about the author again.
 WenTopic practice(bool english) {
     if (english) return about_me(true, 0);
-    return {0, "练习...",
+    return {0,
+            "练习...",
             ask(kCn, "* 要来练习一下吗？&  我可以教你几种新的灵魂。", "来吧", "下次吧", "别的"),
             true,
             {kCn + "* 好！{sleep 20}准备好了哦。{pause}{script `Encounter_Start` 3}",
@@ -77,7 +80,12 @@ WenTopic practice(bool english) {
 }
 
 WenTopic greeting(int hour, bool english) {
-    return {700, english ? "greeting..." : "问候...", WenDialog_Greeting(hour, english), false, {}, SHOP_COLOR_WHITE};
+    return {700,
+            english ? "greeting..." : "问候...",
+            WenDialog_Greeting(hour, english),
+            false,
+            {},
+            SHOP_COLOR_WHITE};
 }
 
 struct GreetingLine {
@@ -118,7 +126,8 @@ std::string WenDialog_Greeting(int hour, bool english) {
 
 std::array<WenTopic, 4> WenDialog_Topics(int hour) {
     const bool english = global().language == LANGUAGE_ENGLISH;
-    return {difficulty(english), about_me(english, 500), practice(english), greeting(hour, english)};
+    return {difficulty(english), about_me(english, 500), practice(english),
+            greeting(hour, english)};
 }
 
 void wen_dialog::on_create() {

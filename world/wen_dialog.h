@@ -15,7 +15,7 @@ inline constexpr int WEN_DIALOG_CHOICES = 3;
 class wen_dialog : public engine::Instance {
     WYRD_OBJECT(wen_dialog, engine::Instance)
 public:
-    std::string title;   // shown while hovered
+    std::string title;  // shown while hovered
     WYRD_FIELD(title);
     std::string dialog;  // the text a click opens
     WYRD_FIELD(dialog);

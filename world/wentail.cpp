@@ -22,11 +22,13 @@ namespace gfx = engine::gfx;
 
 constexpr double kRoomWidth = 640, kFloorDepth = 140;
 constexpr double kLinkRadius = 1.4;
-constexpr double kLinkDensity = 6;  // heavy enough that the pull swings the tail rather than flinging it
+constexpr double kLinkDensity =
+    6;  // heavy enough that the pull swings the tail rather than flinging it
 constexpr double kLinkDamping = 0.6;
 constexpr double kBendLimit = 15;
 constexpr double kReach = 30, kPullMax = 200, kRestX = 100, kRestY = 340;
-constexpr int kFloorTop = 0x8A6A9A, kFloor = 0x2A1620;  // pale stone over dark (blue in the high byte)
+constexpr int kFloorTop = 0x8A6A9A,
+              kFloor = 0x2A1620;  // pale stone over dark (blue in the high byte)
 
 // The shop's world at 10 px a metre pulls at 400 px/s², so a tail let go drops to the floor in
 // about half a second instead of drifting down like a feather.
@@ -105,14 +107,16 @@ void obj_wentail_start::build_chain() {
     for (int i = 1; i <= static_cast<int>(all_chain); ++i) {
         const bool last = i == static_cast<int>(all_chain);
         const int object = last ? static_cast<int>(hanged_obj) : obj_wentail::type_number();
-        engine::Instance* link = engine::rt().create_at_depth(object, x + WENTAIL_LINK_GAP * i, y, depth);
+        engine::Instance* link =
+            engine::rt().create_at_depth(object, x + WENTAIL_LINK_GAP * i, y, depth);
         w->add_body(*link, link_body());
         phys::RevoluteJointDef pin;
         pin.body_a = previous->id();
         pin.body_b = link->id();
         pin.anchor_x = previous->x + WENTAIL_LINK_GAP;
         pin.anchor_y = previous->y;
-        // The first pin turns freely; the rest bend a little each, so the tail curls but never kinks.
+        // The first pin turns freely; the rest bend a little each, so the tail curls but never
+        // kinks.
         pin.limit = i > 1;
         pin.upper_angle = i > 1 ? kBendLimit : 360;
         pin.collide_connected = i > 1;
@@ -142,7 +146,8 @@ void obj_wentail_end::on_create() {
 
 void obj_wentail_end::on_step() {
     if (!tail_worn() || !engine::input::mouse_down(engine::input::kMouseLeft)) return;
-    const WentailPull pull = Wentail_Pull(x, y, engine::input::mouse_room_x(), engine::input::mouse_room_y());
+    const WentailPull pull =
+        Wentail_Pull(x, y, engine::input::mouse_room_x(), engine::input::mouse_room_y());
     if (pull.fx == 0 && pull.fy == 0) return;
     if (phys::World* w = phys::current_world()) w->apply_force(id(), x, y, pull.fx, pull.fy);
 }

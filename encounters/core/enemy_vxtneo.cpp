@@ -82,16 +82,20 @@ struct PhoneCall {
     const char* text;
 };
 const PhoneCall kPhoneCalls[] = {
-    {3, "{voice 2}HEY! WHY DIDN'T&YOU LEAVE?{pause}{clear}{voice 2}MOVE FORWARD AND&YOU CAN GO HOME."
-        "{pause}{clear}{voice 2}BUT THE CORE WON'T&LET YOU FIND IT!"},
-    {5, "{voice 2}WHAT? YOU'RE STILL&ALIVE?{pause}{clear}{voice 2}I LEFT A HOT&SURPRISE FOR YOU."
-        "{pause}{clear}{voice 2}YOU'RE HALFWAY&THERE, BY THE WAY."},
-    {11, "{voice 2}THIS IS A RECORDED&MESSAGE.{pause}{clear}{voice 2}FAREWELL, FROM THE&STAR OF THE "
-         "UNDERGROUND."},
+    {3,
+     "{voice 2}HEY! WHY DIDN'T&YOU LEAVE?{pause}{clear}{voice 2}MOVE FORWARD AND&YOU CAN GO HOME."
+     "{pause}{clear}{voice 2}BUT THE CORE WON'T&LET YOU FIND IT!"},
+    {5,
+     "{voice 2}WHAT? YOU'RE STILL&ALIVE?{pause}{clear}{voice 2}I LEFT A HOT&SURPRISE FOR YOU."
+     "{pause}{clear}{voice 2}YOU'RE HALFWAY&THERE, BY THE WAY."},
+    {11,
+     "{voice 2}THIS IS A RECORDED&MESSAGE.{pause}{clear}{voice 2}FAREWELL, FROM THE&STAR OF THE "
+     "UNDERGROUND."},
 };
 
 bool chose_act(double action) {
-    return Battle_GetMenuChoiceButton() == BATTLE_COMMAND_ACT && Battle_GetMenuChoiceAction() == action;
+    return Battle_GetMenuChoiceButton() == BATTLE_COMMAND_ACT &&
+           Battle_GetMenuChoiceAction() == action;
 }
 
 }  // namespace
@@ -105,19 +109,20 @@ void enemy_VXTNEO::on_create() {
 
 void enemy_VXTNEO::on_user(int event) {
     switch (event) {
-    case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
-    case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
-    case BATTLE_ENEMY_EVENT_DIALOG_START: phone_in(); break;
-    case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: {
-        const double n = Battle_GetTurnNumber();
-        if (n >= 0 && n <= CORE_LAST_TURN && n == std::floor(n)) {
-            const int turn = battle_util::object_named("turn_VXTNEO" + std::to_string(static_cast<int>(n)));
-            if (turn >= 0) engine::rt().create(turn, 0, 0);
+        case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
+        case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
+        case BATTLE_ENEMY_EVENT_DIALOG_START: phone_in(); break;
+        case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: {
+            const double n = Battle_GetTurnNumber();
+            if (n >= 0 && n <= CORE_LAST_TURN && n == std::floor(n)) {
+                const int turn =
+                    battle_util::object_named("turn_VXTNEO" + std::to_string(static_cast<int>(n)));
+                if (turn >= 0) engine::rt().create(turn, 0, 0);
+            }
+            break;
         }
-        break;
-    }
-    case BATTLE_ENEMY_EVENT_TURN_END: set_narration(); break;
-    default: break;
+        case BATTLE_ENEMY_EVENT_TURN_END: set_narration(); break;
+        default: break;
     }
 }
 
@@ -176,7 +181,8 @@ void enemy_VXTNEO::set_narration() {
     const double turn = Battle_GetTurnNumber();
     const char* line = nullptr;
     if (dia == 0) {
-        if (turn >= 0) line = kDistanceLines[static_cast<std::size_t>(std::min<double>(turn, CORE_LAST_TURN))];
+        if (turn >= 0)
+            line = kDistanceLines[static_cast<std::size_t>(std::min<double>(turn, CORE_LAST_TURN))];
     } else if (turn == 0) {
         if (dia < std::size(kDawdleLines)) line = kDawdleLines[static_cast<std::size_t>(dia)];
     } else {

@@ -11,7 +11,8 @@ constexpr int kFirstNumber = 2750;
 
 template <std::size_t... N>
 bool register_turns(std::index_sequence<N...>) {
-    (engine::ObjectRegistration<turn_VXTNEO<N>>(kFirstNumber + N, ("turn_VXTNEO" + std::to_string(N)).c_str()),
+    (engine::ObjectRegistration<turn_VXTNEO<N>>(kFirstNumber + N,
+                                                ("turn_VXTNEO" + std::to_string(N)).c_str()),
      ...);
     return true;
 }

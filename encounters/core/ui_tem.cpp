@@ -28,6 +28,6 @@ void ui_tem::on_draw() {
     gfx::draw_sprite_ext(spr_tem, 0, x, y, kScale, kScale, 0, gfx::kWhite, 1);
     const double h = kPxPerDegree * core->tem;
     if (h <= 0) return;
-    gfx::draw_sprite_part_ext(spr_tem, 1, kStripX, kStripFoot - h, kStripW, h, x - 6, y - kScale * h - 7, kScale,
-                              kScale, gfx::kWhite, 1);
+    gfx::draw_sprite_part_ext(spr_tem, 1, kStripX, kStripFoot - h, kStripW, h, x - 6,
+                              y - kScale * h - 7, kScale, kScale, gfx::kWhite, 1);
 }

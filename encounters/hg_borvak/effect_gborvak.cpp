@@ -73,12 +73,14 @@ bool effect_Gborvak::play_file(const std::string& path) {
     }
     const int layout = channel_layout(ogg->channels());
     if (layout < 0) {
-        engine::window::show_message("OGG with " + std::to_string(ogg->channels()) + " not supported");
+        engine::window::show_message("OGG with " + std::to_string(ogg->channels()) +
+                                     " not supported");
         engine::rt().destroy(this);
         return false;
     }
     const int ticks = static_cast<int>(ogg->sample_rate() / engine::rt().room_speed());
-    const int queue = ticks > 0 ? sound::create_play_queue(ogg->sample_rate(), ogg->channels()) : -1;
+    const int queue =
+        ticks > 0 ? sound::create_play_queue(ogg->sample_rate(), ogg->channels()) : -1;
     if (queue < 0) {
         Console_OutputLine("The hard king's music cannot be played: " + path);
         return false;
@@ -95,8 +97,8 @@ bool effect_Gborvak::play_file(const std::string& path) {
     // notes, where the music lives, spread over more bars.
     bar_of_bucket_.resize(static_cast<std::size_t>(fft_buckets));
     for (std::size_t i = 0; i < bar_of_bucket_.size(); ++i)
-        bar_of_bucket_[i] = static_cast<int>(
-            std::clamp(std::floor(GBORVAK_BARS * std::sqrt(i / fft_buckets)), 0.0, GBORVAK_BARS - 1.0));
+        bar_of_bucket_[i] = static_cast<int>(std::clamp(
+            std::floor(GBORVAK_BARS * std::sqrt(i / fft_buckets)), 0.0, GBORVAK_BARS - 1.0));
     bargraph.fill(0);
     for (int i = 0; i < kTicksAhead; ++i) on_user(0);
     sound::set_queue_gain(queue, 1);
@@ -135,7 +137,8 @@ void effect_Gborvak::on_step() {
         return;
     }
     render_tick();
-    if (!sound::is_queue_playing(static_cast<int>(audio))) sound::play_queue(static_cast<int>(audio));
+    if (!sound::is_queue_playing(static_cast<int>(audio)))
+        sound::play_queue(static_cast<int>(audio));
 }
 
 void effect_Gborvak::on_audio_async(const engine::AudioAsyncEvent& e) {
@@ -182,8 +185,8 @@ void effect_Gborvak::on_draw() {
     tl1 += 1;
     const double t = tl1;
     auto shade = [this](double value) { return gfx::make_color_hsv(sar, 255, value); };
-    gfx::draw_circle_color(kCentreX, kCentreY, glow, shade(210 + 10 * dsin(2 * t)), shade(100 + 10 * dsin(2 * t)),
-                           false);
+    gfx::draw_circle_color(kCentreX, kCentreY, glow, shade(210 + 10 * dsin(2 * t)),
+                           shade(100 + 10 * dsin(2 * t)), false);
     draw_circles(t);
     const int dark = shade(40 + 40 * dsin(2 * t));
     draw_bars(dark);
@@ -198,8 +201,10 @@ void effect_Gborvak::on_draw() {
 void effect_Gborvak::draw_circles(double t) const {
     auto shade = [this](double value) { return gfx::make_color_hsv(sar, 255, value); };
     const double s = dsin(2 * t);
-    gfx::draw_circle_color(kCentreX, kCentreY, 300 + 20 * s, shade(200 + 10 * s), shade(170 + 10 * s), false);
-    gfx::draw_circle_color(kCentreX, kCentreY, 100 + 10 * s, shade(240 + 10 * s), shade(210 + 10 * s), false);
+    gfx::draw_circle_color(kCentreX, kCentreY, 300 + 20 * s, shade(200 + 10 * s),
+                           shade(170 + 10 * s), false);
+    gfx::draw_circle_color(kCentreX, kCentreY, 100 + 10 * s, shade(240 + 10 * s),
+                           shade(210 + 10 * s), false);
 }
 
 // A bar shows only past a threshold that falls from 0.8 for bar 0 to 0.04 for bar 19: the high
@@ -208,8 +213,8 @@ void effect_Gborvak::draw_bars(int color) const {
     for (int i = 0; i < GBORVAK_BARS; ++i) {
         const int units = static_cast<int>((bargraph[i] * 300 - 230 + 12 * i) / 10);
         if (units <= 0) continue;
-        gfx::draw_sprite_ext(spr_firebullet_wave, 0, kBarSpacing * (i + 0.5), kBarUnitPx * units + kBarTop, 1,
-                             units, 0, color, 1);
+        gfx::draw_sprite_ext(spr_firebullet_wave, 0, kBarSpacing * (i + 0.5),
+                             kBarUnitPx * units + kBarTop, 1, units, 0, color, 1);
     }
 }
 

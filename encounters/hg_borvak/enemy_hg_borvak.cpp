@@ -86,14 +86,16 @@ void drop_wall(const WallSlab& slab) {
     wall->image_yscale = slab.yscale;
     wall->set_direction(slab.direction);
     Anim_Tween(*wall, "speed", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.speed, 3, slab.delay);
-    Anim_Tween(*wall, "image_angle", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.rotation, 90, slab.delay);
+    Anim_Tween(*wall, "image_angle", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, slab.rotation, 90,
+               slab.delay);
     Anim_Tween(*wall, "gravity", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 0.1, 1, slab.delay);
 }
 
 // "This space is too small for war", typed large across the empty screen; it ends itself.
 const char* declaration() {
-    return english() ? "{scale 2 2}{font 4}{voice 5}{speed 4}This space is&too small for war.{sleep 120}{end}"
-                     : "{scale 2 2}{font 4}{voice 5}{speed 4}这点地方，&容不下战争。{sleep 120}{end}";
+    return english()
+               ? "{scale 2 2}{font 4}{voice 5}{speed 4}This space is&too small for war.{sleep 120}{end}"
+               : "{scale 2 2}{font 4}{voice 5}{speed 4}这点地方，&容不下战争。{sleep 120}{end}";
 }
 
 using Moment = TurnRow<enemy_HG_Borvak>;
@@ -109,9 +111,10 @@ const Moment kIntro[] = {
     Moment::at(354, [](enemy_HG_Borvak& k) { k.fakeanim = -1; }),
     Moment::at(357, [](enemy_HG_Borvak&) { battle_util::play_sound("snd_waa"); }),
     Moment::at(362, [](enemy_HG_Borvak& k) { k.brandish(); }),
-    Moment::at(365, [](enemy_HG_Borvak&) {
-        if (fader* f = the_fader()) f->alpha = 0;
-    }),
+    Moment::at(365,
+               [](enemy_HG_Borvak&) {
+                   if (fader* f = the_fader()) f->alpha = 0;
+               }),
     Moment::at(367, [](enemy_HG_Borvak& k) { k.shadow_index += 1; }),
     Moment::every(5, 367, 392, [](enemy_HG_Borvak& k) { k.pindex += 1; }),
     Moment::at(372, [](enemy_HG_Borvak& k) { k.shadow_index = -2; }),
@@ -164,11 +167,11 @@ void enemy_HG_Borvak::on_create() {
 
 void enemy_HG_Borvak::on_user(int event) {
     switch (event) {
-    case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
-    case BATTLE_ENEMY_EVENT_BATTLE_START: Battle_SetState(BATTLE_STATE_TURN_PREPARATION); break;
-    case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
-    case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: create_turn(); break;
-    default: break;
+        case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
+        case BATTLE_ENEMY_EVENT_BATTLE_START: Battle_SetState(BATTLE_STATE_TURN_PREPARATION); break;
+        case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
+        case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: create_turn(); break;
+        default: break;
     }
 }
 
@@ -185,12 +188,15 @@ void enemy_HG_Borvak::init_in_slot() {
 void enemy_HG_Borvak::answer_command() {
     const double command = Battle_GetMenuChoiceButton();
     fight = command == BATTLE_COMMAND_FIGHT ? 1 : 0;
-    if (command != BATTLE_COMMAND_ACT || Battle_GetMenuChoiceEnemy() != 0 || Battle_GetMenuChoiceAction() != 0)
+    if (command != BATTLE_COMMAND_ACT || Battle_GetMenuChoiceEnemy() != 0 ||
+        Battle_GetMenuChoiceAction() != 0)
         return;
-    Dialog_Add(english() ? "{font 0}* Borvak Helvick - &  ATK INF DEF INF.{pause}{clear}* {effect 0}The True "
-                           "Monster&  with no weakness."
-                         : "{font 4}* 柏瓦克·赫维 - &  攻击力 无限大 防御力 无限大&{sleep 60}{effect 0}  "
-                           "没有弱点的真正怪物。");
+    Dialog_Add(
+        english()
+            ? "{font 0}* Borvak Helvick - &  ATK INF DEF INF.{pause}{clear}* {effect 0}The True "
+              "Monster&  with no weakness."
+            : "{font 4}* 柏瓦克·赫维 - &  攻击力 无限大 防御力 无限大&{sleep 60}{effect 0}  "
+              "没有弱点的真正怪物。");
 }
 
 // Whatever the command, the next turn: the intro's holding turn first, then the demo turn. The
@@ -235,7 +241,8 @@ void enemy_HG_Borvak::finish_growth() {
 void enemy_HG_Borvak::declare() {
     state = HGB_POSE_CLOAKED;
     eyeindex = -1;
-    auto* typer = engine::rt().create_at_depth<text_typer>(english() ? 150 : 200, kDeclarationY, -201);
+    auto* typer =
+        engine::rt().create_at_depth<text_typer>(english() ? 150 : 200, kDeclarationY, -201);
     typer->text = declaration();
     for (const WallSlab& slab : kWalls) drop_wall(slab);
 }
@@ -313,7 +320,8 @@ void enemy_HG_Borvak::end_intro() {
         ui.x += kIntroShift;
     });
     Battle_EndTurn();
-    if (battle_board* board = Battle_GetBoard()) board->alpha = board->alpha_bg = board->alpha_frame = 1;
+    if (battle_board* board = Battle_GetBoard())
+        board->alpha = board->alpha_bg = board->alpha_frame = 1;
     std::size_t i = 0;
     each<battle_button>([&](battle_button& b) {
         b.x += kIntroShift;
@@ -355,20 +363,23 @@ void enemy_HG_Borvak::on_draw() {
 }
 
 void enemy_HG_Borvak::draw_part(int part, double frame, double lift, double alpha) const {
-    gfx::draw_sprite_ext(static_cast<int>(group_spr[part]), frame, xs + group_x[part], ys + group_y[part] - lift,
-                         group_scale_x[part], group_scale_y[part], 0, gfx::kWhite, alpha < 0 ? image_alpha : alpha);
+    gfx::draw_sprite_ext(static_cast<int>(group_spr[part]), frame, xs + group_x[part],
+                         ys + group_y[part] - lift, group_scale_x[part], group_scale_y[part], 0,
+                         gfx::kWhite, alpha < 0 ? image_alpha : alpha);
 }
 
 void enemy_HG_Borvak::draw_fire(double lift) const {
     if (fakeanim < 0 || fakeanim >= static_cast<double>(fireoffset.size())) return;
     const double y = ys + group_y[kCape] + fireoffset[static_cast<std::size_t>(fakeanim)] - lift;
-    gfx::draw_sprite_ext(spr_trou_fire, fakeanim, xs, y, kScale, kScale, 0, gfx::kWhite, image_alpha);
+    gfx::draw_sprite_ext(spr_trou_fire, fakeanim, xs, y, kScale, kScale, 0, gfx::kWhite,
+                         image_alpha);
 }
 
 void enemy_HG_Borvak::draw_cloaked() const {
     gfx::draw_sprite_ext(spr_HGB_pre, 0, xs, ys, kScale, kScale, 0, gfx::kWhite, image_alpha);
     if (eyeindex >= 0)
-        gfx::draw_sprite_ext(spr_HGB_flasheyes, eyeindex, xs, ys - 90, kScale, kScale, 0, gfx::kWhite, image_alpha);
+        gfx::draw_sprite_ext(spr_HGB_flasheyes, eyeindex, xs, ys - 90, kScale, kScale, 0,
+                             gfx::kWhite, image_alpha);
     draw_fire(25);
 }
 
@@ -381,10 +392,11 @@ void enemy_HG_Borvak::draw_brandish() const {
     draw_part(kHead, kface);
     gfx::draw_sprite_ext(spr_HGB_half, 0, xs, ys + 74, kScale, kScale, 0, gfx::kWhite, 1);
     if (shadow_index >= 0)
-        gfx::draw_sprite_ext(spr_HGB_trident_shadow, shadow_index, xs + 260, ys - 110, kScale, kScale, 0,
-                             gfx::kWhite, image_alpha);
+        gfx::draw_sprite_ext(spr_HGB_trident_shadow, shadow_index, xs + 260, ys - 110, kScale,
+                             kScale, 0, gfx::kWhite, image_alpha);
     if (shadow_index == -2)
-        gfx::draw_sprite_ext(spr_HGB_trident, 0, xs + 300, ys + 20, kScale, kScale, 0, gfx::kWhite, image_alpha);
+        gfx::draw_sprite_ext(spr_HGB_trident, 0, xs + 300, ys + 20, kScale, kScale, 0, gfx::kWhite,
+                             image_alpha);
 }
 
 // Standing with the trident upright in his right hand, breathing: the head, torso and arms bob
@@ -393,8 +405,8 @@ void enemy_HG_Borvak::draw_standing() {
     draw_fire(0);
     for (int part = kCape; part >= kTorso; --part) draw_part(part, 0);
     draw_part(kHead, kface);
-    gfx::draw_sprite_ext(spr_HGB_trident, 0, xs + 127, ys + trident_y, kScale, kScale, 90, gfx::kWhite,
-                         image_alpha);
+    gfx::draw_sprite_ext(spr_HGB_trident, 0, xs + 127, ys + trident_y, kScale, kScale, 90,
+                         gfx::kWhite, image_alpha);
     draw_part(kRightArm, 1);
     const double s = dsin(3 * siner);
     group_y[kHead] = -75 + 5 * s;

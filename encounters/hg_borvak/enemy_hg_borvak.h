@@ -23,7 +23,8 @@ inline constexpr double HGB_SECOND_CLOCK = 322;  // tl1 counts from this frame
 inline constexpr int HGB_PARTS = 6;
 
 // Poses (`state`).
-inline constexpr double HGB_POSE_NONE = -3, HGB_POSE_CLOAKED = -2, HGB_POSE_BRANDISH = -1, HGB_POSE_STAND = 0;
+inline constexpr double HGB_POSE_NONE = -3, HGB_POSE_CLOAKED = -2, HGB_POSE_BRANDISH = -1,
+                        HGB_POSE_STAND = 0;
 
 class enemy_HG_Borvak : public battle_enemy {
     WYRD_OBJECT(enemy_HG_Borvak, battle_enemy)
@@ -37,7 +38,8 @@ public:
     double xs = 320, ys = 210;
     WYRD_FIELD(xs);
     WYRD_FIELD(ys);
-    std::array<double, HGB_PARTS> group_spr{}, group_x{}, group_y{}, group_scale_x{}, group_scale_y{};
+    std::array<double, HGB_PARTS> group_spr{}, group_x{}, group_y{}, group_scale_x{},
+        group_scale_y{};
     WYRD_FIELD(group_spr);
     WYRD_FIELD(group_x);
     WYRD_FIELD(group_y);
@@ -47,7 +49,8 @@ public:
     WYRD_FIELD(kface);
     double trident_y = -40;
     WYRD_FIELD(trident_y);
-    std::array<double, 6> fireoffset{-50, -60, -78, -102, -108, -108};  // the fire's lift by its frame
+    std::array<double, 6> fireoffset{-50,  -60,  -78,
+                                     -102, -108, -108};  // the fire's lift by its frame
     WYRD_FIELD(fireoffset);
     double fakeanim = -1;  // fire frame; none below 0
     WYRD_FIELD(fakeanim);

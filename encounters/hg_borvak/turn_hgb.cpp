@@ -52,25 +52,35 @@ constexpr double kBulletDepth = -1000;
 constexpr double kMercyHealBelow = 50, kMercyHeal = 40, kMercyUntil = 1800;
 constexpr double kDemoHp = 92;
 
-// Colours of the soul modes as the typer's four corners take them (blue in the high byte). Each word
-// is ringed in black, or the yellow, green and aqua ones are lost on the white bubble; the commas
-// between them are in the bubble's own black.
-#define HGB_WORD(colour, word) \
-    "{color_text " #colour " " #colour " " #colour " " #colour "}{outline 1}{color_outline 0 0 0 0}" word \
-    "{outline 0}{color_text 0 0 0 0}"
-const TurnSpeaker kHardKing{520, 200, BUBBLE_TEMPLATE_RIGHT, TYPER_VOICE_GROUP_KING_HARD, 6, 2, 4, 4};
-const TurnLine kColours[] = {{kHardKing,
-                              {"{effect 0}灵魂有七种颜色：&" HGB_WORD(255, "红") "、" HGB_WORD(33023, "橙") "、"
-                               HGB_WORD(65535, "黄") "、" HGB_WORD(65280, "绿") "、&" HGB_WORD(16776960, "青") "、"
-                               HGB_WORD(16711680, "蓝") "、" HGB_WORD(8388736, "紫") "。",
-                               "{effect 0}A soul comes in&seven colours: " HGB_WORD(255, "red") ",&"
-                               HGB_WORD(33023, "orange") ", " HGB_WORD(65535, "yellow") ",&"
-                               HGB_WORD(65280, "green") ", " HGB_WORD(16776960, "aqua") ", "
-                               HGB_WORD(16711680, "blue") ",&" HGB_WORD(8388736, "purple") "."}}};
+// Colours of the soul modes as the typer's four corners take them (blue in the high byte). Each
+// word is ringed in black, or the yellow, green and aqua ones are lost on the white bubble; the
+// commas between them are in the bubble's own black.
+#define HGB_WORD(colour, word)                                 \
+    "{color_text " #colour " " #colour " " #colour " " #colour \
+    "}{outline 1}{color_outline 0 0 0 0}" word "{outline 0}{color_text 0 0 0 0}"
+const TurnSpeaker kHardKing{520, 200, BUBBLE_TEMPLATE_RIGHT, TYPER_VOICE_GROUP_KING_HARD, 6, 2,
+                            4,   4};
+const TurnLine kColours[] = {
+    {kHardKing,
+     {"{effect 0}灵魂有七种颜色：&" HGB_WORD(255, "红") "、" HGB_WORD(33023, "橙") "、" HGB_WORD(
+          65535,
+          "黄") "、" HGB_WORD(65280,
+                              "绿") "、&" HGB_WORD(16776960,
+                                                   "青") "、" HGB_WORD(16711680,
+                                                                       "蓝") "、" HGB_WORD(8388736,
+                                                                                           "紫") "。",
+      "{effect 0}A soul comes in&seven colours: " HGB_WORD(255, "red") ",&" HGB_WORD(33023, "orange") ", " HGB_WORD(
+          65535,
+          "yellow") ",&" HGB_WORD(65280,
+                                  "green") ", " HGB_WORD(16776960,
+                                                         "aqua") ", " HGB_WORD(16711680,
+                                                                               "blue") ",&" HGB_WORD(8388736,
+                                                                                                     "purple") "."}}};
 #undef HGB_WORD
-const TurnLine kDemoOver[] = {{kHardKing,
-                               {"{voice 5}{font 6}{speed 4}演示结束了，{sleep 30}&感谢观看。",
-                                "{voice 5}{font 2}{speed 4}DEMO is over,{sleep 30}&thanks for watching."}}};
+const TurnLine kDemoOver[] = {
+    {kHardKing,
+     {"{voice 5}{font 6}{speed 4}演示结束了，{sleep 30}&感谢观看。",
+      "{voice 5}{font 2}{speed 4}DEMO is over,{sleep 30}&thanks for watching."}}};
 
 // His bubbles stand behind the box and the command buttons, at the enemies' depth.
 void say(const TurnLine& line) {

@@ -78,7 +78,8 @@ void borvakspear::on_draw() {
         arm(left_shoulder, left, 0.35);
         arm(right_shoulder, right, 0.6);
     });
-    gfx::draw_sprite_ext(spr_spearhandr, 0, right.x, right.y, kScale, kScale, angle, gfx::kWhite, 1);
+    gfx::draw_sprite_ext(spr_spearhandr, 0, right.x, right.y, kScale, kScale, angle, gfx::kWhite,
+                         1);
     gfx::draw_sprite_ext(spr_spearhandl, 0, left.x, left.y, kScale, kScale, angle, gfx::kWhite, 1);
 }
 
@@ -93,9 +94,7 @@ void borvakspear::leave_after_images() {
     trace->outx2 = x + out2.x;
     trace->outy2 = y + out2.y;
     trace->color = image_blend;
-    const struct {
-        double turn, fade;
-    } copies[] = {{-4, 0.017}, {-10, 0.034}, {8, 0.034}};
+    const struct { double turn, fade; } copies[] = {{-4, 0.017}, {-10, 0.034}, {8, 0.034}};
     for (const auto& c : copies) {
         auto* copy = engine::rt().create<spearafter1>(x, y);
         copy->angle = angle + c.turn;

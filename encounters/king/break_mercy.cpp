@@ -25,15 +25,16 @@ constexpr double kGravity = 0.25, kSpeed = 9, kTurnFrames = 60;
 
 void break_mercy::shatter(const engine::Instance& button) {
     for (size_t half = 0; half < kHalves.size(); ++half) {
-        auto* piece = static_cast<break_mercy*>(engine::rt().create_at_depth(
-            type_number(), button.x, button.y, DEPTH_BATTLE_UI));
+        auto* piece = static_cast<break_mercy*>(
+            engine::rt().create_at_depth(type_number(), button.x, button.y, DEPTH_BATTLE_UI));
         piece->button_sprite = button.sprite_index;
         piece->image_index = static_cast<double>(half);
         piece->gravity = kGravity;
         piece->gravity_direction = kHalves[half].gravity_toward;
         piece->set_speed(kSpeed);
         piece->set_direction(kHalves[half].direction);
-        Anim_Create(*piece, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kHalves[half].turn, kTurnFrames);
+        Anim_Create(*piece, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kHalves[half].turn,
+                    kTurnFrames);
     }
 }
 
@@ -47,13 +48,16 @@ void break_mercy::on_draw() {
     auto corner = [&](double px, double py, float u, float v) {
         const double dx = px - s->origin_x, dy = py - s->origin_y;
         return gfx::Vertex{static_cast<float>(x + dx * c - dy * sn),
-                           static_cast<float>(y + dx * sn + dy * c), u, v, gfx::kWhite, 1};
+                           static_cast<float>(y + dx * sn + dy * c),
+                           u,
+                           v,
+                           gfx::kWhite,
+                           1};
     };
     const float u0 = right ? 0.5f : 0.0f, u1 = right ? 1.0f : 0.5f;
-    const std::array<gfx::Vertex, 4> quad{corner(left_edge, 0, u0, 0),
-                                          corner(left_edge + width, 0, u1, 0),
-                                          corner(left_edge, s->height, u0, 1),
-                                          corner(left_edge + width, s->height, u1, 1)};
+    const std::array<gfx::Vertex, 4> quad{
+        corner(left_edge, 0, u0, 0), corner(left_edge + width, 0, u1, 0),
+        corner(left_edge, s->height, u0, 1), corner(left_edge + width, s->height, u1, 1)};
     gfx::draw_primitive_sprite(gfx::Primitive::TriangleStrip, quad, static_cast<int>(button_sprite),
                                0);
 }

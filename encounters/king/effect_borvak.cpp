@@ -38,8 +38,10 @@ void band_stack(double anchor, const double (&far_edge)[kBands], const int (&col
     double covered_from = anchor, covered_to = anchor;
     for (int k = kBands - 1; k >= 0; --k) {
         const double from = std::min(anchor, far_edge[k]), to = std::max(anchor, far_edge[k]);
-        if (from < covered_from) band(from, covered_from, color[k]);
-        else if (to > covered_to) band(covered_to, to, color[k]);
+        if (from < covered_from)
+            band(from, covered_from, color[k]);
+        else if (to > covered_to)
+            band(covered_to, to, color[k]);
         covered_from = std::min(covered_from, from);
         covered_to = std::max(covered_to, to);
     }

@@ -71,8 +71,8 @@ constexpr double kBrandishFrameTime = 5;
 constexpr int kKeyQ = 'Q';
 
 const std::array<double, enemy_Borvak::kParts> kPartSprites{
-    spr_borvak_part_cape, spr_borvak_part_legs,      spr_borvak_part_belt,
-    spr_borvak_part_robe, spr_borvak_part_shoulder_r, spr_borvak_part_shoulder_l,
+    spr_borvak_part_cape,   spr_borvak_part_legs,       spr_borvak_part_belt,
+    spr_borvak_part_robe,   spr_borvak_part_shoulder_r, spr_borvak_part_shoulder_l,
     spr_borvak_part_mantle, spr_borvak_bface_0};
 
 using attack_math::Point;
@@ -99,9 +99,10 @@ double below_screen(const engine::Instance& spear) {
 }
 
 const char* check_text() {
-    return KingFight_IsEnglish() ? "{font 0}* Borvak Helvick - &  ATK 255 DEF 180{pause}{clear}* Determined to "
-                       "bring&  the world hope."
-                     : "{font 4}* 柏瓦克·赫维 - &  攻击力 255 防御力 180&  决心于带给世界希望。";
+    return KingFight_IsEnglish()
+               ? "{font 0}* Borvak Helvick - &  ATK 255 DEF 180{pause}{clear}* Determined to "
+                 "bring&  the world hope."
+               : "{font 4}* 柏瓦克·赫维 - &  攻击力 255 防御力 180&  决心于带给世界希望。";
 }
 
 const char* mercy_break_line() {
@@ -134,21 +135,23 @@ void enemy_Borvak::on_create() {
 
 void enemy_Borvak::on_user(int event) {
     switch (event) {
-    case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
-    case BATTLE_ENEMY_EVENT_BATTLE_START: Battle_SetState(BATTLE_STATE_TURN_PREPARATION); break;
-    case BATTLE_ENEMY_EVENT_MENU_CHANGE: answer_fight_display(); break;
-    case BATTLE_ENEMY_EVENT_MENU_CHOICE_CHANGE: skip_broken_mercy(); break;
-    case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
-    case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: create_turn(); break;
-    default: break;
+        case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
+        case BATTLE_ENEMY_EVENT_BATTLE_START: Battle_SetState(BATTLE_STATE_TURN_PREPARATION); break;
+        case BATTLE_ENEMY_EVENT_MENU_CHANGE: answer_fight_display(); break;
+        case BATTLE_ENEMY_EVENT_MENU_CHOICE_CHANGE: skip_broken_mercy(); break;
+        case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
+        case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: create_turn(); break;
+        default: break;
     }
 }
 
 void enemy_Borvak::init_in_slot() {
-    Battle_SetEnemyName(_enemy_slot, KingFight_IsEnglish() ? "{font 0}Borvak Helvick" : "{font 4}柏瓦克·赫维");
+    Battle_SetEnemyName(_enemy_slot,
+                        KingFight_IsEnglish() ? "{font 0}Borvak Helvick" : "{font 4}柏瓦克·赫维");
     Battle_SetFleeable(false);
     Battle_SetEnemyActionNumber(_enemy_slot, 1);
-    Battle_SetEnemyActionName(_enemy_slot, 0, KingFight_IsEnglish() ? "{font 0}Check" : "{font 4}检查");
+    Battle_SetEnemyActionName(_enemy_slot, 0,
+                              KingFight_IsEnglish() ? "{font 0}Check" : "{font 4}检查");
     Player_SetHpMax(kFightHp);
     Player_SetHp(kFightHp);
     Player_SetLv(kFightLv);
@@ -157,7 +160,8 @@ void enemy_Borvak::init_in_slot() {
 // Every confirmed FIGHT on the king is dodged and read out as a MISS; an aim that ran out is
 // not even dodged.
 void enemy_Borvak::answer_fight_display() {
-    if (Battle_GetMenuFightDamage() == BATTLE_DAMAGE_MISS || !KingFight_IsChosen(_enemy_slot)) return;
+    if (Battle_GetMenuFightDamage() == BATTLE_DAMAGE_MISS || !KingFight_IsChosen(_enemy_slot))
+        return;
     if (Battle_GetMenu() == BATTLE_MENU_FIGHT_ANIM) {
         engine::rt().create_at_depth(borvak_dodgen::type_number(), 0, 0, 0);
         dodge = 1;
@@ -201,7 +205,7 @@ void enemy_Borvak::create_turn() {
             if (effect_borvak* backdrop = first<effect_borvak>()) {
                 backdrop->rtx = BACKDROP_MODE_UPPER;
                 Anim_Tween(*backdrop, "effecty", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT,
-                      backdrop->effecty, backdrop->effecty - kMercyBreakSlide, 30);
+                           backdrop->effecty, backdrop->effecty - kMercyBreakSlide, 30);
             }
         }
         engine::rt().create_at_depth(turn, 0, 0, 0);
@@ -215,13 +219,13 @@ void enemy_Borvak::create_turn() {
 
 void enemy_Borvak::on_alarm(int n) {
     switch (n) {
-    case kBrandishAlarm: state += 1; break;
-    case kDrainAlarm: drain_karma(); break;
-    case kReturnAlarm: brandish(); break;
-    case kThrowAlarm: throw_spear(); break;
-    case kBreakAlarm: break_mercy_button(); break;
-    case kComeBackAlarm: come_back(); break;
-    default: break;
+        case kBrandishAlarm: state += 1; break;
+        case kDrainAlarm: drain_karma(); break;
+        case kReturnAlarm: brandish(); break;
+        case kThrowAlarm: throw_spear(); break;
+        case kBreakAlarm: break_mercy_button(); break;
+        case kComeBackAlarm: come_back(); break;
+        default: break;
     }
 }
 
@@ -280,7 +284,8 @@ void enemy_Borvak::on_draw() {
         _shdtime += 1;
         gfx::shader_set(shd_scanline_jitter);
         const float time = static_cast<float>(_shdtime);
-        gfx::shader_set_uniform_f(gfx::shader_get_uniform(shd_scanline_jitter, "time"), std::span<const float>(&time, 1));
+        gfx::shader_set_uniform_f(gfx::shader_get_uniform(shd_scanline_jitter, "time"),
+                                  std::span<const float>(&time, 1));
     }
     draw_pose(xs, alpha1, false);
     if (miryes == 1 && state != KING_POSE_THROW) draw_pose(xsm, alpha2, true);
@@ -361,7 +366,8 @@ void enemy_Borvak::drift() {
 void enemy_Borvak::draw_spear_in_arms(double anchor, double spear_angle, double alpha) const {
     const Point spear{anchor + party[4] - 50, ys + party[4] - 150};
     const Point back = polar(140, spear_angle), front = polar(50, spear_angle);
-    const Point left{spear.x - back.x, spear.y - back.y}, right{spear.x + front.x, spear.y + front.y};
+    const Point left{spear.x - back.x, spear.y - back.y},
+        right{spear.x + front.x, spear.y + front.y};
     gfx::draw_sprite_pos(spr_borvak_arm, 0, anchor - 150 + partx[5], ys - 160 + party[5],
                          anchor - 110 + partx[5], ys - 150 + party[5], left.x + 20, left.y,
                          left.x - 20, left.y, alpha);
@@ -383,8 +389,8 @@ void enemy_Borvak::on_draw_gui() {
     gfx::set_valign(gfx::VAlign::Middle);
     auto label = [&](int font, const char* text, double scale) {
         gfx::set_font(font);
-        gfx::draw_text_ext_transformed_color(500, 40, text, -1, -1, scale, scale, angle, gfx::kWhite,
-                                             gfx::kWhite, gfx::kWhite, gfx::kWhite, 1);
+        gfx::draw_text_ext_transformed_color(500, 40, text, -1, -1, scale, scale, angle,
+                                             gfx::kWhite, gfx::kWhite, gfx::kWhite, gfx::kWhite, 1);
     };
     if (KingFight_IsEnglish()) {
         label(font_mars_needs_cunnilingus, "Easy mode", 1);
@@ -435,7 +441,8 @@ void enemy_Borvak::throw_spear() {
     spear->_type = 3;  // harmless: it only flies
     Anim_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, x1, x1 + 380, 50);
     Anim_Tween(*spear, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, ys - 80, ys - 200, 60, 40);
-    Anim_Tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys - 200, below_screen(*spear), 20, 100);
+    Anim_Tween(*spear, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, ys - 200, below_screen(*spear), 20,
+               100);
     Anim_Tween(*spear, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, -90, 50);
     alarm[kBreakAlarm] = 106;
 }

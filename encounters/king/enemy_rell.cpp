@@ -74,7 +74,8 @@ void enemy_Rell::answer_fight_display() {
         return;
     if (Battle_GetMenu() == BATTLE_MENU_FIGHT_ANIM) {
         const double x0 = xss;
-        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, kSidestep, kSidestepFrames);
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0, kSidestep,
+                    kSidestepFrames);
         Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, x0 + kSidestep, -kSidestep,
                     kSidestepFrames, kSidestepBackAfter);
         dodges = 1;

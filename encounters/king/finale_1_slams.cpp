@@ -33,8 +33,10 @@ void bone_triangle(turn_24& turn) {
     for (int side = 0; side < turn.edge; ++side) {
         const double a = start + turn.inAngle * side;
         BoneWall wall;
-        wall.x = turn.centerx + along_x(turn.length, a - 90) + along_x(75, a - 30) + along_x(150, a - 120);
-        wall.y = turn.centery + along_y(turn.length, a - 90) + along_y(75, a - 30) + along_y(150, a - 120);
+        wall.x = turn.centerx + along_x(turn.length, a - 90) + along_x(75, a - 30) +
+                 along_x(150, a - 120);
+        wall.y = turn.centery + along_y(turn.length, a - 90) + along_y(75, a - 30) +
+                 along_y(150, a - 120);
         wall.count = turn.boneNum;
         wall.length = turn.height;
         wall.warn = 8;
@@ -55,8 +57,8 @@ void box_rises(turn_24&) {
 void fire_spiral(turn_24& turn) {
     turn._angle += 50;
     for (int i = 0; i < 9; ++i) {
-        auto* fire = attack::spawn<bullet_fire_circle>(320 + along_x(500, turn._angle),
-                                                       240 + along_y(500, turn._angle), finale::kOverScreen);
+        auto* fire = attack::spawn<bullet_fire_circle>(
+            320 + along_x(500, turn._angle), 240 + along_y(500, turn._angle), finale::kOverScreen);
         fire->xs = 320, fire->ys = 240;
         fire->len = 500;
         fire->dir = turn._angle;
@@ -87,12 +89,9 @@ void bone_star(turn_24& turn) {
 
 // From turn_24::kSlams.
 const FinaleRow kRows[] = {
-    FinaleRow::every(25, 0, 325, slam),
-    FinaleRow::every(5, 0, 345, toggle_heads),
-    FinaleRow::every(25, 0, 325, bone_triangle),
-    FinaleRow::at(350, box_rises),
-    FinaleRow::every(50, 50, 450, fire_spiral),
-    FinaleRow::at(380, red_again),
+    FinaleRow::every(25, 0, 325, slam),          FinaleRow::every(5, 0, 345, toggle_heads),
+    FinaleRow::every(25, 0, 325, bone_triangle), FinaleRow::at(350, box_rises),
+    FinaleRow::every(50, 50, 450, fire_spiral),  FinaleRow::at(380, red_again),
     FinaleRow::every(40, 400, 760, bone_star),
 };
 

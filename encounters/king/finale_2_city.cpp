@@ -24,7 +24,8 @@ constexpr double kPuzzleTints[] = {32768, 255, 16711680};  // green, red, blue b
 
 // A vertical bone from top to bottom, flying left out of the room's right edge.
 bullet_bone* bar(double top, double bottom, double speed, double life) {
-    bullet_bone* b = turn_tools::bone(680, (top + bottom) / 2, (bottom - top) / BONE_UNIT_PX, 180, speed);
+    bullet_bone* b =
+        turn_tools::bone(680, (top + bottom) / 2, (bottom - top) / BONE_UNIT_PX, 180, speed);
     b->alarm[0] = life;
     b->protectOut = 1;
     return b;
@@ -61,7 +62,8 @@ void colour_wall(turn_24& turn) {
     engine::rng().shuffle(turn.randlist);
     constexpr double kBand = (finale::kBoneBottom - finale::kBoneTop) / 3;
     for (int i = 0; i < 3; ++i) {
-        auto* b = attack::spawn<bullet_bone_puzzle>(700, finale::kBoneTop + kBand * (i + 0.5), finale::kInBox);
+        auto* b = attack::spawn<bullet_bone_puzzle>(700, finale::kBoneTop + kBand * (i + 0.5),
+                                                    finale::kInBox);
         b->image_yscale = 5.5778;
         b->set_direction(180);
         b->set_speed(12);
@@ -78,8 +80,10 @@ void second_tunnel(turn_24& turn) {
     bullet_bone* upper = bar(box.top, turn.wavey, 8, 100);
     bullet_bone* lower = bar(turn.wavey, box.bottom, 8, 100);
     if (p <= 0) return;
-    Anim_Tween(*upper, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, upper->y, upper->y - 5 * p, 10, 55 - 5 * p);
-    Anim_Tween(*lower, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, lower->y, lower->y + 5 * p, 10, 55 - 5 * p);
+    Anim_Tween(*upper, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, upper->y, upper->y - 5 * p, 10,
+               55 - 5 * p);
+    Anim_Tween(*lower, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, lower->y, lower->y + 5 * p, 10,
+               55 - 5 * p);
 }
 
 // From turn_24::kCity.

@@ -5,8 +5,8 @@
 #include "assets/asset_ids.h"
 #include "attacks/after_images.h"
 #include "attacks/attack_util.h"
-#include "attacks/bullet_bone_variants.h"
 #include "attacks/btbg_scenery.h"
+#include "attacks/bullet_bone_variants.h"
 #include "battle/battle.h"
 #include "battle/battle_soul.h"
 #include "battle/gameover.h"
@@ -18,17 +18,19 @@ using turn_tools::uniform;
 
 void monster_soul(turn_24&) {
     finale::music_gain(0.2, 6000);
-    if (battle_soul* soul = Battle_GetSoulInstance()) engine::rt().create_at_depth<zy_fatsoul>(soul->x, soul->y, 0);
+    if (battle_soul* soul = Battle_GetSoulInstance())
+        engine::rt().create_at_depth<zy_fatsoul>(soul->x, soul->y, 0);
     // It trembles about (320, 180); made there, it does not jump when the trembling begins.
     auto* monster = engine::rt().create_at_depth<btbg_monstersoul>(320, 180, -101);
     monster->image_angle = 180;
     Anim_Tween(*monster, "image_alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, 1, 180);
-    Anim_Create(btbg_remote::type_number(), "image_alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 1, -1, 180);
+    Anim_Create(btbg_remote::type_number(), "image_alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 1, -1,
+                180);
 }
 void shy_bones(turn_24&) {
     const double length = uniform(16, 22);
-    for (auto [y, angle] :
-         {std::pair{finale::kBoneTop, uniform(100, 260)}, std::pair{finale::kBoneBottom, uniform(-80, 80)}}) {
+    for (auto [y, angle] : {std::pair{finale::kBoneTop, uniform(100, 260)},
+                            std::pair{finale::kBoneBottom, uniform(-80, 80)}}) {
         auto* b = attack::spawn<bullet_bone_Maelis>(680, y, finale::kInBox);
         b->image_yscale = length;
         b->image_angle = angle;
@@ -54,7 +56,8 @@ void monster_shatters(turn_24&) {
     finale::play(snd_break_1);
     turn_tools::destroy_every<btbg_monstersoul>();
     for (int i = 0; i < 6; ++i)
-        engine::rt().create_at_depth<gameover_shard>(320, 180, finale::kOverScreen)->image_blend = finale::kWhite;
+        engine::rt().create_at_depth<gameover_shard>(320, 180, finale::kOverScreen)->image_blend =
+            finale::kWhite;
 }
 
 // From turn_24::kMonsterSoul.

@@ -7,9 +7,9 @@
 
 #include "assets/asset_ids.h"
 #include "attacks/attack_util.h"
+#include "attacks/btbg_scenery.h"
 #include "attacks/bullet_bone.h"
 #include "attacks/bullet_bone_variants.h"
-#include "attacks/btbg_scenery.h"
 #include "battle/battle.h"
 #include "battle/battle_soul.h"
 #include "core/player.h"
@@ -74,7 +74,8 @@ void wheels(turn_24&) {
                 bullet_bone* bar = turn_tools::bone_over_screen(100, 320, 0);
                 bar->image_angle = 90;
                 bar->protectOut = 1;
-                Anim_Tween(*bar, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWheelBarLength, 80, 50);
+                Anim_Tween(*bar, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0, kWheelBarLength,
+                           80, 50);
                 *linked = id_of(*bar);
             }
         }
@@ -110,8 +111,8 @@ void snowflake(turn_24&) {
     }
 }
 void forest_thins_out(turn_24&) {
-    Anim_Create(bullet_bone::type_number(), "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kWheelBarLength,
-                -kWheelBarLength, 20, 60);
+    Anim_Create(bullet_bone::type_number(), "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT,
+                kWheelBarLength, -kWheelBarLength, 20, 60);
     turn_tools::each<bullet_bone_3d>([](bullet_bone_3d& b) {
         Anim_Tween(b, "len", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 50, 20, 50);
         Anim_Tween(b, "len", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 20, 0, 30, 80);
@@ -139,7 +140,8 @@ void fog(turn_24&) {
 }
 void aqua_bone(turn_24&) {
     const double speed = uniform(6, 24) / 4;
-    bullet_bone* b = turn_tools::bone(660, uniform(finale::kBoneTop, finale::kBoneBottom), 4 * speed, 180, speed);
+    bullet_bone* b = turn_tools::bone(660, uniform(finale::kBoneTop, finale::kBoneBottom),
+                                      4 * speed, 180, speed);
     finale::colour(*b, BULLET_TYPE_BLUE);
     b->protectOut = 1;
     // Alarms count whole frames.

@@ -3,9 +3,9 @@
 
 #include "assets/asset_ids.h"
 #include "attacks/attack_util.h"
+#include "attacks/btbg_scenery.h"
 #include "attacks/bullet_bone.h"
 #include "attacks/bullet_bone_arrow.h"
-#include "attacks/btbg_scenery.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_death_particle.h"
@@ -23,8 +23,8 @@ void into_the_castle(turn_24&) {
     finale_castle();
 }
 void arrow_spawner(turn_24&) {
-    auto* gen = attack::spawn<bullet_bone_arrow_gen>(620, static_cast<double>(turn_tools::uniform_int(50, 150)),
-                                                     finale::kInBox);
+    auto* gen = attack::spawn<bullet_bone_arrow_gen>(
+        620, static_cast<double>(turn_tools::uniform_int(50, 150)), finale::kInBox);
     gen->set_direction(180);
     gen->set_speed(2);
 }
@@ -37,7 +37,8 @@ void arrow_trio(turn_24& turn) {
         arrow->show = 0;
         arrow->_speed = -5;
         arrow->set_direction(from_below ? 90 : 270);
-        Anim_Tween(*arrow, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, turn._ys, turn._ys + (from_below ? -100 : 100), 30);
+        Anim_Tween(*arrow, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, turn._ys,
+                   turn._ys + (from_below ? -100 : 100), 30);
     }
 }
 void hunting_arrow(turn_24&) {
@@ -47,7 +48,8 @@ void hunting_arrow(turn_24&) {
 }
 void hunting_arrow_dissolves(turn_24&) {
     turn_tools::each<bullet_bone_arrow_kessra>([](bullet_bone_arrow_kessra& arrow) {
-        auto* dust = engine::rt().create_at_depth<battle_death_particle>(arrow.x, arrow.y, arrow.depth);
+        auto* dust =
+            engine::rt().create_at_depth<battle_death_particle>(arrow.x, arrow.y, arrow.depth);
         dust->sprite = spr_hunting_arrow;
         dust->image_angle = arrow.image_angle;
         engine::rt().destroy(&arrow);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "attacks/attack_util.h"
+#include "attacks/btbg_scenery.h"
 #include "attacks/bullet_bone.h"
 #include "attacks/bullet_bone_variants.h"
-#include "attacks/btbg_scenery.h"
 #include "battle/battle.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul_blue.h"

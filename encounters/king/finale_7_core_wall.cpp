@@ -5,8 +5,8 @@
 
 #include "assets/asset_ids.h"
 #include "attacks/attack_util.h"
-#include "attacks/bullet_bone_variants.h"
 #include "attacks/btbg_scenery.h"
+#include "attacks/bullet_bone_variants.h"
 #include "battle/battle_bullet.h"
 #include "battle/zy_board.h"
 #include "encounters/king/finale_scenery.h"

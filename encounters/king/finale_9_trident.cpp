@@ -28,7 +28,8 @@ using turn_tools::first;
 // Blue and orange by turns, blue first, as the trident's first swipes come.
 std::vector<double> blue_and_orange(int count) {
     std::vector<double> codes(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) codes[static_cast<size_t>(i)] = i % 2 == 0 ? BEAM_TYPE_BLUE : BEAM_TYPE_ORANGE;
+    for (int i = 0; i < count; ++i)
+        codes[static_cast<size_t>(i)] = i % 2 == 0 ? BEAM_TYPE_BLUE : BEAM_TYPE_ORANGE;
     return codes;
 }
 void swipes(std::vector<double> codes) {
@@ -47,8 +48,8 @@ void cannon_spiral(turn_24& turn) {
     turn.gbcenterx = 320 + lambda * std::cos(attack_math::radians(5 * t));
     turn.gbcentery = 320 + lambda * std::sin(attack_math::radians(5 * t));
     const double cx = turn.gbcenterx, cy = turn.gbcentery;
-    crzk(cx + along_x(400, a + 60), cy + along_y(400, a + 60), cx + along_x(160, a), cy + along_y(160, a), 1.8, 1,
-         a + 120, a + 180, 45, 15, BEAM_TYPE_NORMAL);
+    crzk(cx + along_x(400, a + 60), cy + along_y(400, a + 60), cx + along_x(160, a),
+         cy + along_y(160, a), 1.8, 1, a + 120, a + 180, 45, 15, BEAM_TYPE_NORMAL);
     turn.gbangle = a + 15 - 0.3 * lambda;
     turn.gblamda = lambda + 0.15;
 }

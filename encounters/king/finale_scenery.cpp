@@ -43,18 +43,19 @@ void finale_city() {
     far.set_speed(0.06);
     far._blura = 0.0015;
     constexpr Layer kRoofs[] = {
-        {btbg_buildtop, 1100, 270},       {btbg_buildtop, 1100, 270},
-        {btbg_buildupmid, 300, 300},      {btbg_buildupmid, 500, 300, true},
-        {btbg_buildupmid, 1000, 300},     {btbg_buildupmid, 1200, 300, true},
-        {btbg_middlebuild, 400, 310},     {btbg_middlebuild, 1100, 310},
+        {btbg_buildtop, 1100, 270},   {btbg_buildtop, 1100, 270},
+        {btbg_buildupmid, 300, 300},  {btbg_buildupmid, 500, 300, true},
+        {btbg_buildupmid, 1000, 300}, {btbg_buildupmid, 1200, 300, true},
+        {btbg_middlebuild, 400, 310}, {btbg_middlebuild, 1100, 310},
     };
     for (const Layer& roof : kRoofs) {
         btbg_remote& l = layer(roof.sprite, roof.x, roof.y, kBehindTheBox);
         if (roof.mirrored) l.image_xscale = -l.image_xscale;
     }
     constexpr Layer kBlocks[] = {
-        {btbg_building, 150, 360},  {btbg_building, 550, 360, true},  {btbg_building, 850, 360},
-        {btbg_building, 1250, 360, true}, {btbg_building, 1550, 360}, {btbg_building, 1950, 360, true},
+        {btbg_building, 150, 360},  {btbg_building, 550, 360, true},
+        {btbg_building, 850, 360},  {btbg_building, 1250, 360, true},
+        {btbg_building, 1550, 360}, {btbg_building, 1950, 360, true},
     };
     for (const Layer& block : kBlocks) {
         btbg_remote& l = layer(block.sprite, block.x, block.y, kBehindTheBox);

@@ -12,7 +12,8 @@
 namespace finale {
 
 void fade(double from, double to, double frames, double delay) {
-    if (fader* f = the_fader()) Anim_Tween(*f, "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, frames, delay);
+    if (fader* f = the_fader())
+        Anim_Tween(*f, "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, from, to, frames, delay);
 }
 
 void fader_colour(double colour) {

@@ -8,7 +8,7 @@ constexpr int KING_POSE_RETURN = -4;  // the next Draw starts the MERCY-break sc
 constexpr int KING_POSE_READY = -3;
 constexpr int KING_POSE_NORMAL = -2;
 constexpr int KING_POSE_BRANDISH_START = -1;
-constexpr int KING_POSE_BRANDISH = 0;       // frames 0 to KING_POSE_BRANDISH_LAST
+constexpr int KING_POSE_BRANDISH = 0;  // frames 0 to KING_POSE_BRANDISH_LAST
 constexpr int KING_POSE_BRANDISH_LAST = 12;
 constexpr int KING_POSE_FLASH = 13;
 constexpr int KING_POSE_SWIPE = 14;
@@ -32,4 +32,3 @@ constexpr int MEET_STAGE_NONE = 0;
 constexpr int MEET_STAGE_FIRST = 1;
 constexpr int MEET_STAGE_SECOND = 2;  // the full speech has been heard
 constexpr int MEET_STAGE_LATER = 3;
-

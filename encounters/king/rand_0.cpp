@@ -25,8 +25,8 @@
 #include "battle/zy_board.h"
 #include "core/anim.h"
 #include "core/camera.h"
-#include "encounters/turn_tools.h"
 #include "encounters/king/zy_cutscene.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/runtime.h"
 
@@ -43,15 +43,14 @@ using attack_math::along_y;
 constexpr double kPlatformScale = 13.333;  // narrower than a platform's default
 constexpr double kSoulHeldFrames = 10;
 
-
 // ---- what every set-up places ----
 
 struct Point {
     double x, y;
 };
 struct SetUp {
-    int (*soul)();  // the soul mode's object type
-    TurnBox box;  // x only where the set-up moves the box sideways
+    int (*soul)();                 // the soul mode's object type
+    TurnBox box;                   // x only where the set-up moves the box sideways
     std::optional<Point> soul_at;  // where the soul goes at once, if anywhere
     double time;                   // frames the set-up lasts, when known at its first frame
     std::span<const Row> rows;     // what happens, frame by frame
@@ -101,13 +100,14 @@ bullet_zk* cannon(double x, double y, double scale_x, double scale_y, double ang
 
 // Eight cannons around the middle of the upper box, 22.5° apart from 90° toward `side`, all
 // firing through it; one of them, drawn at random, in a colour drawn at random.
-void fan(double side, double distance, double scale_x, double scale_y, double release, double beam_end) {
+void fan(double side, double distance, double scale_x, double scale_y, double release,
+         double beam_end) {
     const double colour = choose({BEAM_TYPE_BLUE, BEAM_TYPE_ORANGE});
     const long long coloured = engine::rng().irandom(7);
     for (int i = 0; i < 8; ++i) {
         const double d = 90 * side + 22.5 * i;
-        cannon(320 - along_x(distance, d), 240 - along_y(distance, d), scale_x, scale_y, d, release, beam_end,
-               i == coloured ? colour : BEAM_TYPE_NORMAL);
+        cannon(320 - along_x(distance, d), 240 - along_y(distance, d), scale_x, scale_y, d, release,
+               beam_end, i == coloured ? colour : BEAM_TYPE_NORMAL);
     }
 }
 
@@ -153,8 +153,9 @@ const Row kSetUp2[] = {
             [](rand_0&) {
                 for (int i = 0; i < 6; ++i) {
                     const double a = choose({0, 80}), b = choose({0, 80});
-                    engine::rt().create<bullet_fire_bomb>(static_cast<double>(uniform_int(260 + a, 300 + a)),
-                                                          static_cast<double>(uniform_int(180 + b, 220 + b)));
+                    engine::rt().create<bullet_fire_bomb>(
+                        static_cast<double>(uniform_int(260 + a, 300 + a)),
+                        static_cast<double>(uniform_int(180 + b, 220 + b)));
                 }
             }),
 };
@@ -203,7 +204,10 @@ void ramp_bones(rand_0& s) {
 }
 const Row kSetUp5[] = {
     Row::at(0, platform_and_walls),
-    Row::at(1, [](rand_0&) { place_soul(320, choose({290, 375})); }),
+    Row::at(1,
+            [](rand_0&) {
+                place_soul(320, choose({290, 375}));
+            }),
     Row::every(3, 0, 30, ramp_bones),
     Row::at(60, [](rand_0&) { attack::play_once(snd_throw); }),
 };
@@ -329,11 +333,31 @@ const SetUp kSetUps[RAND_SETUP_COUNT] = {
     {battle_soul_red::type_number, kUpperBox, Point{320, 240}, 75, kSetUp2},
     {battle_soul_red::type_number, kThinBox, Point{320, 320}, 60, kSetUp3},
     {battle_soul_red::type_number, kThinBox, Point{320, 320}, 60, kSetUp4},
-    {battle_soul_blue::type_number, {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320}, Point{320, 375}, 100, kSetUp5},
-    {battle_soul_red::type_number, {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, 90, kSetUp6},
-    {battle_soul_blue::type_number, {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320}, std::nullopt, RAND_SETUP_UNTIMED, kSetUp7},
-    {battle_soul_blue::type_number, {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320}, std::nullopt, 130, kSetUp8},
-    {battle_soul_red::type_number, {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320}, std::nullopt, 140, kSetUp9},
+    {battle_soul_blue::type_number,
+     {.up = 64, .down = 64, .left = 100, .right = 100, .y = 320},
+     Point{320, 375},
+     100,
+     kSetUp5},
+    {battle_soul_red::type_number,
+     {.up = 64, .down = 64, .left = 64, .right = 64, .y = 320},
+     std::nullopt,
+     90,
+     kSetUp6},
+    {battle_soul_blue::type_number,
+     {.up = 128, .down = 64, .left = 64, .right = 64, .y = 320},
+     std::nullopt,
+     RAND_SETUP_UNTIMED,
+     kSetUp7},
+    {battle_soul_blue::type_number,
+     {.up = 64, .down = 64, .left = 130, .right = 130, .y = 320},
+     std::nullopt,
+     130,
+     kSetUp8},
+    {battle_soul_red::type_number,
+     {.up = 75, .down = 75, .left = 75, .right = 75, .x = 320, .y = 320},
+     std::nullopt,
+     140,
+     kSetUp9},
 };
 
 const SetUp& set_up_of(double type) {

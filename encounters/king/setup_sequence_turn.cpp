@@ -3,14 +3,14 @@
 #include "battle/battle.h"
 #include "battle/battle_bullet.h"
 #include "battle/battle_defs.h"
+#include "battle/battle_soul.h"
 #include "battle/battle_soul_red.h"
 #include "battle/zy_board.h"
 #include "encounters/king/enemy_borvak.h"
 #include "encounters/king/king_defs.h"
-#include "battle/battle_soul.h"
-#include "encounters/turn_tools.h"
 #include "encounters/king/rand_0.h"
 #include "encounters/king/zy_cutscene.h"
+#include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 
 namespace {

@@ -61,8 +61,14 @@ battle_board* board() {
 
 BoneWall wall(double x, double y, double count, double length, double warn, double rise,
               double angle, double stay) {
-    return {.x = x, .y = y, .count = count, .length = length, .warn = warn, .rise = rise,
-            .angle = angle, .stay = stay};
+    return {.x = x,
+            .y = y,
+            .count = count,
+            .length = length,
+            .warn = warn,
+            .rise = rise,
+            .angle = angle,
+            .stay = stay};
 }
 
 // A wall as tall as the box that rises at once with no warning shown, in a colour code.
@@ -232,7 +238,8 @@ constexpr TurnSpeaker kBanterKing{400, 80, BUBBLE_TEMPLATE_RIGHT, 3, 6, 2, 5, 3}
 const TurnLine kTwoAgainstOne{kBanterSkeleton,
                               {"{qface 3}二打一……&这算公平的战斗吗？",
                                "{qface 3}two against one...&is that really a fair&fight?"}};
-const TurnLine kLetsBegin{kBanterSkeleton, {"{qface 8}那就开始吧。", "{qface 8}let's get this started."}};
+const TurnLine kLetsBegin{kBanterSkeleton,
+                          {"{qface 8}那就开始吧。", "{qface 8}let's get this started."}};
 const TurnLine kSoundsUnfair{kBanterKing, {"听起来确实不太公平。", "It does sound unfair."}};
 const TurnLine kPlatitude{
     kBanterSkeleton,
@@ -304,10 +311,22 @@ const Row kRows[] = {
     Row::at(600, [](turn_0&) { play("snd_collision"); }),
     Row::every(1, 601, 629, [](turn_0& t) { turn_box_by(-2 * (660 - t.tl1) / 30); }),
     Row::every(1, 630, 959, [](turn_0&) { turn_box_by(-2); }),
-    Row::at(650, [](turn_0&) { cannons({45, 135, 225, 315}); }),
-    Row::at(710, [](turn_0&) { cannons({0, 90, 180, 270}); }),
-    Row::at(770, [](turn_0&) { cannons({45, 135, 225, 315}); }),
-    Row::at(830, [](turn_0&) { cannons({0, 180}, true); }),
+    Row::at(650,
+            [](turn_0&) {
+                cannons({45, 135, 225, 315});
+            }),
+    Row::at(710,
+            [](turn_0&) {
+                cannons({0, 90, 180, 270});
+            }),
+    Row::at(770,
+            [](turn_0&) {
+                cannons({45, 135, 225, 315});
+            }),
+    Row::at(830,
+            [](turn_0&) {
+                cannons({0, 180}, true);
+            }),
     Row::at(960, [](turn_0&) { fold_box_angle(); }),
     Row::every(1, 961, 989, [](turn_0&) { settle_box_angle(); }),
     Row::at(990, [](turn_0&) { square_box(); }),

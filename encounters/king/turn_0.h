@@ -20,7 +20,7 @@ public:
     WYRD_FIELD(d1);
     double wavelength = 20;  // half the gap of the bone wave, pixels
     WYRD_FIELD(wavelength);
-    double stat = 1;   // the meeting stage this fight began with
+    double stat = 1;  // the meeting stage this fight began with
     WYRD_FIELD(stat);
     double stats = 0;  // 1 once an opening has been seen to its end
     WYRD_FIELD(stats);

@@ -24,8 +24,9 @@ const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 100, .down = 64, .left = 240, .right = 240},
     .soul = battle_soul_blue::type_number,
-    .narration = TurnText{"{font 4}* 继续攻击，{sleep 20}尽管看起来&  根本打不中他。",
-                          "{font 0}* Keep attacking,{sleep 20}Though it&  looks no chance of hitting him."},
+    .narration =
+        TurnText{"{font 4}* 继续攻击，{sleep 20}尽管看起来&  根本打不中他。",
+                 "{font 0}* Keep attacking,{sleep 20}Though it&  looks no chance of hitting him."},
 };
 
 // A fire emitter on a corner of the box, sliding along its edge toward the other side.
@@ -67,7 +68,8 @@ const TurnLine kDodged[] = {
     {kTurnKing, {"……不。", "...no."}},
     // Speed 3 in Chinese, and in English the bubble's own speed 2: the skeleton's usual speeds.
     {kTurnSkeleton,
-     {"{qface 7}哈。{sleep 10}{qface 5}陈词滥调&不需要回答。", "{qface 7}heh.{sleep 10}{qface 5}a platitude&needs no answer."}},
+     {"{qface 7}哈。{sleep 10}{qface 5}陈词滥调&不需要回答。",
+      "{qface 7}heh.{sleep 10}{qface 5}a platitude&needs no answer."}},
 };
 // Any other FIGHT: two pages of the skeleton alone.
 const TurnLine kNotDodged[] = {

@@ -19,7 +19,8 @@ namespace {
 using turn_tools::each;
 
 constexpr double kGrownUp = 270;
-constexpr double kMazeCells = 10, kWindow = 48, kBlackout = 10, kBlackoutAt = 120, kCannonEvery = 80;
+constexpr double kMazeCells = 10, kWindow = 48, kBlackout = 10, kBlackoutAt = 120,
+                 kCannonEvery = 80;
 
 const TurnLine kResets[] = {
     {kTurnSkeleton,
@@ -114,7 +115,8 @@ const Row kRows[] = {
     Row::at(1, build_maze),
     Row::at(kBlackoutAt, blackout),
     Row::every(1, kBlackoutAt + 1, [](turn_10&) { follow_soul_with_box(); }),
-    Row::every(kCannonEvery, 2 * kCannonEvery, [](turn_10&) { turn_tools::corner_cannon(50, 0.6); }),
+    Row::every(kCannonEvery, 2 * kCannonEvery,
+               [](turn_10&) { turn_tools::corner_cannon(50, 0.6); }),
 };
 
 }  // namespace
@@ -125,7 +127,8 @@ void turn_10::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
         turn_tools::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            Anim_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            Anim_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp,
+                       20);
     }
     if (event == BATTLE_TURN_EVENT_TURN_END) {
         // A turn that ends in the dark still gives the light, the music and the soul back.

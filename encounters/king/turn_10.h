@@ -9,8 +9,8 @@ class turn_10 : public battle_turn_kit {
     WYRD_OBJECT(turn_10, battle_turn_kit)
 public:
     // The counter goes by `time` in this turn.
-    static inline const engine::FieldRegistration<Self> wyrd_field_time_{"time",
-                                                                          static_cast<double Self::*>(&Self::tl1)};
+    static inline const engine::FieldRegistration<Self> wyrd_field_time_{
+        "time", static_cast<double Self::*>(&Self::tl1)};
     double maze = engine::kNoInstance;  // the maze's generator
     WYRD_FIELD(maze);
 

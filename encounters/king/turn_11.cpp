@@ -105,8 +105,8 @@ void push(turn_11& turn) {
     const double angle = 90.0 * side;
     const turn_tools::BoxEdges box = turn_tools::box_edges();
     const double dx = attack_math::along_x(1, angle), dy = attack_math::along_y(1, angle);
-    auto* hand = engine::rt().create_at_depth<bullet_hand>(box.x + kHandOut * dx, box.y + kHandOut * dy,
-                                                           DEPTH_BOARD - 1);
+    auto* hand = engine::rt().create_at_depth<bullet_hand>(box.x + kHandOut * dx,
+                                                           box.y + kHandOut * dy, DEPTH_BOARD - 1);
     hand->set_direction(angle);
     hand->image_angle = angle;
     const auto slide = [](const engine::Instance& inst, const char* field, double from, double to) {
@@ -131,8 +131,8 @@ void push(turn_11& turn) {
 void fire_hand(turn_11& turn) {
     const double angle = 90 * turn.cxs;
     const double place = angle - 150;
-    auto* h = engine::rt().create_at_depth<bullet_hand_mother>(320 + attack_math::along_x(390, place),
-                                                               240 + attack_math::along_y(390, place), DEPTH_TOP);
+    auto* h = engine::rt().create_at_depth<bullet_hand_mother>(
+        320 + attack_math::along_x(390, place), 240 + attack_math::along_y(390, place), DEPTH_TOP);
     h->set_direction(angle);
     h->image_angle = angle;
     h->set_speed(5);
@@ -149,20 +149,24 @@ const TurnSetUp kSetUp{
                           "{font 0}* Rell looks...{sleep 20}going to be&tired...?"},
 };
 const Row kRows[] = {
-    Row::at(2, [](turn_11&) {
-        if (battle_soul* soul = Battle_GetSoulInstance()) soul->follow_board = 1;
-    }),
+    Row::at(2,
+            [](turn_11&) {
+                if (battle_soul* soul = Battle_GetSoulInstance()) soul->follow_board = 1;
+            }),
     Row::at(10, ring_around_box),
-    Row::every(1, 11, 49, [](turn_11&) { each_ring_bone([](bullet_bone_circle& b) { b.len -= 2.25; }); }),
+    Row::every(1, 11, 49,
+               [](turn_11&) { each_ring_bone([](bullet_bone_circle& b) { b.len -= 2.25; }); }),
     Row::every(1, 121, 1079, breathe),
-    Row::every(1, kCircleFrom + 1, 1119, [](turn_11&) { each_ring_bone([](bullet_bone_circle& b) { b.len -= 0.25; }); }),
+    Row::every(1, kCircleFrom + 1, 1119,
+               [](turn_11&) { each_ring_bone([](bullet_bone_circle& b) { b.len -= 0.25; }); }),
     Row::every(1, 0, centre_ring),
     Row::every(kPushEvery, kPushEvery, kLastPush, push),
     Row::every(kPushEvery, 50, kCircleFrom - 1, fire_hand),
-    Row::every(40, kCircleFrom + 40, [](turn_11& t) {
-        t.cxs = std::fmod(t.cxs + 1, 4);
-        fire_hand(t);
-    }),
+    Row::every(40, kCircleFrom + 40,
+               [](turn_11& t) {
+                   t.cxs = std::fmod(t.cxs + 1, 4);
+                   fire_hand(t);
+               }),
 };
 
 }  // namespace

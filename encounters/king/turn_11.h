@@ -8,7 +8,7 @@
 class turn_11 : public battle_turn_kit {
     WYRD_OBJECT(turn_11, battle_turn_kit)
 public:
-    double xindex = 0;   // the box's column: -1 left, 0 middle, 1 right
+    double xindex = 0;  // the box's column: -1 left, 0 middle, 1 right
     WYRD_FIELD(xindex);
     double yindex = -1;  // its row: -1 bottom, 0 middle, 1 top
     WYRD_FIELD(yindex);

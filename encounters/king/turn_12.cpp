@@ -58,10 +58,11 @@ void restore_the_fights_look() {
     if (fader* f = the_fader()) f->color = 0;
     turn_tools::each<effect_borvak>([](effect_borvak& b) {
         Anim_Tween(b, "effecty", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b.effecty, b.effecty + kBandsSlide,
-                         kBandsFrames);
+                   kBandsFrames);
         b.rtx = BACKDROP_MODE_UPPER;
     });
-    turn_tools::each<enemy_Borvak>([](enemy_Borvak& k) { engine::audio::resume_sound(static_cast<int>(k.bgm)); });
+    turn_tools::each<enemy_Borvak>(
+        [](enemy_Borvak& k) { engine::audio::resume_sound(static_cast<int>(k.bgm)); });
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "assets/asset_ids.h"
 #include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
 #include "attacks/bullet_spear.h"
 #include "attacks/bullet_zk.h"
-#include "assets/asset_ids.h"
 #include "battle/battle_board.h"
 #include "battle/battle_soul.h"
 #include "core/anim.h"
@@ -25,7 +25,6 @@ using Row = TurnRow<turn_14>;
 constexpr double kRowPx = 64, kRowInset = 25;  // spear rows: one per 64 px from the top, 25 px in
 constexpr double kSqueezePerStep = 16, kWidenPerStep = 6;
 
-
 // A cannon from off a random corner of the screen to a random quarter of it, aimed at the soul.
 void cannon_from_a_corner(turn_14&) {
     const double x = uniform(-100, 0) + choose({0, 740});
@@ -33,7 +32,8 @@ void cannon_from_a_corner(turn_14&) {
     const double tx = uniform(50, 240) + choose({0, 200});
     const double ty = uniform(50, 200) + choose({0, 240});
     double aim = 0;
-    if (const battle_soul* soul = Battle_GetSoulInstance()) aim = attack_math::direction_to(tx, ty, soul->x, soul->y);
+    if (const battle_soul* soul = Battle_GetSoulInstance())
+        aim = attack_math::direction_to(tx, ty, soul->x, soul->y);
     crzk(x, y, tx, ty, 1.5, 0.8, engine::rng().random(360), aim);
 }
 
@@ -83,7 +83,8 @@ void squeeze(turn_14& turn) {
 const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 128, .down = 64, .left = 240, .right = 240},
-    .narration = TurnText{"{font 4}* 别看我，继续攻击就好。", "{font 0}* Don't watch me, just keep attacking."},
+    .narration = TurnText{"{font 4}* 别看我，继续攻击就好。",
+                          "{font 0}* Don't watch me, just keep attacking."},
     .counts_from_one = true,
 };
 

@@ -1,9 +1,9 @@
 #include "encounters/king/turn_15.h"
 
 #include "attacks/attack_math.h"
+#include "attacks/attack_util.h"
 #include "attacks/bonewall.h"
 #include "attacks/bullet_fire_bomb.h"
-#include "attacks/attack_util.h"
 #include "battle/battle_board.h"
 #include "battle/battle_defs.h"
 #include "battle/battle_soul.h"
@@ -18,7 +18,6 @@ namespace {
 using turn_tools::choose;
 using turn_tools::uniform;
 using Row = TurnRow<turn_15>;
-
 
 // From off the top corners to a point on the left or right of the upper screen.
 void big_bomb(turn_15&) {
@@ -47,10 +46,10 @@ const TurnSetUp kSetUp{
 };
 
 const Row kRows[] = {
-    Row::at(90, big_bomb),  Row::at(170, big_bomb), Row::at(265, big_bomb), Row::at(330, big_bomb),
-    Row::at(385, big_bomb), Row::at(440, big_bomb), Row::at(485, big_bomb), Row::at(490, big_bomb),
-    Row::at(550, big_bomb), Row::at(575, big_bomb), Row::at(595, big_bomb),
-    Row::every(50, 20, star),
+    Row::at(90, big_bomb),  Row::at(170, big_bomb), Row::at(265, big_bomb),
+    Row::at(330, big_bomb), Row::at(385, big_bomb), Row::at(440, big_bomb),
+    Row::at(485, big_bomb), Row::at(490, big_bomb), Row::at(550, big_bomb),
+    Row::at(575, big_bomb), Row::at(595, big_bomb), Row::every(50, 20, star),
 };
 
 const TurnLine kSpeech[] = {

@@ -12,7 +12,8 @@ const TurnSetUp kSetUp{
 
 const TurnLine kSpeech[] = {
     {kTurnSkeleton,
-     {"{qface 2}老话说得好，{qface 3}&一力降十会。", "{qface 2}as the old saying goes...{qface 3}&brute force beats any skill."}},
+     {"{qface 2}老话说得好，{qface 3}&一力降十会。",
+      "{qface 2}as the old saying goes...{qface 3}&brute force beats any skill."}},
 };
 
 }  // namespace

@@ -19,7 +19,6 @@ using Row = TurnRow<turn_17>;
 
 constexpr int kFlames = 25;
 
-
 void passing_bone(double x, double y, double angle, double direction) {
     auto* bone = attack::spawn<bullet_bone>(x, y, DEPTH_TOP);
     bone->image_angle = angle;
@@ -43,7 +42,8 @@ void warning(turn_17&) {
 void fire_column(turn_17&) {
     attack::play_once(snd_break_1);
     for (int i = 0; i < kFlames; ++i) {
-        auto* flame = attack::spawn<bullet_fire_0>(320 + uniform(-20, 20), 460 + 10 * i, DEPTH_BULLET);
+        auto* flame =
+            attack::spawn<bullet_fire_0>(320 + uniform(-20, 20), 460 + 10 * i, DEPTH_BULLET);
         flame->set_direction(90 + uniform(-3, 3));
         flame->set_speed(5);
     }

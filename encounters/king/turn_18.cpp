@@ -43,7 +43,8 @@ constexpr double kSecondPhaseAt = 1, kThirdPhaseAt = 3, kMendedAt = 5;
 const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 64, .down = 64, .left = 64, .right = 64},
-    .narration = TurnText{"{font 4}* 我很好奇你会&  怎么修好它。", "{font 0}* I am curious about&  how you fix it."},
+    .narration = TurnText{"{font 4}* 我很好奇你会&  怎么修好它。",
+                          "{font 0}* I am curious about&  how you fix it."},
 };
 
 const TurnLine kWarning[] = {
@@ -91,7 +92,8 @@ void break_box(turn_18&) {
 void backdrop_of_bones(turn_18&) {
     blood_off();
     engine::rt().with<effect_borvak>([](effect_borvak& backdrop) {
-        Anim_Create(backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, backdrop.effecty, -370, 30);
+        Anim_Create(backdrop, "effecty", ANIM_TWEEN_QUAD, ANIM_EASE_INOUT, backdrop.effecty, -370,
+                    30);
         backdrop.rtx = BACKDROP_MODE_BONES;
     });
 }
@@ -121,7 +123,8 @@ void fire_curve(int phase) {
 }
 
 battle_soul_red_pixel* pickup_heart() {
-    return static_cast<battle_soul_red_pixel*>(engine::rt().first(battle_soul_red_pixel::type_number()));
+    return static_cast<battle_soul_red_pixel*>(
+        engine::rt().first(battle_soul_red_pixel::type_number()));
 }
 
 // The soul changes before the cut begins, so that the cut holds the heart the player will steer.
@@ -148,8 +151,8 @@ bool collecting(const turn_18& turn) {
 void drop_pickup(turn_18& turn) {
     const battle_soul_red_pixel* heart = pickup_heart();
     if (!collecting(turn) || !heart) return;
-    auto* pickup = attack::spawn<bullet_player_fix>(static_cast<double>(turn_tools::uniform_int(100, 500)), -100,
-                                                    kTopDepth);
+    auto* pickup = attack::spawn<bullet_player_fix>(
+        static_cast<double>(turn_tools::uniform_int(100, 500)), -100, kTopDepth);
     pickup->set_direction(270);
     pickup->set_speed(2.5);
     pickup->image_index = std::floor(heart->count / 2);
@@ -157,7 +160,8 @@ void drop_pickup(turn_18& turn) {
 
 void next_phase(turn_18& turn, battle_soul_red_pixel& heart, int phase) {
     turn.tl1 = turn_18::kPhaseStart - 1;
-    for (engine::Instance* fire : engine::rt().list(bullet_fire_touhou::type_number())) engine::rt().destroy(fire);
+    for (engine::Instance* fire : engine::rt().list(bullet_fire_touhou::type_number()))
+        engine::rt().destroy(fire);
     turn_tools::cut();
     fire_curve(phase);
     heart.count += 1;
@@ -173,9 +177,12 @@ void mend_and_end(turn_18&) {
 void count_pickups(turn_18& turn) {
     battle_soul_red_pixel* heart = pickup_heart();
     if (!collecting(turn) || !heart) return;
-    if (heart->count == kSecondPhaseAt) next_phase(turn, *heart, 1);
-    else if (heart->count == kThirdPhaseAt) next_phase(turn, *heart, 2);
-    else if (heart->count >= kMendedAt) mend_and_end(turn);
+    if (heart->count == kSecondPhaseAt)
+        next_phase(turn, *heart, 1);
+    else if (heart->count == kThirdPhaseAt)
+        next_phase(turn, *heart, 2);
+    else if (heart->count >= kMendedAt)
+        mend_and_end(turn);
 }
 
 // Above the middle of the box the king's trident waits; above its right side, the skeleton.
@@ -216,7 +223,8 @@ void turn_18::on_user(int event) {
         // Whatever way the turn ends, the next turn starts in a whole box, unstained.
         blood_off();
         set_box_shown(1);
-        for (engine::Instance* shard : engine::rt().list(btbg_board_piece::type_number())) engine::rt().destroy(shard);
+        for (engine::Instance* shard : engine::rt().list(btbg_board_piece::type_number()))
+            engine::rt().destroy(shard);
         turn_tools::finish();
     }
     battle_turn_kit::on_user(event);

@@ -26,8 +26,10 @@ const TurnSetUp kSetUp{
     .time = 600,
     .box = {.up = 64, .down = 64, .left = 200, .right = 200},
     .soul = battle_soul_red::type_number,
-    .narration = TurnText{"{font 4}* 嘿{speed 8}……{speed 4}我们不是应该&  回去了吗{speed 8}……？{speed 4}我是说{speed 4}………",
-                          "{font 0}* Hey{speed 8}...{speed 4}Aren't we supposed to&  go back{speed 8}...?{speed 4}I mean{speed 4}......"},
+    .narration =
+        TurnText{
+            "{font 4}* 嘿{speed 8}……{speed 4}我们不是应该&  回去了吗{speed 8}……？{speed 4}我是说{speed 4}………",
+            "{font 0}* Hey{speed 8}...{speed 4}Aren't we supposed to&  go back{speed 8}...?{speed 4}I mean{speed 4}......"},
 };
 
 void place_emitter(turn_2& turn) {
@@ -40,7 +42,8 @@ void place_emitter(turn_2& turn) {
 void swing_emitter(turn_2& turn) {
     if (engine::Instance* emitter = engine::rt().find_id(turn.c1)) {
         emitter->x = 320 + attack_math::along_x(turn.len1, turn.dir1);
-        emitter->y = Battle_GetBoard()->y - kSwingAbove + attack_math::along_y(turn.len1, turn.dir1);
+        emitter->y =
+            Battle_GetBoard()->y - kSwingAbove + attack_math::along_y(turn.len1, turn.dir1);
     }
     turn.len1 = kSwing * std::sin(turn.tl1 / 30);
     turn.dir1 += 0.5;
@@ -80,7 +83,8 @@ void turn_2::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) {
         speak(kSpeech);
     } else if (event == BATTLE_TURN_EVENT_TURN_START) {
-        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>()) skeleton->heads = 2, skeleton->moving = 1;
+        if (enemy_Rell* skeleton = turn_tools::first<enemy_Rell>())
+            skeleton->heads = 2, skeleton->moving = 1;
         if (enemy_Borvak* king = turn_tools::first<enemy_Borvak>()) king->moving = 1;
         // The box opens upward, to y 20.
         Anim_Tween(*Battle_GetBoard(), "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 80, 300, 10);

@@ -23,7 +23,8 @@ constexpr double kTopDepth = -1000;
 const TurnSetUp kSetUp{
     .time = 790,
     .box = {.up = 64, .down = 64, .left = 64, .right = 64},
-    .narration = TurnText{"{font 4}* Borvak正在准备着什么。", "{font 0}* Borvak is preparing something."},
+    .narration =
+        TurnText{"{font 4}* Borvak正在准备着什么。", "{font 0}* Borvak is preparing something."},
 };
 
 // One bubble at the skeleton's place: the king speaks first, the skeleton after him.

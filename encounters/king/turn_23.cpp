@@ -1,8 +1,8 @@
 #include "encounters/king/turn_23.h"
 
+#include "battle/battle_soul.h"
 #include "battle/battle_soul_blue.h"
 #include "encounters/king/enemy_rell.h"
-#include "battle/battle_soul.h"
 #include "encounters/turn_tools.h"
 #include "engine/runtime/runtime.h"
 

@@ -9,7 +9,8 @@ class turn_23 : public battle_turn_kit {
 public:
     turn_23();
     // The next polygon: its centre, side distance, bone length, sides and bones a side.
-    double centerx = 320, centery = 320, length = 38, height = 25, edge = 3, inAngle = 0, boneNum = 30;
+    double centerx = 320, centery = 320, length = 38, height = 25, edge = 3, inAngle = 0,
+           boneNum = 30;
     WYRD_FIELD(centerx);
     WYRD_FIELD(centery);
     WYRD_FIELD(length);

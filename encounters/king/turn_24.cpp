@@ -89,6 +89,8 @@ void turn_24::on_user(int event) {
 }
 
 void turn_24::on_alarm(int n) {
-    if (n == 1) finale::play(snd_collision);
-    else battle_turn_kit::on_alarm(n);
+    if (n == 1)
+        finale::play(snd_collision);
+    else
+        battle_turn_kit::on_alarm(n);
 }

@@ -25,8 +25,9 @@ const TurnSetUp kSetUp{
     .time = -1,
     .box = {.up = 50, .down = 60, .left = 150, .right = 135},
     .soul = battle_soul_red::type_number,
-    .narration = TurnText{"{font 4}* 没有什么能永远隐藏。{sleep 20}&  就像那些记录一样……",
-                          "{font 0}* Nothing can be hidden forever.{sleep 20}&  Just like those records..."},
+    .narration =
+        TurnText{"{font 4}* 没有什么能永远隐藏。{sleep 20}&  就像那些记录一样……",
+                 "{font 0}* Nothing can be hidden forever.{sleep 20}&  Just like those records..."},
     .counts_from_one = true,
 };
 

@@ -76,7 +76,8 @@ void cannon_volley(turn_4&) {
         const double x = 320 + side * r.random_range(120, 220), y = 320 + r.random_range(-200, 70);
         const double aim = soul ? attack_math::direction_to(x, y, soul->x, soul->y) : 90;
         const double from_x = x > 320 ? x - 400 : x + 400, from_y = r.irandom(1) == 1 ? 700 : -50;
-        crzk(from_x, from_y, x, y, 1.6, 0.8, aim + r.random_range(120, 220), aim, 60, {}, BEAM_TYPE_NORMAL);
+        crzk(from_x, from_y, x, y, 1.6, 0.8, aim + r.random_range(120, 220), aim, 60, {},
+             BEAM_TYPE_NORMAL);
     }
 }
 
@@ -105,12 +106,8 @@ void whole_again(turn_4&) {
 }
 
 const Row kRows[] = {
-    Row::at(0, split),
-    Row::at(30, preview_eyes),
-    Row::every(90, 120, cannon_volley),
-    Row::at(200, swipes),
-    Row::at(1160, rejoin),
-    Row::at(1200, whole_again),
+    Row::at(0, split),    Row::at(30, preview_eyes), Row::every(90, 120, cannon_volley),
+    Row::at(200, swipes), Row::at(1160, rejoin),     Row::at(1200, whole_again),
 };
 
 const TurnLine kSpeech[] = {

@@ -42,7 +42,8 @@ void for_each_ring_bone(void (*fn)(bullet_bone_circle&)) {
 void ring(turn_5&) {
     const battle_board& b = *Battle_GetBoard();
     for (int i = 0; i < kRingBones; ++i) {
-        auto* bone = engine::rt().create_at_depth<bullet_bone_circle>(b.x, b.y - kRingAbove, DEPTH_BULLET);
+        auto* bone =
+            engine::rt().create_at_depth<bullet_bone_circle>(b.x, b.y - kRingAbove, DEPTH_BULLET);
         bone->dir = i * 360.0 / kRingBones;
         bone->len = kRingRadius;
         bone->xs = b.x;
@@ -107,7 +108,8 @@ const TurnLine kSpeech[] = {
       "...{pause}{clear}"
       "{qface 3}i forgot. borvak,&what possibilities&did we put forward?"}},
     {kTurnKing, {"……", "..."}},
-    {kTurnSkeleton, {"{qface 3}这次可不是&陈词滥调。", "{qface 3}this time it is&not a platitude."}},
+    {kTurnSkeleton,
+     {"{qface 3}这次可不是&陈词滥调。", "{qface 3}this time it is&not a platitude."}},
     {kTurnKing,
      {"二阶猜想：&使用这种力量的&条件非常苛刻。",
       "{speed 3}the second-order&conjecture: the&conditions for using&this power are&very harsh."}},

@@ -38,8 +38,10 @@ const TurnSetUp kSetUp{
     .time = 900,
     .box = {.up = 100, .down = 60, .left = 200, .right = 200},
     .soul = battle_soul_red::type_number,
-    .narration = TurnText{"{font 4}* 你无视了，拿起了你的刀。{sleep 60}&  什么？{sleep 20}你没有那样做？",
-                          "{font 0}* You ignored and took your knive.{sleep 60}&  What?{sleep 20}You didn't do that?"},
+    .narration =
+        TurnText{
+            "{font 4}* 你无视了，拿起了你的刀。{sleep 60}&  什么？{sleep 20}你没有那样做？",
+            "{font 0}* You ignored and took your knive.{sleep 60}&  What?{sleep 20}You didn't do that?"},
 };
 
 struct PulsingBone {
@@ -94,8 +96,10 @@ void spear_pair(turn_6& turn) {
 void pair_follows_box(turn_6& turn) {
     const battle_board& b = *Battle_GetBoard();
     const double offset = turn.ran * b.up / 2;
-    if (engine::Instance* left = engine::rt().find_id(turn.c1)) left->y = b.y + offset - kSpearAbove;
-    if (engine::Instance* right = engine::rt().find_id(turn.c2)) right->y = b.y - offset - kSpearAbove;
+    if (engine::Instance* left = engine::rt().find_id(turn.c1))
+        left->y = b.y + offset - kSpearAbove;
+    if (engine::Instance* right = engine::rt().find_id(turn.c2))
+        right->y = b.y - offset - kSpearAbove;
 }
 
 void thrust(turn_6&) {

@@ -47,12 +47,14 @@ double top_row_length() {
 
 // One bone of a row sliding in from the side, its end on the edge; when the gap moves it
 // grows or shrinks to the other row's length and keeps that end where it was.
-void gate_bone(double x, double edge, double toward_centre, double units, double other_units, bool shifts) {
+void gate_bone(double x, double edge, double toward_centre, double units, double other_units,
+               bool shifts) {
     const double y = edge + toward_centre * BONE_UNIT_PX / 2 * units;
     bullet_bone* b = turn_tools::bone(x, y, units, x == 0 ? 0 : 180, kGateSpeed);
     if (!shifts) return;
     const double y_after = edge + toward_centre * BONE_UNIT_PX / 2 * other_units;
-    Anim_Tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames, kShiftAfter);
+    Anim_Tween(*b, "image_yscale", ANIM_TWEEN_SINE, ANIM_EASE_OUT, units, other_units, kShiftFrames,
+               kShiftAfter);
     Anim_Tween(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, y, y_after, kShiftFrames, kShiftAfter);
 }
 
@@ -71,7 +73,8 @@ void gate(turn_7& turn) {
     spear->show = 1;
     spear->image_yscale = 0.8;
     spear->_type = turn.ran - 1;
-    Anim_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames, kSpearAfter);
+    Anim_Tween(*spear, "x", ANIM_TWEEN_SINE, ANIM_EASE_OUT, kSpearStart, kSpearEnd, kSpearFrames,
+               kSpearAfter);
     turn.alarm[0] = kShiftAfter;
 }
 
@@ -79,7 +82,8 @@ void gate(turn_7& turn) {
 void eye(turn_7& turn) {
     auto* e = engine::rt().create<btbg_flasheye>(255 + turn.xs, 50);
     e->image_xscale = e->image_yscale = 2;
-    e->attack = {turn.ran == 1 ? static_cast<double>(BEAM_TYPE_NORMAL) : static_cast<double>(BEAM_TYPE_ORANGE)};
+    e->attack = {turn.ran == 1 ? static_cast<double>(BEAM_TYPE_NORMAL)
+                               : static_cast<double>(BEAM_TYPE_ORANGE)};
     turn.xs = -turn.xs;
 }
 

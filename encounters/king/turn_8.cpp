@@ -94,9 +94,10 @@ void bone_floor(turn_8&) {
     for (int i = -1; i <= 20; ++i) {
         bullet_bone* b = turn_tools::bone(box.left + 0.05 * i * width, box.bottom, 0);
         Anim_Tween(*b, "image_yscale", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 0, kFloorUnits, 30);
-        Anim_Tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom, box.bottom - kFloorRise, 30, 780);
-        Anim_Tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom - kFloorRise, box.bottom + kFloorFall, 60,
-              810);
+        Anim_Tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom, box.bottom - kFloorRise,
+                   30, 780);
+        Anim_Tween(*b, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, box.bottom - kFloorRise,
+                   box.bottom + kFloorFall, 60, 810);
     }
     battle_util::play_sound("snd_throw");
 }
@@ -139,7 +140,8 @@ using Row = TurnRow<turn_8>;
 const TurnSetUp kSetUp{
     .time = 1300,
     .box = {.up = 50, .down = 64, .left = 150, .right = 150},
-    .narration = TurnText{"{font 4}* 突如其来的压力&让你喘不过气。", "{font 0}* Sudden pressure made you&out of breath."},
+    .narration = TurnText{"{font 4}* 突如其来的压力&让你喘不过气。",
+                          "{font 0}* Sudden pressure made you&out of breath."},
     .counts_from_one = true,
 };
 const Row kRows[] = {
@@ -165,7 +167,8 @@ void turn_8::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_TURN_START) {
         turn_tools::set_skeleton_face(2);
         if (battle_board* board = Battle_GetBoard())
-            Anim_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp, 20);
+            Anim_Tween(*board, "up", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, kSetUp.box.up, kGrownUp,
+                       20);
     }
     battle_turn_kit::on_user(event);
     if (event == BATTLE_TURN_EVENT_PREPARATION_START) speak(kPushedBack);

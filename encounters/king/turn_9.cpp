@@ -38,7 +38,8 @@ const TurnLine kPromise[] = {
       "{qface 8}{font 2}{speed 10}{voice -1}{dia_scale 80 60 60 40}I promise.{pause}{qface 2}{end}"}},
 };
 
-// One bone hanging from the top edge crosses from the right, a short one on the floor from the left.
+// One bone hanging from the top edge crosses from the right, a short one on the floor from the
+// left.
 void crossing_bones(turn_9&) {
     turn_tools::bone(630, 292, 14, 180, 1.5);
     turn_tools::bone(10, 375, 3, 0, 1.5);
@@ -109,7 +110,8 @@ void turn_9::on_create() {
     battle_turn_kit::on_create();
     bone.assign(kFloorBones, engine::kNoInstance);
     for (int i = 0; i < kFloorBones; ++i)
-        bone[static_cast<size_t>(i)] = turn_tools::id_of(*turn_tools::bone(kFloorX + kFloorStep * i, kFloorY, 1));
+        bone[static_cast<size_t>(i)] =
+            turn_tools::id_of(*turn_tools::bone(kFloorX + kFloorStep * i, kFloorY, 1));
 }
 
 void turn_9::on_user(int event) {

@@ -4,11 +4,11 @@
 #include "attacks/bullet_zk.h"
 #include "battle/battle_board.h"
 #include "battle/battle_parry.h"
-#include "battle/ui_parry.h"
 #include "battle/battle_util.h"
+#include "battle/ui_parry.h"
 #include "core/anim.h"
-#include "engine/runtime/runtime.h"
 #include "engine/runtime/random.h"
+#include "engine/runtime/runtime.h"
 
 WYRD_REGISTER_OBJECT(turnx_11, 2126);
 
@@ -42,7 +42,8 @@ void rising_spear(turnx_11& t) {
     parry_spear* s = green_spear(320 - 60 * xr, 600, 2, 90);
     Anim_Tween(*s, "y", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 600, 300, 30);
     Anim_Tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90, 90 + 30 * xr, 30, 30);
-    Anim_Tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90 + 30 * xr, 90 - 180 * xr, 30, 60);
+    Anim_Tween(*s, "image_angle", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 90 + 30 * xr, 90 - 180 * xr, 30,
+               60);
     Anim_Tween(*s, "image_alpha", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, 1, 0, 30, 90);
     battle_util::play_sound("snd_waa");
     t.xr = -xr;
@@ -80,7 +81,8 @@ const Row kRows[] = {
 };
 
 void remove_posture_bars() {
-    for (engine::Instance* bar : engine::rt().list(ui_parry::type_number())) engine::rt().destroy(bar);
+    for (engine::Instance* bar : engine::rt().list(ui_parry::type_number()))
+        engine::rt().destroy(bar);
 }
 
 }  // namespace

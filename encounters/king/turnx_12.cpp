@@ -62,7 +62,8 @@ void close_column(turnx_12& t) {
     const size_t i = static_cast<size_t>(phase / kColumnEvery) - 1;
     for (double id : {t.track[i], t.trackd[i]})
         if (bullet_bone* b = column_bone(id))
-            Anim_Create(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b->y, kClosing * (soul_y() - b->y), 10);
+            Anim_Create(*b, "y", ANIM_TWEEN_SINE, ANIM_EASE_OUT, b->y, kClosing * (soul_y() - b->y),
+                        10);
 }
 
 // The upper bones hang from the box's top and the lower ones stand on its floor.

@@ -59,11 +59,11 @@ void enemy_wendrake::on_create() {
 
 void enemy_wendrake::on_user(int event) {
     switch (event) {
-    case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
-    case BATTLE_ENEMY_EVENT_MENU_CHANGE: answer_fight_display(); break;
-    case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
-    case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: create_turn(); break;
-    default: break;
+        case BATTLE_ENEMY_EVENT_INIT: init_in_slot(); break;
+        case BATTLE_ENEMY_EVENT_MENU_CHANGE: answer_fight_display(); break;
+        case BATTLE_ENEMY_EVENT_MENU_END: answer_command(); break;
+        case BATTLE_ENEMY_EVENT_TURN_PREPARATION_START: create_turn(); break;
+        default: break;
     }
 }
 
@@ -77,11 +77,13 @@ void enemy_wendrake::init_in_slot() {
 
 // A FIGHT that lands is dodged and read out as a deflection; an aim that ran out is not.
 void enemy_wendrake::answer_fight_display() {
-    if (Battle_GetMenuFightDamage() == BATTLE_DAMAGE_MISS || Battle_GetMenuChoiceEnemy() != 0) return;
+    if (Battle_GetMenuFightDamage() == BATTLE_DAMAGE_MISS || Battle_GetMenuChoiceEnemy() != 0)
+        return;
     if (Battle_GetMenu() == BATTLE_MENU_FIGHT_ANIM) {
-        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss, WENDRAKE_DODGE, WENDRAKE_DODGE_FRAMES);
-        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss + WENDRAKE_DODGE, -WENDRAKE_DODGE,
-                    WENDRAKE_DODGE_FRAMES, WENDRAKE_DODGE_HOLD);
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss, WENDRAKE_DODGE,
+                    WENDRAKE_DODGE_FRAMES);
+        Anim_Create(*this, "xss", ANIM_TWEEN_CUBIC, ANIM_EASE_INOUT, xss + WENDRAKE_DODGE,
+                    -WENDRAKE_DODGE, WENDRAKE_DODGE_FRAMES, WENDRAKE_DODGE_HOLD);
     } else if (Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE) {
         auto* mark = engine::rt().create<battle_damage>(x, y - kDeflectAbove);
         mark->damage = BATTLE_DAMAGE_DEFLECT;
@@ -94,8 +96,9 @@ void enemy_wendrake::answer_command() {
     if (command != BATTLE_COMMAND_ACT || Battle_GetMenuChoiceEnemy() != 0) return;
     const double action = Battle_GetMenuChoiceAction();
     if (action == WENDRAKE_ACT_CHECK) {
-        Dialog_Add(say("* 温德雷 - 攻击力 ? 防御力 ?&* 好像是……这个游戏的{speed 8}......{speed 2}&  作者？",
-                       "* Wendrake - ATK ? DEF ?&* Seems to be... the creator of&  this game{speed 8}......{speed 2}?"));
+        Dialog_Add(say(
+            "* 温德雷 - 攻击力 ? 防御力 ?&* 好像是……这个游戏的{speed 8}......{speed 2}&  作者？",
+            "* Wendrake - ATK ? DEF ?&* Seems to be... the creator of&  this game{speed 8}......{speed 2}?"));
         dialog = say("盯着别人看是不礼貌的哦。", "It's rude to stare, you know.");
     } else if (action == WENDRAKE_ACT_URGE) {
         Dialog_Add(say("* 你催温德雷快点更新游戏。", "* You urge wendrake to update&  the game."));
@@ -114,8 +117,10 @@ void enemy_wendrake::create_turn() {
 void enemy_wendrake::on_step() {
     Player_Heal(WENDRAKE_HEAL_PER_FRAME);
     if (!engine::input::key_pressed(engine::input::kF3)) return;
-    if (engine::Instance* overlay = engine::rt().nth(debug::type_number(), 0)) engine::rt().destroy(overlay);
-    else engine::rt().create<debug>(0, 0);
+    if (engine::Instance* overlay = engine::rt().nth(debug::type_number(), 0))
+        engine::rt().destroy(overlay);
+    else
+        engine::rt().create<debug>(0, 0);
 }
 
 void enemy_wendrake::on_draw() {

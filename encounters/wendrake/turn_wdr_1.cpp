@@ -22,10 +22,11 @@ constexpr double kCentreX = 320, kCentreY = 320;
 constexpr double kYellow = 65535;
 
 void explain_shooting(turn_wdr_1&) {
-    Wendrake_Say(kWendrakeLow,
-                 "{skippable 0}{wface 0}黄色。{sleep 20}&移动鼠标瞄准，&{sleep 20}点击就能射击。{sleep 60}{clear}"
-                 "射击会有一点后坐力，&{sleep 20}小心别撞上火。{sleep 60}{clear}"
-                 "{wface 1}（其实我也不知道&为什么灵魂会开枪。）{sleep 60}{end}");
+    Wendrake_Say(
+        kWendrakeLow,
+        "{skippable 0}{wface 0}黄色。{sleep 20}&移动鼠标瞄准，&{sleep 20}点击就能射击。{sleep 60}{clear}"
+        "射击会有一点后坐力，&{sleep 20}小心别撞上火。{sleep 60}{clear}"
+        "{wface 1}（其实我也不知道&为什么灵魂会开枪。）{sleep 60}{end}");
 }
 
 // Fire beside the narrow box, out of reach until the box widens onto it.
@@ -61,7 +62,8 @@ void widen_box(turn_wdr_1&) {
 // From a ring 600 px out, each 45° on from the last, straight at the centre.
 void fire_from_the_ring(turn_wdr_1& t) {
     const double a = t._dir + 90;
-    auto* f = yellow_fire(kCentreX + attack_math::along_x(600, a), kCentreY + attack_math::along_y(600, a), 2);
+    auto* f = yellow_fire(kCentreX + attack_math::along_x(600, a),
+                          kCentreY + attack_math::along_y(600, a), 2);
     f->set_direction(a + 180);
     f->set_speed(3);
     t._dir += 45;

@@ -28,12 +28,13 @@ void green_soul_and_bar(turn_wdr_2&) {
 }
 
 void explain_parry(turn_wdr_2&) {
-    Wendrake_Say(kWendrakeLow,
-                 "{skippable 0}{wface 0}绿色。{sleep 20}按[C]格挡。{sleep 60}{clear}"
-                 "每按一次，&{sleep 20}上面的条就会下降。{sleep 60}{clear}"
-                 "完美格挡会让它回满，&{sleep 20}不完美的不回也不伤，&{sleep 20}没挡住就会受伤。{sleep 90}{clear}"
-                 "{wface 2}条空了就直接输了！{sleep 60}{clear}"
-                 "{wface 0}按住[Z]可以充能，&{sleep 20}但充能时不能格挡，&也不能移动。{sleep 90}{end}");
+    Wendrake_Say(
+        kWendrakeLow,
+        "{skippable 0}{wface 0}绿色。{sleep 20}按[C]格挡。{sleep 60}{clear}"
+        "每按一次，&{sleep 20}上面的条就会下降。{sleep 60}{clear}"
+        "完美格挡会让它回满，&{sleep 20}不完美的不回也不伤，&{sleep 20}没挡住就会受伤。{sleep 90}{clear}"
+        "{wface 2}条空了就直接输了！{sleep 60}{clear}"
+        "{wface 0}按住[Z]可以充能，&{sleep 20}但充能时不能格挡，&也不能移动。{sleep 90}{end}");
 }
 
 // From a random side, 200 px out, pointing at the soul.

@@ -35,9 +35,9 @@ void spiral_rings(turn_wdr_3&) {
     for (int i = 0; i < kRings; ++i)
         for (int j = 0; j < kPerRing; ++j) {
             const double len = 600 + 40 * i, dir = 10 * j + 120 * i;
-            auto* f = attack::spawn<bullet_fire_HGB_circle>(kCentreX + attack_math::along_x(len, dir),
-                                                            kCentreY + attack_math::along_y(len, dir),
-                                                            WENDRAKE_BULLET_DEPTH);
+            auto* f = attack::spawn<bullet_fire_HGB_circle>(
+                kCentreX + attack_math::along_x(len, dir),
+                kCentreY + attack_math::along_y(len, dir), WENDRAKE_BULLET_DEPTH);
             f->xs = kCentreX;
             f->ys = kCentreY;
             f->len = len;
@@ -66,7 +66,8 @@ turn_wdr_3::turn_wdr_3() : battle_turn_kit(kSetUp, kRows) {}
 
 void turn_wdr_3::on_user(int event) {
     if (event == BATTLE_TURN_EVENT_PREPARATION_START)
-        Wendrake_Say(kWendrakeLow, "{font 6}青色。{sleep 30}这个很酷，&按[Z]时间停止。{pause}{end}");
+        Wendrake_Say(kWendrakeLow,
+                     "{font 6}青色。{sleep 30}这个很酷，&按[Z]时间停止。{pause}{end}");
     if (event == BATTLE_TURN_EVENT_TURN_END) Battle_SetSoul(battle_soul_red::type_number());
     battle_turn_kit::on_user(event);
 }

@@ -21,13 +21,14 @@ struct Wall {
 constexpr Wall kFrame[] = {{264, 224, 6, 1}, {360, 224, 1, 7}, {264, 320, 6, 1}, {264, 224, 1, 7}};
 
 void explain_ghost(turn_wdr_4&) {
-    Wendrake_Say(kWendrakeHigh,
-                 "{wface 0}紫色。{sleep 20}&按方向键时，半透明的&幽灵会以两倍速度移动。{pause}{clear}"
-                 "松开按键，&灵魂就会滑到幽灵那里。{pause}{clear}"
-                 "滑行的路上会被子弹&打到，{sleep 20}但能穿过&紫色的障碍。{pause}{clear}"
-                 "{wface 3}这里还没有安排攻击……{pause}{clear}"
-                 "{wface 1}现在你已经知道所有的&操作了，{sleep 20}只要等国王的&战斗做完就好。{pause}{clear}"
-                 "{wface 0}按[Z]或[F2]离开。{pause}{script `Battle_End`}");
+    Wendrake_Say(
+        kWendrakeHigh,
+        "{wface 0}紫色。{sleep 20}&按方向键时，半透明的&幽灵会以两倍速度移动。{pause}{clear}"
+        "松开按键，&灵魂就会滑到幽灵那里。{pause}{clear}"
+        "滑行的路上会被子弹&打到，{sleep 20}但能穿过&紫色的障碍。{pause}{clear}"
+        "{wface 3}这里还没有安排攻击……{pause}{clear}"
+        "{wface 1}现在你已经知道所有的&操作了，{sleep 20}只要等国王的&战斗做完就好。{pause}{clear}"
+        "{wface 0}按[Z]或[F2]离开。{pause}{script `Battle_End`}");
 }
 
 void rise_and_frame(turn_wdr_4&) {

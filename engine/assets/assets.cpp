@@ -75,8 +75,8 @@ const T* lookup(const std::unordered_map<int, T>& table, int number) {
 }
 
 template <class T>
-const T* lookup(const std::unordered_map<int, T>& table, const std::unordered_map<std::string, int>& names,
-                std::string_view name) {
+const T* lookup(const std::unordered_map<int, T>& table,
+                const std::unordered_map<std::string, int>& names, std::string_view name) {
     auto it = names.find(std::string(name));
     return it == names.end() ? nullptr : lookup(table, it->second);
 }
@@ -135,10 +135,13 @@ void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages) {
             // Only the part of the frame that lies on its page has pixels; the rest is clear.
             const int x0 = std::max(0, -f.x), x1 = std::min(s.width, p.width - f.x);
             int y0 = std::max(0, -f.y), y1 = std::min(s.height, p.height - f.y);
-            if (p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4) y1 = y0;  // a page without its pixels
+            if (p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4)
+                y1 = y0;  // a page without its pixels
             for (int y = y0; y < y1 && x0 < x1; ++y) {
-                const std::uint8_t* row = &p.rgba[(static_cast<size_t>(f.y + y) * p.width + f.x + x0) * 4];
-                std::uint8_t* row_bits = precise ? &bits[static_cast<size_t>(y) * s.width + x0] : nullptr;
+                const std::uint8_t* row =
+                    &p.rgba[(static_cast<size_t>(f.y + y) * p.width + f.x + x0) * 4];
+                std::uint8_t* row_bits =
+                    precise ? &bits[static_cast<size_t>(y) * s.width + x0] : nullptr;
                 auto [first, last] = inked_span(row, x1 - x0, row_bits);
                 if (first < 0) continue;
                 left = std::min(left, x0 + first), right = std::max(right, x0 + last);
@@ -147,7 +150,8 @@ void compute_sprite_mask(Sprite& s, const std::vector<TexturePage>& pages) {
         }
         if (precise) s.precise.push_back(std::move(bits));
     }
-    if (right < 0) left = top = 0, right = s.width - 1, bottom = s.height - 1;  // empty art: the whole frame
+    if (right < 0)
+        left = top = 0, right = s.width - 1, bottom = s.height - 1;  // empty art: the whole frame
     s.bbox_left = left, s.bbox_top = top, s.bbox_right = right, s.bbox_bottom = bottom;
 }
 
@@ -232,15 +236,16 @@ bool Assets::load(const std::string& dir, std::string& error) {
             Sprite s;
             s.number = number;
             s.name = f[2];
-            bool ok = to_int(f[3], s.width) && to_int(f[4], s.height) && to_double(f[5], s.origin_x) &&
-                      to_double(f[6], s.origin_y);
+            bool ok = to_int(f[3], s.width) && to_int(f[4], s.height) &&
+                      to_double(f[5], s.origin_x) && to_double(f[6], s.origin_y);
             bool mask_ok = false;
             s.mask = mask_from_name(f[7], mask_ok);
             if (!ok || !mask_ok) return fail("bad sprite " + s.name);
             for (const std::string& fr : split(f[9], ' ')) {
                 auto p = split(fr, ':');
                 SpriteFrame frame;
-                if (p.size() != 3 || !to_int(p[0], frame.page) || !to_int(p[1], frame.x) || !to_int(p[2], frame.y))
+                if (p.size() != 3 || !to_int(p[0], frame.page) || !to_int(p[1], frame.x) ||
+                    !to_int(p[2], frame.y))
                     return fail("bad frame in " + s.name);
                 s.frames.push_back(frame);
             }
@@ -263,8 +268,8 @@ bool Assets::load(const std::string& dir, std::string& error) {
             font.number = number;
             font.name = f[2];
             int bold = 0, italic = 0;
-            if (f.size() < 9 || !to_double(f[4], font.size) || !to_int(f[5], font.first) || !to_int(f[6], font.last) ||
-                !to_int(f[7], bold) || !to_int(f[8], italic))
+            if (f.size() < 9 || !to_double(f[4], font.size) || !to_int(f[5], font.first) ||
+                !to_int(f[6], font.last) || !to_int(f[7], bold) || !to_int(f[8], italic))
                 return fail("bad font row");
             font.file = f[3];
             font.bold = bold, font.italic = italic;
@@ -310,20 +315,37 @@ bool Assets::load(const std::string& dir, std::string& error) {
     return true;
 }
 
-const Sprite* Assets::sprite(int n) const { return lookup(sprites_, n); }
-const Sprite* Assets::sprite(std::string_view name) const { return lookup(sprites_, sprite_names_, name); }
-const SoundAsset* Assets::sound(int n) const { return lookup(sounds_, n); }
-const SoundAsset* Assets::sound(std::string_view name) const { return lookup(sounds_, sound_names_, name); }
-const FontAsset* Assets::font(int n) const { return lookup(fonts_, n); }
-const FontAsset* Assets::font(std::string_view name) const { return lookup(fonts_, font_names_, name); }
-const ShaderAsset* Assets::shader(int n) const { return lookup(shaders_, n); }
-const ShaderAsset* Assets::shader(std::string_view name) const { return lookup(shaders_, shader_names_, name); }
+const Sprite* Assets::sprite(int n) const {
+    return lookup(sprites_, n);
+}
+const Sprite* Assets::sprite(std::string_view name) const {
+    return lookup(sprites_, sprite_names_, name);
+}
+const SoundAsset* Assets::sound(int n) const {
+    return lookup(sounds_, n);
+}
+const SoundAsset* Assets::sound(std::string_view name) const {
+    return lookup(sounds_, sound_names_, name);
+}
+const FontAsset* Assets::font(int n) const {
+    return lookup(fonts_, n);
+}
+const FontAsset* Assets::font(std::string_view name) const {
+    return lookup(fonts_, font_names_, name);
+}
+const ShaderAsset* Assets::shader(int n) const {
+    return lookup(shaders_, n);
+}
+const ShaderAsset* Assets::shader(std::string_view name) const {
+    return lookup(shaders_, shader_names_, name);
+}
 const TexturePage* Assets::page(int index) const {
     return index >= 0 && index < static_cast<int>(pages_.size()) ? &pages_[index] : nullptr;
 }
 
 void Assets::release_page_pixels(int index) {
-    if (index >= 0 && index < static_cast<int>(pages_.size())) std::vector<std::uint8_t>().swap(pages_[index].rgba);
+    if (index >= 0 && index < static_cast<int>(pages_.size()))
+        std::vector<std::uint8_t>().swap(pages_[index].rgba);
 }
 
 std::vector<int> Assets::shader_numbers() const {
@@ -339,8 +361,9 @@ int Assets::next_runtime_number(int from) const {
     return n;
 }
 
-int Assets::add_sprite(std::string name, int width, int height, int frames, std::vector<std::uint8_t> rgba,
-                       MaskKind mask, double origin_x, double origin_y) {
+int Assets::add_sprite(std::string name, int width, int height, int frames,
+                       std::vector<std::uint8_t> rgba, MaskKind mask, double origin_x,
+                       double origin_y) {
     if (width <= 0 || height <= 0 || frames <= 0 ||
         rgba.size() != static_cast<size_t>(width) * frames * height * 4)
         return -1;
@@ -362,8 +385,9 @@ int Assets::add_sprite(std::string name, int width, int height, int frames, std:
     return number;
 }
 
-int Assets::add_sprite_from_file(const std::string& path, int frames, bool remove_background, bool smooth,
-                                 double origin_x, double origin_y, std::string* error) {
+int Assets::add_sprite_from_file(const std::string& path, int frames, bool remove_background,
+                                 bool smooth, double origin_x, double origin_y,
+                                 std::string* error) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
     if (frames <= 0 || !load_png(path, w, h, rgba, error)) return -1;
@@ -381,7 +405,8 @@ int Assets::add_sprite_from_file(const std::string& path, int frames, bool remov
             if (rgba[i] == kr && rgba[i + 1] == kg && rgba[i + 2] == kb) rgba[i + 3] = 0;
     }
     // The page holds the frames side by side, as the file does.
-    int n = add_sprite("", w / frames, h, frames, std::move(rgba), MaskKind::Rectangle, origin_x, origin_y);
+    int n = add_sprite("", w / frames, h, frames, std::move(rgba), MaskKind::Rectangle, origin_x,
+                       origin_y);
     if (n >= 0) pages_[sprites_[n].frames[0].page].smooth = smooth;
     return n;
 }

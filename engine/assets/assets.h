@@ -88,7 +88,8 @@ class Assets {
 public:
     static Assets& get();
 
-    // Reads the tables the asset generator wrote into dir; false with a message when they are broken.
+    // Reads the tables the asset generator wrote into dir; false with a message when they are
+    // broken.
     bool load(const std::string& dir, std::string& error);
     const std::string& dir() const { return dir_; }
 
@@ -110,11 +111,12 @@ public:
 
     // Run-time sprites: an image file of frames laid side by side; -1 when it cannot be read.
     // -1 when the image cannot be read or its width does not split into the frames; error says why.
-    int add_sprite_from_file(const std::string& path, int frames, bool remove_background, bool smooth,
-                             double origin_x, double origin_y, std::string* error = nullptr);
+    int add_sprite_from_file(const std::string& path, int frames, bool remove_background,
+                             bool smooth, double origin_x, double origin_y,
+                             std::string* error = nullptr);
     // A sprite made from pixels in memory (tests and generated art).
-    int add_sprite(std::string name, int width, int height, int frames, std::vector<std::uint8_t> rgba,
-                   MaskKind mask, double origin_x, double origin_y);
+    int add_sprite(std::string name, int width, int height, int frames,
+                   std::vector<std::uint8_t> rgba, MaskKind mask, double origin_x, double origin_y);
     bool delete_sprite(int number);
     // Run-time fonts take numbers from the same tables as the generated ones.
     int add_font(FontAsset font);

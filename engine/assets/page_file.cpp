@@ -44,7 +44,8 @@ std::vector<std::uint8_t> encode_page_file(int width, int height, const std::uin
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kLevel);
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     out.resize(kHeaderSize + ZSTD_compressBound(size));
-    const size_t written = ZSTD_compress2(context.get(), out.data() + kHeaderSize, out.size() - kHeaderSize, rgba, size);
+    const size_t written = ZSTD_compress2(context.get(), out.data() + kHeaderSize,
+                                          out.size() - kHeaderSize, rgba, size);
     if (ZSTD_isError(written)) return {};
     out.resize(kHeaderSize + written);
     return out;
@@ -56,23 +57,26 @@ bool decode_page_file(const std::uint8_t* bytes, size_t size, int& width, int& h
         return fail(error, "is not a texture page");
     const std::uint32_t w = get_u32(bytes + 4), h = get_u32(bytes + 8);
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
-        return fail(error, "is a page of " + std::to_string(w) + "x" + std::to_string(h) + " pixels, which no texture can hold");
+        return fail(error, "is a page of " + std::to_string(w) + "x" + std::to_string(h) +
+                               " pixels, which no texture can hold");
     const size_t expected = static_cast<size_t>(w) * h * 4;
     const std::uint8_t* frame = bytes + kHeaderSize;
     const size_t frame_size = size - kHeaderSize;
     if (ZSTD_getFrameContentSize(frame, frame_size) != expected)
-        return fail(error, "is damaged or cut short (its pixels are not the size its header gives)");
+        return fail(error,
+                    "is damaged or cut short (its pixels are not the size its header gives)");
     std::vector<std::uint8_t> pixels(expected);
     const size_t got = ZSTD_decompress(pixels.data(), pixels.size(), frame, frame_size);
-    if (ZSTD_isError(got)) return fail(error, std::string("is damaged or cut short (") + ZSTD_getErrorName(got) + ")");
+    if (ZSTD_isError(got))
+        return fail(error, std::string("is damaged or cut short (") + ZSTD_getErrorName(got) + ")");
     if (got != expected) return fail(error, "is damaged or cut short (its pixels end early)");
     width = static_cast<int>(w), height = static_cast<int>(h);
     rgba.swap(pixels);
     return true;
 }
 
-bool load_page_file(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
-                    std::string& error) {
+bool load_page_file(const std::string& path, int& width, int& height,
+                    std::vector<std::uint8_t>& rgba, std::string& error) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return fail(error, "cannot be opened");
     std::vector<std::uint8_t> bytes;

@@ -19,7 +19,7 @@ std::vector<std::uint8_t> encode_page_file(int width, int height, const std::uin
 // then left as they were.
 bool decode_page_file(const std::uint8_t* bytes, size_t size, int& width, int& height,
                       std::vector<std::uint8_t>& rgba, std::string& error);
-bool load_page_file(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
-                    std::string& error);
+bool load_page_file(const std::string& path, int& width, int& height,
+                    std::vector<std::uint8_t>& rgba, std::string& error);
 
 }  // namespace engine

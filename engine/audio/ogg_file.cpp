@@ -9,16 +9,11 @@ namespace {
 
 std::string open_error(int code) {
     switch (code) {
-        case OV_ENOTVORBIS:
-            return "not Vorbis audio";
-        case OV_EVERSION:
-            return "an unknown Vorbis version";
-        case OV_EBADHEADER:
-            return "a damaged Vorbis header";
-        case OV_EREAD:
-            return "a read error";
-        default:
-            return "a damaged OGG file";
+        case OV_ENOTVORBIS: return "not Vorbis audio";
+        case OV_EVERSION: return "an unknown Vorbis version";
+        case OV_EBADHEADER: return "a damaged Vorbis header";
+        case OV_EREAD: return "a read error";
+        default: return "a damaged OGG file";
     }
 }
 

@@ -125,15 +125,16 @@ private:
 bool write_file(const std::string& path, const std::optional<Bytes>& bytes, std::string& error) {
     if (!bytes) return false;
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    out.write(reinterpret_cast<const char*>(bytes->data()),
+              static_cast<std::streamsize>(bytes->size()));
     if (!out) return error = "cannot write " + path, false;
     return true;
 }
 
 }  // namespace
 
-std::optional<Bytes> encode_wav(std::span<const std::int16_t> samples, int sample_rate, int channels,
-                                std::string& error) {
+std::optional<Bytes> encode_wav(std::span<const std::int16_t> samples, int sample_rate,
+                                int channels, std::string& error) {
     if (bad_layout(samples, sample_rate, channels, error)) return std::nullopt;
     Bytes out;
     const auto data_bytes = static_cast<std::uint32_t>(samples.size_bytes());
@@ -153,8 +154,8 @@ std::optional<Bytes> encode_wav(std::span<const std::int16_t> samples, int sampl
     return out;
 }
 
-std::optional<Bytes> encode_ogg(std::span<const std::int16_t> samples, int sample_rate, int channels,
-                                float quality, std::string& error) {
+std::optional<Bytes> encode_ogg(std::span<const std::int16_t> samples, int sample_rate,
+                                int channels, float quality, std::string& error) {
     if (bad_layout(samples, sample_rate, channels, error)) return std::nullopt;
     VorbisEncoder encoder(sample_rate, channels, quality);
     if (!encoder.ok()) return error = "Vorbis cannot encode that layout or quality", std::nullopt;
@@ -164,13 +165,13 @@ std::optional<Bytes> encode_ogg(std::span<const std::int16_t> samples, int sampl
     return out;
 }
 
-bool write_wav(const std::string& path, std::span<const std::int16_t> samples, int sample_rate, int channels,
-               std::string& error) {
+bool write_wav(const std::string& path, std::span<const std::int16_t> samples, int sample_rate,
+               int channels, std::string& error) {
     return write_file(path, encode_wav(samples, sample_rate, channels, error), error);
 }
 
-bool write_ogg(const std::string& path, std::span<const std::int16_t> samples, int sample_rate, int channels,
-               float quality, std::string& error) {
+bool write_ogg(const std::string& path, std::span<const std::int16_t> samples, int sample_rate,
+               int channels, float quality, std::string& error) {
     return write_file(path, encode_ogg(samples, sample_rate, channels, quality, error), error);
 }
 

@@ -11,10 +11,12 @@
 namespace engine::audio {
 
 // The file's bytes; nothing, with the reason in error, for a layout it cannot hold.
-std::optional<std::vector<std::uint8_t>> encode_wav(std::span<const std::int16_t> samples, int sample_rate,
-                                                    int channels, std::string& error);
-std::optional<std::vector<std::uint8_t>> encode_ogg(std::span<const std::int16_t> samples, int sample_rate,
-                                                    int channels, float quality, std::string& error);
+std::optional<std::vector<std::uint8_t>> encode_wav(std::span<const std::int16_t> samples,
+                                                    int sample_rate, int channels,
+                                                    std::string& error);
+std::optional<std::vector<std::uint8_t>> encode_ogg(std::span<const std::int16_t> samples,
+                                                    int sample_rate, int channels, float quality,
+                                                    std::string& error);
 
 bool write_wav(const std::string& path, std::span<const std::int16_t> samples, int sample_rate,
                int channels, std::string& error);

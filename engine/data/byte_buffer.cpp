@@ -29,9 +29,12 @@ bool ByteBuffer::take(void* p, size_t n) {
     return true;
 }
 
-void ByteBuffer::write_u8(std::uint8_t v) { put(&v, 1); }
+void ByteBuffer::write_u8(std::uint8_t v) {
+    put(&v, 1);
+}
 void ByteBuffer::write_u32(std::uint32_t v) {
-    std::uint8_t b[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+    std::uint8_t b[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                         std::uint8_t(v >> 24)};
     put(b, 4);
 }
 void ByteBuffer::write_f32(float v) {
@@ -48,7 +51,8 @@ std::optional<std::uint8_t> ByteBuffer::read_u8() {
 std::optional<std::uint32_t> ByteBuffer::read_u32() {
     std::uint8_t b[4];
     if (!take(b, 4)) return std::nullopt;
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+           std::uint32_t(b[3]) << 24;
 }
 std::optional<float> ByteBuffer::read_f32() {
     auto bits = read_u32();
@@ -58,7 +62,9 @@ std::optional<float> ByteBuffer::read_f32() {
     return v;
 }
 
-std::string ByteBuffer::to_base64() const { return base64_encode(bytes_); }
+std::string ByteBuffer::to_base64() const {
+    return base64_encode(bytes_);
+}
 
 std::optional<ByteBuffer> ByteBuffer::from_base64(std::string_view text) {
     auto bytes = base64_decode(text);

@@ -8,27 +8,27 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/runtime/value.h"
 
 namespace engine {
 
 bool file_exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool directory_exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::optional<std::uintmax_t> file_size(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return static_cast<std::uintmax_t>(st.st_size);
 }
@@ -119,7 +119,7 @@ bool remove_tree(const std::string& path) {
 }
 
 bool path_exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -147,7 +147,8 @@ bool write_file_atomic(const std::string& path, const std::string& content, std:
 void recover_folder(const std::string& path) {
     std::string folder = without_trailing_slash(path);
     std::string fresh = folder + ".new", old = folder + ".old";
-    if (!path_exists(folder) && directory_exists(old) && std::rename(old.c_str(), folder.c_str()) == 0)
+    if (!path_exists(folder) && directory_exists(old) &&
+        std::rename(old.c_str(), folder.c_str()) == 0)
         sync_folder(parent_of(folder));
     if (path_exists(folder)) remove_tree(old);
     remove_tree(fresh);
@@ -216,7 +217,8 @@ std::string ini_get(const IniData& ini, const std::string& section, const std::s
     return k == s->second.end() ? fallback : k->second;
 }
 
-double ini_get_number(const IniData& ini, const std::string& section, const std::string& key, double fallback) {
+double ini_get_number(const IniData& ini, const std::string& section, const std::string& key,
+                      double fallback) {
     std::string text = ini_get(ini, section, key, "");
     // INI numbers may carry quotes or blanks around them.
     while (!text.empty() && (text.front() == '"' || text.front() == ' ')) text.erase(text.begin());

@@ -23,7 +23,8 @@ std::vector<std::string> split_lines(const std::string& text);
 // flushes the folder so the rename survives a power loss: a crash leaves either the old
 // file or the new one. Creates missing folders. False with the reason in error when
 // anything fails; the old file is then untouched.
-bool write_file_atomic(const std::string& path, const std::string& content, std::string* error = nullptr);
+bool write_file_atomic(const std::string& path, const std::string& content,
+                       std::string* error = nullptr);
 
 // Files that belong together, by name inside one folder, with their contents.
 using FolderFiles = std::vector<std::pair<std::string, std::string>>;
@@ -32,7 +33,8 @@ using FolderFiles = std::vector<std::pair<std::string, std::string>>;
 // ("<folder>.old") and the new one takes its name, the parent flushed after each rename.
 // After a crash at any moment, recover_folder leaves either all the old files or all the
 // new ones. False with the reason in error when anything fails; the old folder is then whole.
-bool replace_folder_atomic(const std::string& folder, const FolderFiles& files, std::string* error = nullptr);
+bool replace_folder_atomic(const std::string& folder, const FolderFiles& files,
+                           std::string* error = nullptr);
 // Puts right a replacement a crash cut short: the old folder comes back when the new one
 // never took its name, and the leftovers go. Call before reading or writing in the folder.
 void recover_folder(const std::string& folder);
@@ -45,6 +47,7 @@ std::optional<IniData> read_ini(const std::string& path);
 IniData parse_ini(const std::string& text, int* bad_line = nullptr);
 std::string ini_get(const IniData& ini, const std::string& section, const std::string& key,
                     const std::string& fallback);
-double ini_get_number(const IniData& ini, const std::string& section, const std::string& key, double fallback);
+double ini_get_number(const IniData& ini, const std::string& section, const std::string& key,
+                      double fallback);
 
 }  // namespace engine

@@ -64,9 +64,12 @@ private:
                     for (int i = 0; i < 2; ++i) {
                         char h = s_[pos_++];
                         code <<= 4;
-                        if (h >= '0' && h <= '9') code |= h - '0';
-                        else if (h >= 'a' && h <= 'f') code |= h - 'a' + 10;
-                        else return fail("bad escape");
+                        if (h >= '0' && h <= '9')
+                            code |= h - '0';
+                        else if (h >= 'a' && h <= 'f')
+                            code |= h - 'a' + 10;
+                        else
+                            return fail("bad escape");
                     }
                     out += static_cast<char>(code);
                     break;

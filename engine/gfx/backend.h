@@ -80,7 +80,8 @@ public:
     // The whole target to one colour and alpha; a window shown with bars keeps them.
     virtual void clear(int color, double alpha) = 0;
     // Placed by its anchor (a sprite's origin, a surface's top-left), scaled and turned about it.
-    virtual void draw_picture(const Picture& picture, const Placing& at, int color, double alpha) = 0;
+    virtual void draw_picture(const Picture& picture, const Placing& at, int color,
+                              double alpha) = 0;
     // A box of it (from its top-left; what reaches past it is cut off), placed unturned with that
     // box's top-left at the placing's position.
     virtual void draw_picture_part(const Picture& picture, const Box& part, const Placing& at,
@@ -91,8 +92,8 @@ public:
     virtual void draw_picture_corners(const Picture& picture, const std::array<Point, 4>& corners,
                                       double alpha) = 0;
     // Shapes take the draw state's alpha.
-    virtual void draw_rectangle(double x1, double y1, double x2, double y2, const FourColors& colors,
-                                bool outline) = 0;
+    virtual void draw_rectangle(double x1, double y1, double x2, double y2,
+                                const FourColors& colors, bool outline) = 0;
     virtual void draw_line(double x1, double y1, double x2, double y2, double width, int c1,
                            int c2) = 0;
     virtual void draw_circle(double x, double y, double r, int centre, int rim, bool outline) = 0;
@@ -115,7 +116,8 @@ public:
     // ---- shaders ----
     virtual bool shader_compiled(int shader) = 0;
     // One to four floats.
-    virtual void set_uniform(int shader, const std::string& name, std::span<const float> values) = 0;
+    virtual void set_uniform(int shader, const std::string& name,
+                             std::span<const float> values) = 0;
 
     // ---- the GPU's work ----
     virtual std::uint64_t draw_calls() const = 0;

@@ -26,7 +26,8 @@ void draw_rectangle_color(double x1, double y1, double x2, double y2, int c1, in
                           int c4, bool outline) {
     if (logging())
         log_shape(outline ? "rectangle_outline" : "rectangle", x1, y1, x2 - x1, y2 - y1, c1);
-    if (frame_state().has_target()) backend().draw_rectangle(x1, y1, x2, y2, {c1, c2, c3, c4}, outline);
+    if (frame_state().has_target())
+        backend().draw_rectangle(x1, y1, x2, y2, {c1, c2, c3, c4}, outline);
 }
 
 void draw_line(double x1, double y1, double x2, double y2) {

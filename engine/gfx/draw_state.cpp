@@ -16,10 +16,8 @@ std::uint32_t pack_rgba(int color, double alpha) {
 Blend blend_for(BlendMode mode) {
     using F = BlendFactor;
     switch (mode) {
-        case BlendMode::Normal:
-            return {};
-        case BlendMode::Add:
-            return {F::SrcAlpha, F::One, F::Zero, F::One, BlendEquation::Add};
+        case BlendMode::Normal: return {};
+        case BlendMode::Add: return {F::SrcAlpha, F::One, F::Zero, F::One, BlendEquation::Add};
         case BlendMode::Subtract:
             return {F::SrcAlpha, F::One, F::Zero, F::One, BlendEquation::ReverseSubtract};
         case BlendMode::Max:

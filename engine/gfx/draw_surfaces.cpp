@@ -83,8 +83,8 @@ void draw_surface_part_ext(int s, double left, double top, double width, double 
                            double y, double xs, double ys, int color, double alpha) {
     if (logging()) log_surface(s, x, y, xs, ys, 0, color, alpha);
     if (frame_state().has_target())
-        backend().draw_picture_part(surface_picture(s), {left, top, width, height}, {x, y, xs, ys, 0},
-                                    color, alpha);
+        backend().draw_picture_part(surface_picture(s), {left, top, width, height},
+                                    {x, y, xs, ys, 0}, color, alpha);
 }
 
 void draw_surface_stretched_ext(int s, double x, double y, double w, double h, int color,

@@ -43,7 +43,8 @@ Placement letterbox(double image_width, double image_height, double width, doubl
 // Screen pixels (the window's size as the game sets it) to the target the window pass draws in:
 // the screen image as it is, or a shown window with the screen letterboxed in it.
 Affine FrameState::screen_to_target() const {
-    return Affine::translate(present_.x, present_.y).after(Affine::scale(present_.xscale, present_.yscale));
+    return Affine::translate(present_.x, present_.y)
+        .after(Affine::scale(present_.xscale, present_.yscale));
 }
 
 void FrameState::present_application_surface() {
@@ -86,19 +87,17 @@ void FrameState::apply_target() {
     }
     switch (pass_) {
         case Pass::Room:
-            backend().set_target({Target::Kind::Surface, SurfaceTable::kApplication}, room_to_pixels_);
+            backend().set_target({Target::Kind::Surface, SurfaceTable::kApplication},
+                                 room_to_pixels_);
             break;
-        case Pass::Window:
-            backend().set_target({Target::Kind::Screen}, screen_to_target());
-            break;
+        case Pass::Window: backend().set_target({Target::Kind::Screen}, screen_to_target()); break;
         case Pass::Gui:
-            backend().set_target({Target::Kind::Screen}, screen_to_target()
-                                                             .after(Affine::translate(gui_.x, gui_.y))
-                                                             .after(Affine::scale(gui_.xscale, gui_.yscale)));
+            backend().set_target({Target::Kind::Screen},
+                                 screen_to_target()
+                                     .after(Affine::translate(gui_.x, gui_.y))
+                                     .after(Affine::scale(gui_.xscale, gui_.yscale)));
             break;
-        case Pass::None:
-            backend().set_target({}, {});
-            break;
+        case Pass::None: backend().set_target({}, {}); break;
     }
 }
 
@@ -141,7 +140,8 @@ void FrameState::update_pointer_mapping() {
     input::PointerMapping m;
     // The pointer is in the window's pixels, where the screen may sit letterboxed.
     m.gui_scale_x = gui_.xscale * present_.xscale, m.gui_scale_y = gui_.yscale * present_.yscale;
-    m.gui_offset_x = present_.x + gui_.x * present_.xscale, m.gui_offset_y = present_.y + gui_.y * present_.yscale;
+    m.gui_offset_x = present_.x + gui_.x * present_.xscale,
+    m.gui_offset_y = present_.y + gui_.y * present_.yscale;
     double port_w = view_.port_width > 0 ? view_.port_width : app->width;
     double port_h = view_.port_height > 0 ? view_.port_height : app->height;
     m.game_scale_x = game_image_.xscale * present_.xscale * app->width / port_w;

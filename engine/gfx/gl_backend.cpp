@@ -87,11 +87,8 @@ GlTarget GlBackend::gl_target(const Target& target) {
         case Target::Kind::Surface:
             if (const GlTarget* t = surface(target.surface)) return *t;
             break;
-        case Target::Kind::Screen:
-            screen_.clear_if_pending();
-            return screen_.target();
-        case Target::Kind::None:
-            break;
+        case Target::Kind::Screen: screen_.clear_if_pending(); return screen_.target();
+        case Target::Kind::None: break;
     }
     return {};
 }
@@ -109,8 +106,8 @@ void GlBackend::draw_batch(const Batch& batch) {
     if (!texture && batch.key.texture.kind != TextureRef::Kind::None) return;
     GLuint program = batch.key.shader >= 0 ? programs_.program(batch.key.shader) : 0;
     if (!program) program = programs_.default_program();
-    renderer_.draw({target, batch.to_pixels, texture, gl_blend(batch.key.blend), program, batch.vertices,
-                    batch.indices});
+    renderer_.draw({target, batch.to_pixels, texture, gl_blend(batch.key.blend), program,
+                    batch.vertices, batch.indices});
 }
 
 // ---------------------------------------------------------------- draws and pixels
@@ -128,7 +125,8 @@ void GlBackend::prepare_text(Font& font, std::string_view text) {
 namespace {
 
 // Copies a w×h block of one target into another, cut to the destination.
-void copy_pixels(const GlTarget& from, int fx, int fy, const GlTarget& to, int tx, int ty, int w, int h) {
+void copy_pixels(const GlTarget& from, int fx, int fy, const GlTarget& to, int tx, int ty, int w,
+                 int h) {
     if (tx < 0) fx -= tx, w += tx, tx = 0;
     if (ty < 0) fy -= ty, h += ty, ty = 0;
     w = std::min({w, to.width - tx, from.width - fx});
@@ -185,18 +183,10 @@ void GlBackend::set_uniform(int shader, const std::string& name, std::span<const
     GLint location = glGetUniformLocation(program, name.c_str());
     if (location < 0) return;
     switch (values.size()) {
-        case 1:
-            glUniform1fv(location, 1, values.data());
-            break;
-        case 2:
-            glUniform2fv(location, 1, values.data());
-            break;
-        case 3:
-            glUniform3fv(location, 1, values.data());
-            break;
-        default:
-            glUniform4fv(location, 1, values.data());
-            break;
+        case 1: glUniform1fv(location, 1, values.data()); break;
+        case 2: glUniform2fv(location, 1, values.data()); break;
+        case 3: glUniform3fv(location, 1, values.data()); break;
+        default: glUniform4fv(location, 1, values.data()); break;
     }
 }
 

@@ -42,23 +42,27 @@ public:
                            double alpha) override {
         painter_.picture_part(p, part, at, color, alpha);
     }
-    void draw_picture_stretched(const Picture& p, const Box& onto, int color, double alpha) override {
+    void draw_picture_stretched(const Picture& p, const Box& onto, int color,
+                                double alpha) override {
         painter_.picture_stretched(p, onto, color, alpha);
     }
-    void draw_picture_corners(const Picture& p, const std::array<Point, 4>& corners, double alpha) override {
+    void draw_picture_corners(const Picture& p, const std::array<Point, 4>& corners,
+                              double alpha) override {
         painter_.picture_corners(p, corners, alpha);
     }
     void draw_rectangle(double x1, double y1, double x2, double y2, const FourColors& colors,
                         bool outline) override {
         painter_.rectangle(x1, y1, x2, y2, colors, outline);
     }
-    void draw_line(double x1, double y1, double x2, double y2, double width, int c1, int c2) override {
+    void draw_line(double x1, double y1, double x2, double y2, double width, int c1,
+                   int c2) override {
         painter_.line(x1, y1, x2, y2, width, c1, c2);
     }
     void draw_circle(double x, double y, double r, int centre, int rim, bool outline) override {
         painter_.circle(x, y, r, centre, rim, outline);
     }
-    void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) override {
+    void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                       bool outline) override {
         painter_.triangle(x1, y1, x2, y2, x3, y3, outline);
     }
     void draw_vertices(Primitive kind, std::span<const Vertex> v, const Picture* p) override {
@@ -82,7 +86,8 @@ public:
 private:
     explicit GlBackend(const GlHost& host);
     void draw_batch(const Batch& batch) override;
-    // The GL side of a target; one that does not exist (a surface that could not be made) has no framebuffer.
+    // The GL side of a target; one that does not exist (a surface that could not be made) has no
+    // framebuffer.
     GlTarget gl_target(const Target& target);
     GLuint texture_of(const TextureRef& ref);
     GlTarget* surface(int id);

@@ -125,7 +125,8 @@ GLuint GlPrograms::build(int shader) {
     if (!shader_sources(shader, vs, fs, error)) {
     } else if (GLuint p = link_program(vs, fs, error)) {
         // A program that links but reads other names would draw nothing where it should.
-        if (glGetAttribLocation(p, "in_Position") >= 0 && glGetUniformLocation(p, "u_matrix") >= 0) return p;
+        if (glGetAttribLocation(p, "in_Position") >= 0 && glGetUniformLocation(p, "u_matrix") >= 0)
+            return p;
         glDeleteProgram(p);
         error = "it does not take in_Position and u_matrix";
     }

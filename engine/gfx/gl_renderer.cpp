@@ -24,28 +24,17 @@ void clip_matrix(const Affine& m, int w, int h, bool bottom_up, float out[16]) {
 
 GLenum gl_factor(BlendFactor f) {
     switch (f) {
-        case BlendFactor::Zero:
-            return GL_ZERO;
-        case BlendFactor::One:
-            return GL_ONE;
-        case BlendFactor::SrcColor:
-            return GL_SRC_COLOR;
-        case BlendFactor::InvSrcColor:
-            return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::SrcAlpha:
-            return GL_SRC_ALPHA;
-        case BlendFactor::InvSrcAlpha:
-            return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::DestAlpha:
-            return GL_DST_ALPHA;
-        case BlendFactor::InvDestAlpha:
-            return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::DestColor:
-            return GL_DST_COLOR;
-        case BlendFactor::InvDestColor:
-            return GL_ONE_MINUS_DST_COLOR;
-        case BlendFactor::SrcAlphaSaturate:
-            return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::InvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DestAlpha: return GL_DST_ALPHA;
+        case BlendFactor::InvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DestColor: return GL_DST_COLOR;
+        case BlendFactor::InvDestColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
     }
     return GL_ONE;
 }
@@ -61,12 +50,13 @@ void nearest_and_clamped() {
 
 GlBlend gl_blend(const GpuBlend& g) {
     const Blend& b = g.factors;
-    return {gl_factor(b.src),
-            gl_factor(b.dst),
-            gl_factor(b.src_alpha),
-            gl_factor(b.dst_alpha),
-            b.equation == BlendEquation::Add ? GLenum(GL_FUNC_ADD) : GLenum(GL_FUNC_REVERSE_SUBTRACT),
-            g.enabled};
+    return {
+        gl_factor(b.src),
+        gl_factor(b.dst),
+        gl_factor(b.src_alpha),
+        gl_factor(b.dst_alpha),
+        b.equation == BlendEquation::Add ? GLenum(GL_FUNC_ADD) : GLenum(GL_FUNC_REVERSE_SUBTRACT),
+        g.enabled};
 }
 
 GlTarget make_gl_target(int width, int height) {
@@ -100,8 +90,8 @@ void clear_gl_target(const GlTarget& t, int color, double alpha, bool keep_bars)
         glEnable(GL_SCISSOR_TEST);
         glScissor(t.box_x, t.box_y, t.box_width, t.box_height);
     }
-    glClearColor((color & 255) / 255.0f, ((color >> 8) & 255) / 255.0f, ((color >> 16) & 255) / 255.0f,
-                 static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    glClearColor((color & 255) / 255.0f, ((color >> 8) & 255) / 255.0f,
+                 ((color >> 16) & 255) / 255.0f, static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
     glClear(GL_COLOR_BUFFER_BIT);
     if (box) glDisable(GL_SCISSOR_TEST);
 }
@@ -150,8 +140,10 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::apply_blend(const GlBlend& b) {
     if (b == applied_blend_) return;
     if (b.enabled != applied_blend_.enabled) {
-        if (b.enabled) glEnable(GL_BLEND);
-        else glDisable(GL_BLEND);
+        if (b.enabled)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         applied_blend_.enabled = b.enabled;
     }
     if (!b.enabled) return;  // the factors wait, as they were set last, for the next blended draw
@@ -167,7 +159,8 @@ GLuint GlRenderer::texture_for_sampling(const GlDraw& d) {
     if (!scratch_ || scratch_w_ != t.width || scratch_h_ != t.height) {
         if (!scratch_) glGenTextures(1, &scratch_);
         glBindTexture(GL_TEXTURE_2D, scratch_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         scratch_w_ = t.width, scratch_h_ = t.height;
@@ -197,10 +190,10 @@ void GlRenderer::draw(const GlDraw& d) {
     apply_blend(d.blend);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size_bytes()), d.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size_bytes()), d.indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size_bytes()),
+                 d.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size_bytes()),
+                 d.indices.data(), GL_STREAM_DRAW);
     if (t.window) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(t.box_x, t.box_y, t.box_width, t.box_height);

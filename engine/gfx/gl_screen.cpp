@@ -62,15 +62,17 @@ void GlScreen::clear_now() {
 
 void GlScreen::present(const GlTarget& from, const Placement& at) {
     if (!from.framebuffer || !target_.exists()) return;
-    const Affine to_target = Affine::translate(present_.x, present_.y).after(Affine::scale(present_.xscale, present_.yscale));
+    const Affine to_target = Affine::translate(present_.x, present_.y)
+                                 .after(Affine::scale(present_.xscale, present_.yscale));
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     to_target.apply(at.x, at.y, x1, y1);
     to_target.apply(at.x + from.width * at.xscale, at.y + from.height * at.yscale, x2, y2);
     if (target_.window) y1 = target_.height - y1, y2 = target_.height - y2;
-    const int l = whole_pixels(x1), t = whole_pixels(y1), r = whole_pixels(x2), b = whole_pixels(y2);
+    const int l = whole_pixels(x1), t = whole_pixels(y1), r = whole_pixels(x2),
+              b = whole_pixels(y2);
     // A copy that covers every pixel leaves nothing for the clear to do.
-    const bool covers = std::min(l, r) <= 0 && std::min(t, b) <= 0 && std::max(l, r) >= target_.width &&
-                        std::max(t, b) >= target_.height;
+    const bool covers = std::min(l, r) <= 0 && std::min(t, b) <= 0 &&
+                        std::max(l, r) >= target_.width && std::max(t, b) >= target_.height;
     if (covers) clear_pending_ = false;
     clear_if_pending();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);

@@ -38,12 +38,9 @@ void GlTextures::release_all(std::unordered_map<int, Entry>& table) {
 
 GLuint GlTextures::get(const TextureRef& ref) {
     switch (ref.kind) {
-        case TextureRef::Kind::AssetPage:
-            return asset_page(ref.index);
-        case TextureRef::Kind::AtlasPage:
-            return atlas_page(ref.index);
-        default:
-            break;
+        case TextureRef::Kind::AssetPage: return asset_page(ref.index);
+        case TextureRef::Kind::AtlasPage: return atlas_page(ref.index);
+        default: break;
     }
     return 0;
 }
@@ -77,11 +74,13 @@ GLuint GlTextures::asset_page(int index) {
     const TexturePage* page = assets.page(index);
     if (!page || page->width <= 0 || page->height <= 0) return 0;
     auto known = asset_pages_.find(index);
-    if (known != asset_pages_.end() && known->second.revision == page->revision) return known->second.texture;
+    if (known != asset_pages_.end() && known->second.revision == page->revision)
+        return known->second.texture;
     if (page->rgba.size() < static_cast<size_t>(page->width) * page->height * 4) return 0;
     if (known != asset_pages_.end()) glDeleteTextures(1, &known->second.texture);
     GLuint id = warm_up_.take_page(index, page->revision);
-    if (!id) id = make_page_texture(page->width, page->height, page->rgba.data(), page->smooth, false);
+    if (!id)
+        id = make_page_texture(page->width, page->height, page->rgba.data(), page->smooth, false);
     keep(index, id, page->revision);
     return id;
 }
@@ -101,7 +100,8 @@ GLuint GlTextures::atlas_page(int index) {
     AtlasPage& page = atlas.page(index);
     Entry& e = atlas_pages_[index];
     if (!e.texture) {
-        e.texture = make_page_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(), false, true);
+        e.texture = make_page_texture(AtlasPage::kSize, AtlasPage::kSize, page.coverage.data(),
+                                      false, true);
     } else if (page.dirty_bottom > page.dirty_top) {
         glBindTexture(GL_TEXTURE_2D, e.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -17,7 +17,8 @@ class GlWarmUp;
 
 // RGBA pages, or coverage pages that read as white with the coverage as alpha; nearest or
 // smooth filtering, clamped to the edge.
-GLuint make_page_texture(int width, int height, const std::uint8_t* pixels, bool smooth, bool coverage);
+GLuint make_page_texture(int width, int height, const std::uint8_t* pixels, bool smooth,
+                         bool coverage);
 
 class GlTextures {
 public:

@@ -83,7 +83,8 @@ struct Stage {
     void draw(GlRenderer& r, GLuint program, const GlWarmUp::Draw& d) {
         const float corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         GpuVertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = {corner[i][0], corner[i][1], corner[i][0], corner[i][1], 0xFFFFFFFFu};
+        for (int i = 0; i < 4; ++i)
+            v[i] = {corner[i][0], corner[i][1], corner[i][0], corner[i][1], 0xFFFFFFFFu};
         const std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
         r.draw({target, {}, textures[d.source], d.blend, program, v, indices});
     }
@@ -102,7 +103,8 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
     const Assets& assets = Assets::get();
     for (int i = 0; i < static_cast<int>(assets.file_page_count()); ++i) {
         const TexturePage* p = assets.page(i);
-        if (p->width > 0 && p->height > 0 && p->rgba.size() >= static_cast<size_t>(p->width) * p->height * 4)
+        if (p->width > 0 && p->height > 0 &&
+            p->rgba.size() >= static_cast<size_t>(p->width) * p->height * 4)
             pages_.push_back({i, p->revision, p->width, p->height, p->rgba.data(), p->smooth});
     }
     std::vector<int> numbers = assets.shader_numbers();
@@ -118,7 +120,8 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
     cancel_ = false;
     worker_done_ = false;
     pages_left_ = pages_.size();
-    worker_ = std::thread([this, c = std::move(context)]() mutable { work_elsewhere(std::move(c)); });
+    worker_ =
+        std::thread([this, c = std::move(context)]() mutable { work_elsewhere(std::move(c)); });
 }
 
 void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
@@ -162,7 +165,7 @@ void GlWarmUp::join() {
     if (!worker_.joinable()) return;
     worker_.join();
     context_to_close_.reset();  // its window goes on the thread that made it
-    malloc_trim(0);  // what the compiler held on that thread goes back, not kept for it
+    malloc_trim(0);             // what the compiler held on that thread goes back, not kept for it
 }
 
 GLuint GlWarmUp::take_page(int index, unsigned revision) {

@@ -9,7 +9,8 @@ namespace {
 
 // A part of a source (a box within it, from its top-left) placed unturned at p. A
 // part reaching past the source is cut to it, and what is left stays where it was.
-void paint_part(Painter& painter, Source src, const Box& part, const Placing& p, const CornerColors& colors) {
+void paint_part(Painter& painter, Source src, const Box& part, const Placing& p,
+                const CornerColors& colors) {
     double l = std::max(0.0, part.left), t = std::max(0.0, part.top);
     double r = std::min(src.width, part.left + part.width),
            b = std::min(src.height, part.top + part.height);

@@ -31,8 +31,7 @@ std::vector<Corner> as_triangle_list(Primitive kind, std::span<const Vertex> v) 
         case Primitive::TriangleFan:
             for (size_t i = 2; i < n; ++i) add(0, i - 1, i);
             break;
-        default:
-            break;
+        default: break;
     }
     return out;
 }
@@ -65,8 +64,7 @@ void Painter::vertices(Primitive kind, std::span<const Vertex> v, const Picture*
         case Primitive::LineStrip:
             for (size_t i = 0; i + 1 < v.size(); ++i) quad(source, segment(v[i], v[i + 1]));
             return;
-        default:
-            triangles(source, as_triangle_list(kind, v));
+        default: triangles(source, as_triangle_list(kind, v));
     }
 }
 

@@ -17,7 +17,8 @@ std::uint32_t with_state_alpha(int color) {
 
 // The corners exactly where they are asked for, so rectangles that share an edge meet on it.
 Quad flat_rect(double x1, double y1, double x2, double y2, const CornerColors& c) {
-    return {{{x1, y1, 0, 0, c[0]}, {x2, y1, 1, 0, c[1]}, {x2, y2, 1, 1, c[2]}, {x1, y2, 0, 1, c[3]}}};
+    return {
+        {{x1, y1, 0, 0, c[0]}, {x2, y1, 1, 0, c[1]}, {x2, y2, 1, 1, c[2]}, {x1, y2, 0, 1, c[3]}}};
 }
 
 // A band of the given width along a segment, coloured c1 at its start and c2 at its end.
@@ -88,7 +89,8 @@ void Painter::circle(double x, double y, double r, int centre, int rim, bool out
     if (!outline) triangles(kFlat, tris);
 }
 
-void Painter::triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
+void Painter::triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                       bool outline) {
     std::uint32_t c = with_state_alpha(draw_state().color);
     if (outline) {
         paint_line(*this, x1, y1, x2, y2, 1, c, c);

@@ -86,7 +86,8 @@ void Painter::text(const TextDraw& t) {
             const Glyph& g = *block.glyphs[k].glyph;
             Source src;
             if (g.width <= 0 || g.height <= 0 || !glyph_source(g, src)) continue;
-            paint_glyph(*this, src, g, lx + block.glyphs[k].x + g.left, ly + g.top, p, snap, colors);
+            paint_glyph(*this, src, g, lx + block.glyphs[k].x + g.left, ly + g.top, p, snap,
+                        colors);
         }
     }
 }

@@ -46,7 +46,8 @@ bool changes_nothing(const Corners& corners) {
 
 DrawKey key_for(const Source& s, bool opaque) {
     const DrawState& state = draw_state();
-    return {s.texture, gpu_blend(state.blend, s.premultiplied, opaque), state.shader >= 0 ? state.shader : -1};
+    return {s.texture, gpu_blend(state.blend, s.premultiplied, opaque),
+            state.shader >= 0 ? state.shader : -1};
 }
 
 std::uint32_t premultiply(std::uint32_t rgba) {
@@ -110,14 +111,15 @@ bool Painter::glyph_source(const Glyph& glyph, Source& out) {
     int w = 0, h = 0;
     switch (glyph.texture.kind) {
         case TextureRef::Kind::AssetPage:
-            if (const TexturePage* page = Assets::get().page(glyph.texture.index)) w = page->width, h = page->height;
+            if (const TexturePage* page = Assets::get().page(glyph.texture.index))
+                w = page->width, h = page->height;
             break;
         case TextureRef::Kind::AtlasPage:
-            if (glyph.texture.index >= 0 && glyph.texture.index < FontCache::get().atlas().page_count())
+            if (glyph.texture.index >= 0 &&
+                glyph.texture.index < FontCache::get().atlas().page_count())
                 w = h = AtlasPage::kSize;
             break;
-        default:
-            break;
+        default: break;
     }
     if (w <= 0 || h <= 0) return false;
     out = {glyph.texture,
@@ -148,8 +150,8 @@ void Painter::quad(const Source& source, const Quad& corners) {
 void Painter::triangles(const Source& source, std::span<const Corner> corners) {
     size_t n = corners.size() / 3 * 3;
     if (n == 0 || changes_nothing(corners.first(n))) return;
-    GpuVertex* v = batcher_.triangles(key_for(source, covers_what_is_under(source, corners.first(n))),
-                                      static_cast<int>(n));
+    GpuVertex* v = batcher_.triangles(
+        key_for(source, covers_what_is_under(source, corners.first(n))), static_cast<int>(n));
     bool pm = premultiplies(source);
     for (size_t i = 0; i < n; ++i) fill(v[i], source, corners[i], pm);
     batcher_.end_draw();

@@ -43,10 +43,12 @@ public:
 
     // What the backend interface draws (see backend.h).
     void picture(const Picture& picture, const Placing& at, int color, double alpha);
-    void picture_part(const Picture& picture, const Box& part, const Placing& at, int color, double alpha);
+    void picture_part(const Picture& picture, const Box& part, const Placing& at, int color,
+                      double alpha);
     void picture_stretched(const Picture& picture, const Box& onto, int color, double alpha);
     void picture_corners(const Picture& picture, const std::array<Point, 4>& corners, double alpha);
-    void rectangle(double x1, double y1, double x2, double y2, const FourColors& colors, bool outline);
+    void rectangle(double x1, double y1, double x2, double y2, const FourColors& colors,
+                   bool outline);
     void line(double x1, double y1, double x2, double y2, double width, int c1, int c2);
     void circle(double x, double y, double r, int centre, int rim, bool outline);
     void triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);

@@ -47,7 +47,8 @@ int shader_get_uniform(int shader, std::string_view name) {
 }
 
 void shader_set_uniform_f(int uniform, std::span<const float> values) {
-    if (uniform < 0 || uniform >= static_cast<int>(uniforms().size()) || values.empty() || values.size() > 4)
+    if (uniform < 0 || uniform >= static_cast<int>(uniforms().size()) || values.empty() ||
+        values.size() > 4)
         return;
     const Uniform& u = uniforms()[static_cast<size_t>(uniform)];
     backend().set_uniform(u.shader, u.name, values);

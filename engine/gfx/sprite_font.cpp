@@ -8,7 +8,8 @@ Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame, co
                               const FontAsset& font) const {
     int first = 0, last = sprite.width - 1;
     if (font.proportional && ink) {
-        if (ink->empty()) {  // an empty frame is a space, as wide as half the widest glyph, with no pixels
+        if (ink->empty()) {  // an empty frame is a space, as wide as half the widest glyph, with no
+                             // pixels
             const int half_cell = (sprite.width + 1) / 2;  // in whole pixels
             Glyph space;
             space.advance = half_cell + font.separation;
@@ -20,8 +21,10 @@ Glyph SpriteFont::frame_glyph(const Sprite& sprite, const SpriteFrame& frame, co
     // The pixel box keeps only the rows with ink, so a glyph's box is what a player sees of it;
     // the line still steps by the whole cell. A frame without ink keeps its last row.
     int top = 0, bottom = sprite.height - 1;
-    if (ink && ink->empty()) top = bottom;
-    else if (ink) top = ink->top, bottom = ink->bottom;
+    if (ink && ink->empty())
+        top = bottom;
+    else if (ink)
+        top = ink->top, bottom = ink->bottom;
     Glyph g;
     g.width = last - first + 1;
     g.top = top;

@@ -54,8 +54,12 @@ State& state() {
     return s;
 }
 
-bool valid_key(int key) { return key >= 0 && key < kKeyCount; }
-bool valid_button(int b) { return b >= 0 && b < 8; }
+bool valid_key(int key) {
+    return key >= 0 && key < kKeyCount;
+}
+bool valid_button(int b) {
+    return b >= 0 && b < 8;
+}
 
 const ButtonState* pad_button(int device, int button) {
     auto pad = state().pads.find(device);
@@ -66,22 +70,42 @@ const ButtonState* pad_button(int device, int button) {
 
 }  // namespace
 
-bool key_down(int key) { return valid_key(key) && state().keys[key].down; }
-bool key_pressed(int key) { return valid_key(key) && state().keys[key].pressed; }
-bool key_released(int key) { return valid_key(key) && state().keys[key].released; }
+bool key_down(int key) {
+    return valid_key(key) && state().keys[key].down;
+}
+bool key_pressed(int key) {
+    return valid_key(key) && state().keys[key].pressed;
+}
+bool key_released(int key) {
+    return valid_key(key) && state().keys[key].released;
+}
 bool any_key_pressed() {
     for (const auto& k : state().keys)
         if (k.pressed) return true;
     return false;
 }
 
-bool mouse_down(int b) { return valid_button(b) && state().mouse[b].down; }
-bool mouse_pressed(int b) { return valid_button(b) && state().mouse[b].pressed; }
-bool mouse_released(int b) { return valid_button(b) && state().mouse[b].released; }
-double mouse_window_x() { return state().mouse_x; }
-double mouse_window_y() { return state().mouse_y; }
-double mouse_gui_x() { return (state().mouse_x - state().mapping.gui_offset_x) / state().mapping.gui_scale_x; }
-double mouse_gui_y() { return (state().mouse_y - state().mapping.gui_offset_y) / state().mapping.gui_scale_y; }
+bool mouse_down(int b) {
+    return valid_button(b) && state().mouse[b].down;
+}
+bool mouse_pressed(int b) {
+    return valid_button(b) && state().mouse[b].pressed;
+}
+bool mouse_released(int b) {
+    return valid_button(b) && state().mouse[b].released;
+}
+double mouse_window_x() {
+    return state().mouse_x;
+}
+double mouse_window_y() {
+    return state().mouse_y;
+}
+double mouse_gui_x() {
+    return (state().mouse_x - state().mapping.gui_offset_x) / state().mapping.gui_scale_x;
+}
+double mouse_gui_y() {
+    return (state().mouse_y - state().mapping.gui_offset_y) / state().mapping.gui_scale_y;
+}
 
 namespace {
 // Window pixel → application-surface pixel → room, through view 0 and its rotation.
@@ -115,9 +139,18 @@ bool gamepad_connected(int device) {
     auto it = state().pads.find(device);
     return it != state().pads.end() && it->second.connected;
 }
-bool gamepad_button_down(int d, int b) { auto* s = pad_button(d, b); return s && s->down; }
-bool gamepad_button_pressed(int d, int b) { auto* s = pad_button(d, b); return s && s->pressed; }
-bool gamepad_button_released(int d, int b) { auto* s = pad_button(d, b); return s && s->released; }
+bool gamepad_button_down(int d, int b) {
+    auto* s = pad_button(d, b);
+    return s && s->down;
+}
+bool gamepad_button_pressed(int d, int b) {
+    auto* s = pad_button(d, b);
+    return s && s->pressed;
+}
+bool gamepad_button_released(int d, int b) {
+    auto* s = pad_button(d, b);
+    return s && s->released;
+}
 double gamepad_axis(int device, int axis) {
     auto pad = state().pads.find(device);
     if (pad == state().pads.end()) return 0;
@@ -132,12 +165,24 @@ void simulate_key_release(int key) {
     if (valid_key(key)) state().keys[key].simulate(false);
 }
 
-void queue_key(int key, bool down) { state().queue.push_back({Event::Key, 0, key, down}); }
-void queue_mouse_button(int b, bool down) { state().queue.push_back({Event::Mouse, 0, b, down}); }
-void queue_mouse_move(double x, double y) { state().queue.push_back({Event::Move, 0, 0, false, x, y}); }
-void queue_gamepad_button(int d, int b, bool down) { state().queue.push_back({Event::PadButton, d, b, down}); }
-void queue_gamepad_axis(int d, int axis, double v) { state().queue.push_back({Event::PadAxis, d, axis, false, v}); }
-void queue_gamepad_connected(int d, bool c) { state().queue.push_back({Event::PadConnect, d, 0, c}); }
+void queue_key(int key, bool down) {
+    state().queue.push_back({Event::Key, 0, key, down});
+}
+void queue_mouse_button(int b, bool down) {
+    state().queue.push_back({Event::Mouse, 0, b, down});
+}
+void queue_mouse_move(double x, double y) {
+    state().queue.push_back({Event::Move, 0, 0, false, x, y});
+}
+void queue_gamepad_button(int d, int b, bool down) {
+    state().queue.push_back({Event::PadButton, d, b, down});
+}
+void queue_gamepad_axis(int d, int axis, double v) {
+    state().queue.push_back({Event::PadAxis, d, axis, false, v});
+}
+void queue_gamepad_connected(int d, bool c) {
+    state().queue.push_back({Event::PadConnect, d, 0, c});
+}
 
 // Each key or button changes at most once a frame: an event that would change one again in
 // the same frame waits for the next, so a quick release and press still reads as a press.
@@ -149,19 +194,30 @@ void begin_frame() {
         for (auto& [b, st] : pad.buttons) st.new_frame();
     std::vector<Event> later;
     auto apply_once = [&](ButtonState& button, const Event& e) {
-        if (button.pressed || button.released) later.push_back(e);
-        else button.go(e.down);
+        if (button.pressed || button.released)
+            later.push_back(e);
+        else
+            button.go(e.down);
     };
     for (const Event& e : s.queue) {
         switch (e.kind) {
-            case Event::Key: if (valid_key(e.code)) apply_once(s.keys[e.code], e); break;
-            case Event::Mouse: if (valid_button(e.code)) apply_once(s.mouse[e.code], e); break;
-            case Event::Move: s.mouse_x = e.a; s.mouse_y = e.b; break;
+            case Event::Key:
+                if (valid_key(e.code)) apply_once(s.keys[e.code], e);
+                break;
+            case Event::Mouse:
+                if (valid_button(e.code)) apply_once(s.mouse[e.code], e);
+                break;
+            case Event::Move:
+                s.mouse_x = e.a;
+                s.mouse_y = e.b;
+                break;
             case Event::PadButton: apply_once(s.pads[e.device].buttons[e.code], e); break;
             case Event::PadAxis: s.pads[e.device].axes[e.code] = e.a; break;
             case Event::PadConnect:
-                if (e.down) s.pads[e.device].connected = true;
-                else s.pads.erase(e.device);
+                if (e.down)
+                    s.pads[e.device].connected = true;
+                else
+                    s.pads.erase(e.device);
                 break;
         }
     }
@@ -174,6 +230,8 @@ void reset() {
     state().mapping = keep;
 }
 
-void set_pointer_mapping(const PointerMapping& m) { state().mapping = m; }
+void set_pointer_mapping(const PointerMapping& m) {
+    state().mapping = m;
+}
 
 }  // namespace engine::input

@@ -8,9 +8,24 @@ namespace engine::input {
 constexpr int kKeyCount = 256;
 
 enum Key : int {
-    kBackspace = 8, kTab = 9, kEnter = 13, kShift = 16, kCtrl = 17, kAlt = 18, kEscape = 27,
-    kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
-    kNumpad0 = 96, kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115, kBackquote = 192
+    kBackspace = 8,
+    kTab = 9,
+    kEnter = 13,
+    kShift = 16,
+    kCtrl = 17,
+    kAlt = 18,
+    kEscape = 27,
+    kSpace = 32,
+    kLeft = 37,
+    kUp = 38,
+    kRight = 39,
+    kDown = 40,
+    kNumpad0 = 96,
+    kF1 = 112,
+    kF2 = 113,
+    kF3 = 114,
+    kF4 = 115,
+    kBackquote = 192
 };
 enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 3 };
 

@@ -78,15 +78,9 @@ void append_particle(std::vector<gfx::Vertex>& out, ParticleShape shape, const P
     if (half <= 0) return;
     switch (shape) {
         case ParticleShape::Pixel:
-        case ParticleShape::Square:
-            square(out, look, half);
-            return;
-        case ParticleShape::Disk:
-            disk(out, look, half);
-            return;
-        case ParticleShape::Ring:
-            ring(out, look, half);
-            return;
+        case ParticleShape::Square: square(out, look, half); return;
+        case ParticleShape::Disk: disk(out, look, half); return;
+        case ParticleShape::Ring: ring(out, look, half); return;
     }
 }
 

@@ -5,8 +5,11 @@
 namespace engine {
 
 FrameClock::FrameClock(double steps_per_second, int max_catch_up)
-    : step_(1.0 / steps_per_second), max_catch_up_(max_catch_up), next_(Clock::now()),
-      window_start_(next_), measured_(steps_per_second) {}
+    : step_(1.0 / steps_per_second),
+      max_catch_up_(max_catch_up),
+      next_(Clock::now()),
+      window_start_(next_),
+      measured_(steps_per_second) {}
 
 void FrameClock::set_rate(double steps_per_second) {
     if (steps_per_second > 0) step_ = std::chrono::duration<double>(1.0 / steps_per_second);
@@ -29,6 +32,8 @@ int FrameClock::steps_due() {
     return due;
 }
 
-void FrameClock::wait_for_next() { std::this_thread::sleep_until(next_); }
+void FrameClock::wait_for_next() {
+    std::this_thread::sleep_until(next_);
+}
 
 }  // namespace engine

@@ -37,8 +37,10 @@ Platform::Platform(const PlatformOptions& options) : options_(options) {
     // pictures takes about as long, and neither of those reads them.
     std::thread loading([this, &dir] { assets_ok_ = Assets::get().load(dir, asset_error_); });
     audio::start(options.audio);
-    if (options.video == VideoMode::None) video_ok_ = true;
-    else open_video();
+    if (options.video == VideoMode::None)
+        video_ok_ = true;
+    else
+        open_video();
     loading.join();
     malloc_trim(0);  // the decoder's scratch on that thread goes back, not kept for it
 }
@@ -48,7 +50,8 @@ void Platform::open_video() {
     if (video_) {
         SdlVideo* v = video_.get();
         gfx::GlHost host{[v] { v->swap(); }, [v](int& w, int& h) { v->drawable_size(w, h); },
-                         options_.video != VideoMode::Offscreen, [v] { return v->shared_context(); }};
+                         options_.video != VideoMode::Offscreen,
+                         [v] { return v->shared_context(); }};
         if (auto gl = gfx::GlBackend::open(host, video_error_)) {
             gfx::set_backend(std::move(gl));
             video_ok_ = true;

@@ -38,14 +38,10 @@ const KeyPair* pair_of(int key) {
 
 int mouse_button(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT:
-            return input::kMouseLeft;
-        case SDL_BUTTON_RIGHT:
-            return input::kMouseRight;
-        case SDL_BUTTON_MIDDLE:
-            return input::kMouseMiddle;
-        default:
-            return -1;
+        case SDL_BUTTON_LEFT: return input::kMouseLeft;
+        case SDL_BUTTON_RIGHT: return input::kMouseRight;
+        case SDL_BUTTON_MIDDLE: return input::kMouseMiddle;
+        default: return -1;
     }
 }
 
@@ -120,28 +116,18 @@ void SdlEvents::pad_removed(int id) {
 
 bool SdlEvents::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_WINDOWEVENT:
-            return e.window.event != SDL_WINDOWEVENT_CLOSE;
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT: return e.window.event != SDL_WINDOWEVENT_CLOSE;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            key(e.key);
-            break;
-        case SDL_MOUSEMOTION:
-            input::queue_mouse_move(e.motion.x, e.motion.y);
-            break;
+        case SDL_KEYUP: key(e.key); break;
+        case SDL_MOUSEMOTION: input::queue_mouse_move(e.motion.x, e.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int b = mouse_button(e.button.button); b > 0)
                 input::queue_mouse_button(b, e.type == SDL_MOUSEBUTTONDOWN);
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-            pad_added(e.cdevice.which);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            pad_removed(e.cdevice.which);
-            break;
+        case SDL_CONTROLLERDEVICEADDED: pad_added(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: pad_removed(e.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (int slot = slot_of(e.cbutton.which); slot >= 0)
@@ -152,8 +138,7 @@ bool SdlEvents::handle(const SDL_Event& e) {
             if (int slot = slot_of(e.caxis.which); slot >= 0)
                 input::queue_gamepad_axis(slot, e.caxis.axis, axis_value(e.caxis.value));
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }

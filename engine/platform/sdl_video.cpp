@@ -74,7 +74,8 @@ namespace {
 
 class SdlSharedContext : public gfx::SharedContext {
 public:
-    SdlSharedContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    SdlSharedContext(SDL_Window* window, SDL_GLContext context)
+        : window_(window), context_(context) {}
     ~SdlSharedContext() override {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);

@@ -19,8 +19,10 @@ struct Corners {
 // The mask rectangle's corners in the room: top-left, top-right, bottom-right, bottom-left.
 Corners corners_of(const Shape& s) {
     const Sprite& sp = *s.sprite;
-    double l = (sp.bbox_left - sp.origin_x) * s.xscale, r = (sp.bbox_right + 1 - sp.origin_x) * s.xscale;
-    double t = (sp.bbox_top - sp.origin_y) * s.yscale, b = (sp.bbox_bottom + 1 - sp.origin_y) * s.yscale;
+    double l = (sp.bbox_left - sp.origin_x) * s.xscale,
+           r = (sp.bbox_right + 1 - sp.origin_x) * s.xscale;
+    double t = (sp.bbox_top - sp.origin_y) * s.yscale,
+           b = (sp.bbox_bottom + 1 - sp.origin_y) * s.yscale;
     double lx[4] = {l, r, r, l}, ly[4] = {t, t, b, b};
     Corners c;
     for (int i = 0; i < 4; ++i) {
@@ -56,14 +58,18 @@ bool segment_hits_box(double x1, double y1, double x2, double y2, const Instance
             continue;
         }
         double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
 }
 
-bool is_rect(const Shape& s) { return s.sprite->mask == MaskKind::Rectangle; }
+bool is_rect(const Shape& s) {
+    return s.sprite->mask == MaskKind::Rectangle;
+}
 
 // Samples the pixel centres of a room-space rectangle, as pixel-mask engines do.
 template <class F>
@@ -89,10 +95,12 @@ bool Shape::contains(double px, double py) const {
     double dx = px - x, dy = py - y;
     double lx = dx * cos_a - dy * sin_a, ly = dx * sin_a + dy * cos_a;
     double fx = lx / xscale + sprite->origin_x, fy = ly / yscale + sprite->origin_y;
-    if (fx < sprite->bbox_left || fx >= sprite->bbox_right + 1 || fy < sprite->bbox_top || fy >= sprite->bbox_bottom + 1)
+    if (fx < sprite->bbox_left || fx >= sprite->bbox_right + 1 || fy < sprite->bbox_top ||
+        fy >= sprite->bbox_bottom + 1)
         return false;
     if (sprite->mask == MaskKind::Rectangle) return true;
-    return sprite->solid_at(frame, static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy)));
+    return sprite->solid_at(frame, static_cast<int>(std::floor(fx)),
+                            static_cast<int>(std::floor(fy)));
 }
 
 Shape Shape::moved_to(double nx, double ny) const {
@@ -115,7 +123,9 @@ bool shapes_overlap(const Shape& a, const Shape& b) {
     if (is_rect(a) && is_rect(b)) return quads_overlap(corners_of(a), corners_of(b));
     double left = std::max(a.box.left, b.box.left), right = std::min(a.box.right, b.box.right);
     double top = std::max(a.box.top, b.box.top), bottom = std::min(a.box.bottom, b.box.bottom);
-    return any_pixel(left, top, right, bottom, [&](double px, double py) { return a.contains(px, py) && b.contains(px, py); });
+    return any_pixel(left, top, right, bottom, [&](double px, double py) {
+        return a.contains(px, py) && b.contains(px, py);
+    });
 }
 
 bool shape_overlaps_rect(const Shape& s, double x1, double y1, double x2, double y2) {
@@ -125,8 +135,9 @@ bool shape_overlaps_rect(const Shape& s, double x1, double y1, double x2, double
         Corners q{{r.left, r.right, r.right, r.left}, {r.top, r.top, r.bottom, r.bottom}};
         return quads_overlap(corners_of(s), q);
     }
-    return any_pixel(std::max(s.box.left, r.left), std::max(s.box.top, r.top), std::min(s.box.right, r.right),
-                     std::min(s.box.bottom, r.bottom), [&](double px, double py) { return s.contains(px, py); });
+    return any_pixel(std::max(s.box.left, r.left), std::max(s.box.top, r.top),
+                     std::min(s.box.right, r.right), std::min(s.box.bottom, r.bottom),
+                     [&](double px, double py) { return s.contains(px, py); });
 }
 
 bool shape_overlaps_line(const Shape& s, double x1, double y1, double x2, double y2) {
@@ -167,17 +178,20 @@ Instance* collision_point(double x, double y, double target, bool precise, const
     return first_of(target, notme, [&](Instance& other) {
         Shape s;
         if (!shape_of(other, other.x, other.y, s)) return false;
-        if (!precise) return x >= s.box.left && x < s.box.right && y >= s.box.top && y < s.box.bottom;
+        if (!precise)
+            return x >= s.box.left && x < s.box.right && y >= s.box.top && y < s.box.bottom;
         return s.contains(x, y);
     });
 }
 
-Instance* collision_rectangle(double x1, double y1, double x2, double y2, double target, bool precise,
-                              const Instance* notme) {
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, double target,
+                              bool precise, const Instance* notme) {
     return first_of(target, notme, [&](Instance& other) {
         Shape s;
         if (!shape_of(other, other.x, other.y, s)) return false;
-        if (!precise) return boxes_touch(s.box, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+        if (!precise)
+            return boxes_touch(s.box, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
+                                       std::max(y1, y2) + 1});
         return shape_overlaps_rect(s, x1, y1, x2, y2);
     });
 }
@@ -192,6 +206,8 @@ Instance* collision_line(double x1, double y1, double x2, double y2, double targ
     });
 }
 
-Instance* instance_position(double x, double y, double target) { return collision_point(x, y, target, true, nullptr); }
+Instance* instance_position(double x, double y, double target) {
+    return collision_point(x, y, target, true, nullptr);
+}
 
 }  // namespace engine

@@ -21,8 +21,8 @@ Instance* instance_place(const Instance& self, double x, double y, double target
 bool place_meeting(const Instance& self, double x, double y, double target);
 // Precise: against masks; otherwise against the bounding boxes.
 Instance* collision_point(double x, double y, double target, bool precise, const Instance* notme);
-Instance* collision_rectangle(double x1, double y1, double x2, double y2, double target, bool precise,
-                              const Instance* notme);
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, double target,
+                              bool precise, const Instance* notme);
 Instance* collision_line(double x1, double y1, double x2, double y2, double target, bool precise,
                          const Instance* notme);
 Instance* instance_position(double x, double y, double target);

@@ -50,10 +50,14 @@ namespace field_convert {
 
 template <class M>
 Value to_value(const M& m) {
-    if constexpr (std::is_same_v<M, Value>) return m;
-    else if constexpr (std::is_same_v<M, std::string>) return Value(m);
-    else if constexpr (std::is_same_v<M, bool>) return Value(m ? 1.0 : 0.0);
-    else return Value(static_cast<double>(m));
+    if constexpr (std::is_same_v<M, Value>)
+        return m;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return Value(m);
+    else if constexpr (std::is_same_v<M, bool>)
+        return Value(m ? 1.0 : 0.0);
+    else
+        return Value(static_cast<double>(m));
 }
 
 template <class M>
@@ -67,8 +71,10 @@ bool from_value(M& m, const Value& v) {
         return true;
     } else {
         if (!v.is_number()) return false;
-        if constexpr (std::is_same_v<M, bool>) m = v.number() > 0.5;
-        else m = static_cast<M>(v.number());
+        if constexpr (std::is_same_v<M, bool>)
+            m = v.number() > 0.5;
+        else
+            m = static_cast<M>(v.number());
         return true;
     }
 }
@@ -129,5 +135,7 @@ struct FieldRegistration {
 
 }  // namespace engine
 
-#define WYRD_FIELD(member) \
-    static inline const ::engine::FieldRegistration<Self> wyrd_field_##member##_ { #member, &Self::member }
+#define WYRD_FIELD(member)                                                         \
+    static inline const ::engine::FieldRegistration<Self> wyrd_field_##member##_ { \
+#member, &Self::member                                                     \
+    }

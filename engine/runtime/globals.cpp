@@ -7,10 +7,18 @@ GlobalTable& GlobalTable::get() {
     return table;
 }
 
-void GlobalTable::declare(std::string name, double* number) { declared_[std::move(name)] = {number, nullptr, nullptr}; }
-void GlobalTable::declare(std::string name, std::string* text) { declared_[std::move(name)] = {nullptr, text, nullptr}; }
-void GlobalTable::declare(std::string name, Value* value) { declared_[std::move(name)] = {nullptr, nullptr, value}; }
-void GlobalTable::on_reset(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
+void GlobalTable::declare(std::string name, double* number) {
+    declared_[std::move(name)] = {number, nullptr, nullptr};
+}
+void GlobalTable::declare(std::string name, std::string* text) {
+    declared_[std::move(name)] = {nullptr, text, nullptr};
+}
+void GlobalTable::declare(std::string name, Value* value) {
+    declared_[std::move(name)] = {nullptr, nullptr, value};
+}
+void GlobalTable::on_reset(std::function<void()> reset) {
+    resets_.push_back(std::move(reset));
+}
 
 bool GlobalTable::exists(std::string_view name) const {
     std::string key(name);
@@ -40,10 +48,14 @@ bool GlobalTable::set(std::string_view name, const Value& v) {
     std::string key(name);
     if (auto it = declared_.find(key); it != declared_.end()) {
         Slot& s = it->second;
-        if (s.value) *s.value = v;
-        else if (s.number && v.is_number()) *s.number = v.number();
-        else if (s.text && v.is_text()) *s.text = v.text();
-        else return false;
+        if (s.value)
+            *s.value = v;
+        else if (s.number && v.is_number())
+            *s.number = v.number();
+        else if (s.text && v.is_text())
+            *s.text = v.text();
+        else
+            return false;
         return true;
     }
     dynamic_[key] = v;

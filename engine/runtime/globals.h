@@ -26,7 +26,8 @@ public:
     bool exists(std::string_view name) const;
     bool get(std::string_view name, Value& out) const;
     Value value(std::string_view name, const Value& fallback = Value()) const;
-    bool set(std::string_view name, const Value& v);  // false when a declared global refuses the kind
+    bool set(std::string_view name,
+             const Value& v);  // false when a declared global refuses the kind
     std::vector<std::string> names() const;
 
     void reset();  // declared globals to their start values, undeclared ones gone

@@ -48,9 +48,13 @@ FieldTable make_builtin_table() {
     auto add = [&](const char* name, BuiltinField::Get g, BuiltinField::Set s) {
         t.add(name, std::make_unique<BuiltinField>(g, s));
     };
-#define WYRD_PLAIN(name) \
-    add(#name, [](const Instance& i) { return Value(static_cast<double>(i.name)); }, \
-        [](Instance& i, double v) { i.name = static_cast<decltype(i.name)>(v); return true; })
+#define WYRD_PLAIN(name)                                                             \
+    add(                                                                             \
+        #name, [](const Instance& i) { return Value(static_cast<double>(i.name)); }, \
+        [](Instance& i, double v) {                                                  \
+            i.name = static_cast<decltype(i.name)>(v);                               \
+            return true;                                                             \
+        })
     WYRD_PLAIN(x);
     WYRD_PLAIN(y);
     WYRD_PLAIN(xprevious);
@@ -71,21 +75,60 @@ FieldTable make_builtin_table() {
     WYRD_PLAIN(depth);
     WYRD_PLAIN(mask_index);
 #undef WYRD_PLAIN
-    add("visible", [](const Instance& i) { return Value(i.visible); }, [](Instance& i, double v) { i.visible = v > 0.5; return true; });
-    add("persistent", [](const Instance& i) { return Value(i.persistent); }, [](Instance& i, double v) { i.persistent = v > 0.5; return true; });
-    add("speed", [](const Instance& i) { return Value(i.speed()); }, [](Instance& i, double v) { i.set_speed(v); return true; });
-    add("direction", [](const Instance& i) { return Value(i.direction()); }, [](Instance& i, double v) { i.set_direction(v); return true; });
-    add("hspeed", [](const Instance& i) { return Value(i.hspeed()); }, [](Instance& i, double v) { i.set_hspeed(v); return true; });
-    add("vspeed", [](const Instance& i) { return Value(i.vspeed()); }, [](Instance& i, double v) { i.set_vspeed(v); return true; });
-    add("id", [](const Instance& i) { return Value(static_cast<double>(i.id())); }, nullptr);
-    add("object_index", [](const Instance& i) { return Value(i.object_index()); }, nullptr);
-    add("image_number", [](const Instance& i) { return Value(i.image_number()); }, nullptr);
-    add("sprite_width", [](const Instance& i) { return Value(i.sprite_width()); }, nullptr);
-    add("sprite_height", [](const Instance& i) { return Value(i.sprite_height()); }, nullptr);
-    add("bbox_left", [](const Instance& i) { return Value(i.bbox().left); }, nullptr);
-    add("bbox_top", [](const Instance& i) { return Value(i.bbox().top); }, nullptr);
-    add("bbox_right", [](const Instance& i) { return Value(i.bbox().right); }, nullptr);
-    add("bbox_bottom", [](const Instance& i) { return Value(i.bbox().bottom); }, nullptr);
+    add(
+        "visible", [](const Instance& i) { return Value(i.visible); },
+        [](Instance& i, double v) {
+            i.visible = v > 0.5;
+            return true;
+        });
+    add(
+        "persistent", [](const Instance& i) { return Value(i.persistent); },
+        [](Instance& i, double v) {
+            i.persistent = v > 0.5;
+            return true;
+        });
+    add(
+        "speed", [](const Instance& i) { return Value(i.speed()); },
+        [](Instance& i, double v) {
+            i.set_speed(v);
+            return true;
+        });
+    add(
+        "direction", [](const Instance& i) { return Value(i.direction()); },
+        [](Instance& i, double v) {
+            i.set_direction(v);
+            return true;
+        });
+    add(
+        "hspeed", [](const Instance& i) { return Value(i.hspeed()); },
+        [](Instance& i, double v) {
+            i.set_hspeed(v);
+            return true;
+        });
+    add(
+        "vspeed", [](const Instance& i) { return Value(i.vspeed()); },
+        [](Instance& i, double v) {
+            i.set_vspeed(v);
+            return true;
+        });
+    add(
+        "id", [](const Instance& i) { return Value(static_cast<double>(i.id())); }, nullptr);
+    add(
+        "object_index", [](const Instance& i) { return Value(i.object_index()); }, nullptr);
+    add(
+        "image_number", [](const Instance& i) { return Value(i.image_number()); }, nullptr);
+    add(
+        "sprite_width", [](const Instance& i) { return Value(i.sprite_width()); }, nullptr);
+    add(
+        "sprite_height", [](const Instance& i) { return Value(i.sprite_height()); }, nullptr);
+    add(
+        "bbox_left", [](const Instance& i) { return Value(i.bbox().left); }, nullptr);
+    add(
+        "bbox_top", [](const Instance& i) { return Value(i.bbox().top); }, nullptr);
+    add(
+        "bbox_right", [](const Instance& i) { return Value(i.bbox().right); }, nullptr);
+    add(
+        "bbox_bottom", [](const Instance& i) { return Value(i.bbox().bottom); }, nullptr);
     t.add("alarm", std::make_unique<AlarmField>());
     return t;
 }
@@ -106,7 +149,8 @@ void Instance::sync_from_polar() {
 
 void Instance::sync_from_components() {
     speed_ = std::hypot(hspeed_, vspeed_);
-    if (hspeed_ != 0 || vspeed_ != 0) direction_ = wrap_degrees(std::atan2(-vspeed_, hspeed_) / kDegToRad);
+    if (hspeed_ != 0 || vspeed_ != 0)
+        direction_ = wrap_degrees(std::atan2(-vspeed_, hspeed_) / kDegToRad);
 }
 
 void Instance::set_speed(double s) {
@@ -184,8 +228,9 @@ const Shape* Instance::shape() const {
     const Assets& assets = Assets::get();
     int mask = mask_index >= 0 ? mask_index : sprite_index;
     int frame = static_cast<int>(std::floor(image_index));
-    bool same_form = c.valid && c.mask == mask && c.frame == frame && c.generation == assets.generation() &&
-                     c.xscale == image_xscale && c.yscale == image_yscale && c.angle == image_angle;
+    bool same_form = c.valid && c.mask == mask && c.frame == frame &&
+                     c.generation == assets.generation() && c.xscale == image_xscale &&
+                     c.yscale == image_yscale && c.angle == image_angle;
     if (same_form) {
         // Only moved: slide the worked-out shape along.
         if (c.solid && (c.x != x || c.y != y)) {
@@ -210,8 +255,10 @@ const Shape* Instance::shape() const {
     out.x = x, out.y = y, out.xscale = image_xscale, out.yscale = image_yscale;
     angle_trig(out.cos_a, out.sin_a);
     // The mask rectangle's centre, turned into the room, and the half extents of its turned box.
-    double l = (s->bbox_left - s->origin_x) * image_xscale, r = (s->bbox_right + 1 - s->origin_x) * image_xscale;
-    double t = (s->bbox_top - s->origin_y) * image_yscale, b = (s->bbox_bottom + 1 - s->origin_y) * image_yscale;
+    double l = (s->bbox_left - s->origin_x) * image_xscale,
+           r = (s->bbox_right + 1 - s->origin_x) * image_xscale;
+    double t = (s->bbox_top - s->origin_y) * image_yscale,
+           b = (s->bbox_bottom + 1 - s->origin_y) * image_yscale;
     double cx = (l + r) / 2, cy = (t + b) / 2, hw = std::fabs(r - l) / 2, hh = std::fabs(b - t) / 2;
     double wx = x + cx * out.cos_a + cy * out.sin_a, wy = y - cx * out.sin_a + cy * out.cos_a;
     double ex = hw * std::fabs(out.cos_a) + hh * std::fabs(out.sin_a);
@@ -224,16 +271,19 @@ bool Instance::reach_box(Box& out) const {
     ReachCache& c = reach_cache_;
     const Assets& assets = Assets::get();
     int mask = mask_index >= 0 ? mask_index : sprite_index;
-    if (!c.valid || c.mask != mask || c.generation != assets.generation() || c.xscale != image_xscale ||
-        c.yscale != image_yscale) {
+    if (!c.valid || c.mask != mask || c.generation != assets.generation() ||
+        c.xscale != image_xscale || c.yscale != image_yscale) {
         c = {true, false, mask, assets.generation(), image_xscale, image_yscale, 0};
         const Sprite* s = mask >= 0 ? assets.sprite(mask) : nullptr;
         c.solid = s && !s->frames.empty() && image_xscale != 0 && image_yscale != 0;
         if (c.solid) {
             // The mask rectangle's farthest corner from the origin, padded against rounding.
-            double l = (s->bbox_left - s->origin_x) * image_xscale, r = (s->bbox_right + 1 - s->origin_x) * image_xscale;
-            double t = (s->bbox_top - s->origin_y) * image_yscale, b = (s->bbox_bottom + 1 - s->origin_y) * image_yscale;
-            c.radius = std::sqrt(std::max(l * l, r * r) + std::max(t * t, b * b)) * (1 + 1e-9) + 1e-9;
+            double l = (s->bbox_left - s->origin_x) * image_xscale,
+                   r = (s->bbox_right + 1 - s->origin_x) * image_xscale;
+            double t = (s->bbox_top - s->origin_y) * image_yscale,
+                   b = (s->bbox_bottom + 1 - s->origin_y) * image_yscale;
+            c.radius =
+                std::sqrt(std::max(l * l, r * r) + std::max(t * t, b * b)) * (1 + 1e-9) + 1e-9;
         }
     }
     if (!c.solid) return false;
@@ -282,7 +332,8 @@ Value Instance::field(std::string_view name, const Value& fallback) const {
 
 bool Instance::set_field(std::string_view name, const Value& v) {
     if (const FieldAccessor* f = fields().find(name)) return f->set(*this, v);
-    if (!dynamic_fields_) dynamic_fields_ = std::make_unique<std::unordered_map<std::string, Value>>();
+    if (!dynamic_fields_)
+        dynamic_fields_ = std::make_unique<std::unordered_map<std::string, Value>>();
     (*dynamic_fields_)[std::string(name)] = v;
     return true;
 }
@@ -300,12 +351,14 @@ bool Instance::get_field_array(std::string_view name, std::vector<Value>& out) c
 
 // ---------------------------------------------------------------- drawing
 
-void Instance::on_draw() { draw_self(); }
+void Instance::on_draw() {
+    draw_self();
+}
 
 void Instance::draw_self() const {
     if (sprite_index < 0) return;
-    gfx::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                         image_alpha);
+    gfx::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                         image_blend, image_alpha);
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ ObjectRegistry& ObjectRegistry::get() {
 }
 
 void ObjectRegistry::add(int number, std::string name, std::unique_ptr<Instance> (*make)(),
-                         int (*parent_number)(), FieldTable& (*class_fields)(), unsigned handled_events) {
+                         int (*parent_number)(), FieldTable& (*class_fields)(),
+                         unsigned handled_events) {
     if (by_number_.count(number)) {
         std::fprintf(stderr, "object number %d given to both %s and %s\n", number,
                      by_number_[number].name.c_str(), name.c_str());
@@ -44,7 +45,8 @@ void ObjectRegistry::resolve() const {
     small_numbers_.assign(65536, nullptr);
     for (const ObjectType* t : all_)
         if (t->number >= 0 && t->number < 65536) small_numbers_[static_cast<size_t>(t->number)] = t;
-    for (size_t i = 0; i < all_.size(); ++i) const_cast<ObjectType*>(all_[i])->index = static_cast<int>(i);
+    for (size_t i = 0; i < all_.size(); ++i)
+        const_cast<ObjectType*>(all_[i])->index = static_cast<int>(i);
     for (const ObjectType* t : all_)
         for (int p = t->number; p != kNoObject;) {
             ObjectType& anc = self.by_number_.at(p);

@@ -31,18 +31,18 @@ struct ObjectType {
     std::unique_ptr<Instance> (*make)() = nullptr;
     int (*parent_number)() = nullptr;  // resolved once every type is registered
     FieldTable& (*class_fields)() = nullptr;
-    unsigned handled_events = ~0u;  // the pass events its class overrides
-    std::vector<int> subtree;          // this type and all its descendants, by number
-    std::vector<int> subtree_index;    // the same types by dense index
-    int index = -1;                    // dense, 0 .. count-1, in number order
+    unsigned handled_events = ~0u;   // the pass events its class overrides
+    std::vector<int> subtree;        // this type and all its descendants, by number
+    std::vector<int> subtree_index;  // the same types by dense index
+    int index = -1;                  // dense, 0 .. count-1, in number order
 };
 
 class ObjectRegistry {
 public:
     static ObjectRegistry& get();
 
-    void add(int number, std::string name, std::unique_ptr<Instance> (*make)(), int (*parent_number)(),
-             FieldTable& (*class_fields)(), unsigned handled_events);
+    void add(int number, std::string name, std::unique_ptr<Instance> (*make)(),
+             int (*parent_number)(), FieldTable& (*class_fields)(), unsigned handled_events);
 
     const ObjectType* find(int number) const;
     const ObjectType* find(std::string_view name) const;
@@ -72,34 +72,41 @@ struct ObjectRegistration {
         T::type_number_storage() = number;
         ObjectRegistry::get().add(
             number, name, []() -> std::unique_ptr<Instance> { return std::make_unique<T>(); },
-            []() { return T::Base::registered_type_or_ancestor(); }, &T::class_fields, handled_events_of<T>());
+            []() { return T::Base::registered_type_or_ancestor(); }, &T::class_fields,
+            handled_events_of<T>());
     }
 };
 
 }  // namespace engine
 
 // The class body's first line: names the class and its parent class.
-#define WYRD_OBJECT(Class, Parent)                                                  \
-public:                                                                             \
-    using Self = Class;                                                             \
-    using Base = Parent;                                                            \
-    static int& type_number_storage() {                                             \
-        static int n = ::engine::kNoObject;                                         \
-        return n;                                                                   \
-    }                                                                               \
-    static int type_number() { return type_number_storage(); }                      \
-    /* a helper class left unregistered is passed over by the family chain */     \
-    static int registered_type_or_ancestor() {                                      \
-        return type_number() != ::engine::kNoObject ? type_number()                 \
+#define WYRD_OBJECT(Class, Parent)                                                         \
+public:                                                                                    \
+    using Self = Class;                                                                    \
+    using Base = Parent;                                                                   \
+    static int& type_number_storage() {                                                    \
+        static int n = ::engine::kNoObject;                                                \
+        return n;                                                                          \
+    }                                                                                      \
+    static int type_number() {                                                             \
+        return type_number_storage();                                                      \
+    }                                                                                      \
+    /* a helper class left unregistered is passed over by the family chain */              \
+    static int registered_type_or_ancestor() {                                             \
+        return type_number() != ::engine::kNoObject ? type_number()                        \
                                                     : Base::registered_type_or_ancestor(); \
-    }                                                                               \
-    static ::engine::FieldTable& class_fields() {                                   \
-        static ::engine::FieldTable table(&Base::class_fields());                   \
-        return table;                                                               \
-    }                                                                               \
-    const ::engine::FieldTable& fields() const override { return class_fields(); } \
-                                                                                    \
+    }                                                                                      \
+    static ::engine::FieldTable& class_fields() {                                          \
+        static ::engine::FieldTable table(&Base::class_fields());                          \
+        return table;                                                                      \
+    }                                                                                      \
+    const ::engine::FieldTable& fields() const override {                                  \
+        return class_fields();                                                             \
+    }                                                                                      \
+                                                                                           \
 private:
 
-#define WYRD_REGISTER_OBJECT(Class, Number) \
-    static const ::engine::ObjectRegistration<Class> wyrd_object_##Class##_ { Number, #Class }
+#define WYRD_REGISTER_OBJECT(Class, Number)                                   \
+    static const ::engine::ObjectRegistration<Class> wyrd_object_##Class##_ { \
+        Number, #Class                                                        \
+    }

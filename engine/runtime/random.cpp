@@ -14,7 +14,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 int g_fixed_hour = -1;
 
@@ -44,11 +46,17 @@ std::uint64_t Random::next_u64() {
     return result;
 }
 
-double Random::next_unit() { return static_cast<double>(next_u64() >> 11) * 0x1.0p-53; }
+double Random::next_unit() {
+    return static_cast<double>(next_u64() >> 11) * 0x1.0p-53;
+}
 
-double Random::random(double n) { return next_unit() * n; }
+double Random::random(double n) {
+    return next_unit() * n;
+}
 
-double Random::random_range(double a, double b) { return a + next_unit() * (b - a); }
+double Random::random_range(double a, double b) {
+    return a + next_unit() * (b - a);
+}
 
 long long Random::irandom(double n) {
     long long whole = static_cast<long long>(std::floor(std::fabs(n)));
@@ -75,6 +83,8 @@ int current_hour() {
     return local.tm_hour;
 }
 
-void set_fixed_hour(int hour) { g_fixed_hour = hour; }
+void set_fixed_hour(int hour) {
+    g_fixed_hour = hour;
+}
 
 }  // namespace engine

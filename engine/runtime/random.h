@@ -20,10 +20,10 @@ public:
     std::uint64_t next_u64();
     double next_unit();  // [0, 1)
 
-    double random(double n);                     // [0, n)
-    double random_range(double a, double b);     // [a, b)
-    long long irandom(double n);                 // whole number 0..n, both ends included
-    long long irandom_range(double a, double b); // whole number between a and b, both included
+    double random(double n);                      // [0, n)
+    double random_range(double a, double b);      // [a, b)
+    long long irandom(double n);                  // whole number 0..n, both ends included
+    long long irandom_range(double a, double b);  // whole number between a and b, both included
 
     template <class T>
     const T& choose(std::initializer_list<T> items) {
@@ -31,7 +31,8 @@ public:
     }
     template <class T>
     void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(next_unit() * i)]);
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>(next_unit() * i)]);
     }
 
 private:

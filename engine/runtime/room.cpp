@@ -35,7 +35,8 @@ void RoomRegistry::build() const {
     }
     std::vector<const RoomDef*> sorted;
     for (const RoomDef& r : rooms_) sorted.push_back(&r);
-    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](auto* a, auto* b) { return a->order < b->order; });
     for (const RoomDef* r : sorted) order_.push_back(r->number);
     built_ = true;
 }

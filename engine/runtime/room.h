@@ -37,7 +37,8 @@ struct RoomDef {
     template <class T>
     void place(double px, double py, std::function<void(T&)> code = {}) {
         placements.push_back({T::type_number(), px, py,
-                              code ? std::function<void(Instance&)>([code](Instance& i) { code(static_cast<T&>(i)); })
+                              code ? std::function<void(Instance&)>(
+                                         [code](Instance& i) { code(static_cast<T&>(i)); })
                                    : std::function<void(Instance&)>()});
     }
 };
@@ -75,8 +76,8 @@ struct RoomRegistration {
 
 }  // namespace engine
 
-#define WYRD_ROOM(Name, Number, Order)                                                      \
-    static void wyrd_room_build_##Name(::engine::RoomDef& r);                               \
-    static const ::engine::RoomRegistration wyrd_room_##Name##_{Number, #Name, Order,       \
-                                                                 &wyrd_room_build_##Name};  \
+#define WYRD_ROOM(Name, Number, Order)                                                    \
+    static void wyrd_room_build_##Name(::engine::RoomDef& r);                             \
+    static const ::engine::RoomRegistration wyrd_room_##Name##_{Number, #Name, Order,     \
+                                                                &wyrd_room_build_##Name}; \
     static void wyrd_room_build_##Name([[maybe_unused]] ::engine::RoomDef& r)

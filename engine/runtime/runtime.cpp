@@ -25,8 +25,12 @@ bool box_outside(const Instance::Box& b, double left, double top, double right, 
 }
 }  // namespace
 
-Runtime& rt() { return *g_current; }
-bool has_runtime() { return g_current != nullptr; }
+Runtime& rt() {
+    return *g_current;
+}
+bool has_runtime() {
+    return g_current != nullptr;
+}
 
 Runtime::Runtime(const Options& options) : options_(options), fps_(options.room_speed) {
     g_current = this;
@@ -72,7 +76,9 @@ Instance* Runtime::spawn(int object, double x, double y, const double* depth,
     return inst;
 }
 
-Instance* Runtime::create(int object, double x, double y) { return spawn(object, x, y, nullptr, nullptr); }
+Instance* Runtime::create(int object, double x, double y) {
+    return spawn(object, x, y, nullptr, nullptr);
+}
 
 Instance* Runtime::create_at_depth(int object, double x, double y, double depth) {
     return spawn(object, x, y, &depth, nullptr);
@@ -98,7 +104,8 @@ Instance* Runtime::find(InstanceId id) const {
 }
 
 Instance* Runtime::find_id(double id) const {
-    constexpr double kLargestId = 9007199254740992.0;  // 2^53: ids stay far below, where doubles are exact
+    constexpr double kLargestId =
+        9007199254740992.0;  // 2^53: ids stay far below, where doubles are exact
     return id >= kFirstInstanceId && id <= kLargestId ? find(static_cast<InstanceId>(id)) : nullptr;
 }
 
@@ -145,7 +152,9 @@ Instance* Runtime::find_first(int object) const {
     return oldest;
 }
 
-size_t Runtime::live_count() const { return by_id_.size(); }
+size_t Runtime::live_count() const {
+    return by_id_.size();
+}
 
 std::vector<Instance*>& Runtime::type_list(int object) {
     return by_type_[static_cast<size_t>(ObjectRegistry::get().find(object)->index)];
@@ -244,7 +253,8 @@ void Runtime::run_outside_tests() {
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
-        if (!inst->alive_ || !(inst->handles_ & (kHandlesOutsideRoom | kHandlesOutsideView))) continue;
+        if (!inst->alive_ || !(inst->handles_ & (kHandlesOutsideRoom | kHandlesOutsideView)))
+            continue;
         Instance::Box b = inst->bbox();
         bool out_room = box_outside(b, 0, 0, room_width_, room_height_);
         if (out_room && !inst->outside_room_) {
@@ -254,7 +264,8 @@ void Runtime::run_outside_tests() {
             inst->outside_room_ = false;
         }
         if (!inst->alive_) continue;
-        bool out_view = view_.enabled && box_outside(b, view_.x, view_.y, view_.x + view_.width, view_.y + view_.height);
+        bool out_view = view_.enabled && box_outside(b, view_.x, view_.y, view_.x + view_.width,
+                                                     view_.y + view_.height);
         if (out_view && !inst->outside_view_) {
             inst->outside_view_ = true;
             dispatch(*inst, &Instance::on_outside_view);
@@ -296,7 +307,8 @@ void Runtime::run_animation() {
             if (inst->image_index >= frames) inst->image_index = 0;
             ended = true;
         }
-        if (ended && (inst->handles_ & kHandlesAnimationEnd)) dispatch(*inst, &Instance::on_animation_end);
+        if (ended && (inst->handles_ & kHandlesAnimationEnd))
+            dispatch(*inst, &Instance::on_animation_end);
     }
 }
 
@@ -336,7 +348,8 @@ void Runtime::run_draw() {
     if (on_frame_end) on_frame_end();
     size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i)
-        if (instances_[i]->alive_ && instances_[i]->visible && (instances_[i]->handles_ & kHandlesPostDraw))
+        if (instances_[i]->alive_ && instances_[i]->visible &&
+            (instances_[i]->handles_ & kHandlesPostDraw))
             dispatch(*instances_[i], &Instance::on_post_draw);
     gfx::begin_gui_pass();
     draw_in_order(&Instance::on_draw_gui, kHandlesDrawGui);
@@ -349,7 +362,8 @@ void Runtime::start() {
     if (started_) return;
     started_ = true;
     int first = options_.first_room;
-    if (first < 0 && !RoomRegistry::get().order().empty()) first = RoomRegistry::get().order().front();
+    if (first < 0 && !RoomRegistry::get().order().empty())
+        first = RoomRegistry::get().order().front();
     enter_room(first, true);
 }
 
@@ -377,7 +391,9 @@ void Runtime::step() {
 
 // ---------------------------------------------------------------- rooms
 
-void Runtime::set_room_persistent(int room, bool on) { room_persistence_[room] = on; }
+void Runtime::set_room_persistent(int room, bool on) {
+    room_persistence_[room] = on;
+}
 
 bool Runtime::room_persistent(int room) const {
     auto it = room_persistence_.find(room);
@@ -407,7 +423,9 @@ void Runtime::restart_game() {
     if (pending_ != Pending::End) pending_ = Pending::RestartGame;
 }
 
-void Runtime::end_game() { pending_ = Pending::End; }
+void Runtime::end_game() {
+    pending_ = Pending::End;
+}
 
 void Runtime::apply_pending() {
     Pending what = pending_;
@@ -435,13 +453,12 @@ void Runtime::apply_pending() {
             rng().set_seed(options_.seed);
             {
                 int first = options_.first_room;
-                if (first < 0 && !RoomRegistry::get().order().empty()) first = RoomRegistry::get().order().front();
+                if (first < 0 && !RoomRegistry::get().order().empty())
+                    first = RoomRegistry::get().order().front();
                 enter_room(first, true);
             }
             return;
-        case Pending::End:
-            end_run();
-            return;
+        case Pending::End: end_run(); return;
     }
 }
 
@@ -486,7 +503,8 @@ void Runtime::enter_room(int room, bool game_start) {
         roster_changed();
         auto by_id = [](const auto& a, const auto& b) { return a->id_ < b->id_; };
         std::stable_sort(instances_.begin(), instances_.end(), by_id);
-        for (auto& v : by_type_) std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+        for (auto& v : by_type_)
+            std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
     } else if (def) {
         for (const RoomDef::Placement& p : def->placements) spawn(p.object, p.x, p.y, nullptr, &p);
     }

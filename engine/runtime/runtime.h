@@ -29,9 +29,9 @@ constexpr int kAll = -3;  // every instance, as a query target
 class Runtime {
 public:
     struct Options {
-        int first_room = -1;        // -1: the first room of the room order
+        int first_room = -1;  // -1: the first room of the room order
         std::uint32_t seed = 1;
-        double room_speed = 60;     // frames a second the game is written for
+        double room_speed = 60;  // frames a second the game is written for
     };
 
     explicit Runtime(const Options& options);
@@ -71,7 +71,9 @@ public:
     bool exists(double id_or_object) const;  // an instance id, or an object type with instances
     int count(int object) const;             // descendants included; kAll counts everything
     // Creation order, descendants included.
-    Instance* nth(int object, int n) const { return n == 0 ? first(object) : nth_walking(object, n); }
+    Instance* nth(int object, int n) const {
+        return n == 0 ? first(object) : nth_walking(object, n);
+    }
     // The oldest live instance of a type or its descendants. Remembered until an instance is
     // made or removed, so looking up a one-off object (the soul, the board) every frame is cheap.
     Instance* first(int object) const {
@@ -131,7 +133,8 @@ private:
     enum class Pending { None, Room, RestartRoom, RestartGame, End };
     using Event = void (Instance::*)();
 
-    Instance* spawn(int object, double x, double y, const double* depth, const RoomDef::Placement* placement);
+    Instance* spawn(int object, double x, double y, const double* depth,
+                    const RoomDef::Placement* placement);
     void pass(Event e, unsigned only = kHandlesEverything);
     void run_alarms();
     void run_key_presses();
@@ -149,7 +152,7 @@ private:
 
     Options options_;
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order, dead ones until compact()
-    std::vector<std::vector<Instance*>> by_type_;  // by dense type index
+    std::vector<std::vector<Instance*>> by_type_;       // by dense type index
     std::vector<Instance*>& type_list(int object);
     void roster_changed() { ++roster_generation_; }
     Instance* nth_walking(int object, int n) const;
@@ -212,8 +215,10 @@ void Runtime::for_each(double target, F&& fn) {
         const std::vector<Instance*>& list = by_type_[static_cast<size_t>(t)];
         if (list.empty()) continue;
         Cursor c{&list, 0, list.size()};
-        if (k < kInline) inline_cursors[k] = c;
-        else more.push_back(c);
+        if (k < kInline)
+            inline_cursors[k] = c;
+        else
+            more.push_back(c);
         ++k;
     }
     if (k == 1) {  // the common case: one type of the family is present
@@ -222,12 +227,15 @@ void Runtime::for_each(double target, F&& fn) {
             if ((*c.list)[i]->alive_) fn(*(*c.list)[i]);
         return;
     }
-    auto cursor = [&](size_t i) -> Cursor& { return i < kInline ? inline_cursors[i] : more[i - kInline]; };
+    auto cursor = [&](size_t i) -> Cursor& {
+        return i < kInline ? inline_cursors[i] : more[i - kInline];
+    };
     for (;;) {
         Cursor* best = nullptr;
         for (size_t i = 0; i < k; ++i) {
             Cursor& c = cursor(i);
-            if (c.pos < c.end && (!best || (*c.list)[c.pos]->id_ < (*best->list)[best->pos]->id_)) best = &c;
+            if (c.pos < c.end && (!best || (*c.list)[c.pos]->id_ < (*best->list)[best->pos]->id_))
+                best = &c;
         }
         if (!best) return;
         Instance* inst = (*best->list)[best->pos++];

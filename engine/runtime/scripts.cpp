@@ -19,9 +19,12 @@ void ScriptRegistry::add(const std::string& name, ScriptFunction fn) {
     sorted_.clear();
 }
 
-bool ScriptRegistry::exists(std::string_view name) const { return scripts_.count(std::string(name)) > 0; }
+bool ScriptRegistry::exists(std::string_view name) const {
+    return scripts_.count(std::string(name)) > 0;
+}
 
-std::optional<Value> ScriptRegistry::call(std::string_view name, std::span<const Value> args) const {
+std::optional<Value> ScriptRegistry::call(std::string_view name,
+                                          std::span<const Value> args) const {
     auto it = scripts_.find(std::string(name));
     if (it == scripts_.end() || args.size() > kMaxScriptArgs) return std::nullopt;
     return it->second(ScriptArgs(args));

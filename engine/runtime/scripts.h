@@ -120,7 +120,7 @@ const Value* script_fallback(const std::array<Value, N>& fallbacks) {
 template <class R, class... P, size_t N>
 Value call_exported(R (*fn)(P...), const ScriptArgs& a, const std::array<Value, N>& fallbacks) {
     static_assert(N <= sizeof...(P), "more fallbacks named than the function has arguments");
-    return [&]<size_t... I>(std::index_sequence<I...>) -> Value {
+    return [&]<size_t... I>(std::index_sequence<I...>)->Value {
         if constexpr (std::is_void_v<R>) {
             fn(ScriptArg<std::decay_t<P>>::read(a, I, script_fallback<I>(fallbacks))...);
             return Value();
@@ -128,7 +128,8 @@ Value call_exported(R (*fn)(P...), const ScriptArgs& a, const std::array<Value, 
             return Value(
                 fn(ScriptArg<std::decay_t<P>>::read(a, I, script_fallback<I>(fallbacks))...));
         }
-    }(std::index_sequence_for<P...>{});
+    }
+    (std::index_sequence_for<P...>{});
 }
 
 }  // namespace engine

@@ -11,10 +11,13 @@ const std::string& Value::text() const {
     return is_text() ? std::get<std::string>(data_) : empty;
 }
 
-std::string Value::to_text() const { return is_text() ? text() : format_number(number()); }
+std::string Value::to_text() const {
+    return is_text() ? text() : format_number(number());
+}
 
 std::partial_ordering operator<=>(const Value& a, const Value& b) {
-    if (a.is_number() != b.is_number()) return a.is_number() ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (a.is_number() != b.is_number())
+        return a.is_number() ? std::partial_ordering::less : std::partial_ordering::greater;
     if (a.is_number()) return a.number() <=> b.number();
     return a.text() <=> b.text();
 }

@@ -5,12 +5,12 @@
 #include "attacks/beam_type.h"
 #include "attacks/btbg_emblem.h"
 #include "attacks/btbg_scenery.h"
+#include "attacks/btbg_warnings.h"
+#include "attacks/bullet_exterminator.h"
 #include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_hand.h"
 #include "attacks/bullet_spear.h"
 #include "attacks/bullet_swipe.h"
-#include "attacks/btbg_warnings.h"
-#include "attacks/bullet_exterminator.h"
 #include "attacks/bullet_zk.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
@@ -43,8 +43,8 @@ TEST_F(AttackScreenshotTest, BeamsAtFullWidthCrossTheBox) {
     rotating->dir = 160, rotating->len = 400, rotating->len_target = 250, rotating->centerx = 320,
     rotating->centery = 320, rotating->angle_target = 180, rotating->time_release_delay = 60;
     auto* ext = engine::rt().create_at_depth<bullet_exterminator>(560, -80, DEPTH_TOP);
-    ext->xTarget = 560, ext->yTarget = 90, ext->angleStart = 300, ext->angleTarget = 250, ext->xScale = 2,
-    ext->yScale = 2;
+    ext->xTarget = 560, ext->yTarget = 90, ext->angleStart = 300, ext->angleTarget = 250,
+    ext->xScale = 2, ext->yScale = 2;
     game.frames(60);  // past the opening (49) and into the pulse
     Screenshot s = shot_kept_as("attacks_beams");
     // The white beam: its core is white from under the head down past the box.
@@ -54,7 +54,8 @@ TEST_F(AttackScreenshotTest, BeamsAtFullWidthCrossTheBox) {
     EXPECT_EQ(c, engine::gfx::make_color(255, 160, 64));
     // The cannon heads: white skulls with dark eye sockets.
     EXPECT_GT(s.count(300, 70, 340, 110, kWhite), 200);
-    EXPECT_GT(s.count(570, 280, 630, 320, engine::gfx::make_color(255, 160, 64)), 100) << "the orange head";
+    EXPECT_GT(s.count(570, 280, 630, 320, engine::gfx::make_color(255, 160, 64)), 100)
+        << "the orange head";
     // The rotating cannon's beam is not yet open: the box's left inside stays black there.
     EXPECT_EQ(s.color(270, 370), kBlack);
 }
@@ -62,7 +63,8 @@ TEST_F(AttackScreenshotTest, BeamsAtFullWidthCrossTheBox) {
 TEST_F(AttackScreenshotTest, BackgroundsSitBehindTheBoxDarkerThanTheBullets) {
     for (double bx : {60.0, 200.0, 470.0, 600.0}) {
         auto* layer = engine::rt().create_at_depth<btbg_remote>(bx, 250, -100);
-        layer->sprite_index = engine::sprite_number(bx < 300 ? "btbg_building" : "btbg_middlebuild");
+        layer->sprite_index =
+            engine::sprite_number(bx < 300 ? "btbg_building" : "btbg_middlebuild");
         layer->image_xscale = layer->image_yscale = 2.5;
     }
     auto* far = engine::rt().create_at_depth<btbg_remote>(320, 120, -99);
@@ -125,7 +127,8 @@ TEST_F(AttackScreenshotTest, TheCoreHallGlowsFromBelowAndTheEmblemShedsItsGhosts
     EXPECT_LT(red_of(warm) + green_of(warm) + blue_of(warm), 3 * 160);
     // The pillar stands out paler in front of the wall.
     EXPECT_GT(green_of(s.color(560, 300)), green_of(brick));
-    // The emblem's three pieces, the middle one upside down, and their ghosts spreading around them.
+    // The emblem's three pieces, the middle one upside down, and their ghosts spreading around
+    // them.
     EXPECT_GT(s.count(280, 60, 300, 100, engine::gfx::make_color(200, 200, 208)), 20);
     // Lighter than the wall, dimmer than a piece.
     const auto ghost_light = [](int c) { return red_of(c) > 90 && red_of(c) < 180; };
@@ -161,7 +164,9 @@ TEST_F(AttackScreenshotTest, ARedSpearCrossesTheBoxUnderAnAquaSwipe) {
     swipe->sped = 20;  // slow, so the shot catches the full crescent
     game.frames(62);
     Screenshot s = shot_kept_as("attacks_spear_swipe");
-    const auto reddish = [](int c) { return red_of(c) > 90 && green_of(c) < 40 && blue_of(c) < 40; };
+    const auto reddish = [](int c) {
+        return red_of(c) > 90 && green_of(c) < 40 && blue_of(c) < 40;
+    };
     const auto aqua = [](int c) { return red_of(c) < 60 && green_of(c) > 150 && blue_of(c) > 150; };
     EXPECT_GT(s.count_if(255, 255, 384, 384, reddish), 300) << "the spear, red, inside the box";
     EXPECT_EQ(s.count_if(0, 0, 639, 239, reddish), 0) << "clipped to the box";

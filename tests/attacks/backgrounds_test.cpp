@@ -166,7 +166,8 @@ TEST_F(BackgroundTest, ATrailFadesFromTheNewestPointToTheOldest) {
     EXPECT_NEAR(d.back().alpha, 0.1, 1e-9);
     gfx::draw_log_clear();
     scrDrawShadow(*bone, 10, std::span(points).first(6));
-    EXPECT_EQ(drawn("sprite", bone->sprite_index).size(), 3u) << "no more points than the list holds";
+    EXPECT_EQ(drawn("sprite", bone->sprite_index).size(), 3u)
+        << "no more points than the list holds";
 }
 
 TEST_F(BackgroundTest, TheLavaDrawsTwentyPanelsAndPulses) {

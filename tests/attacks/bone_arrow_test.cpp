@@ -59,8 +59,8 @@ TEST_F(BoneArrowTest, TheHunterTurnsTheShortWayToTheSoul) {
     soul().x = 300, soul().y = 300;
     const double reach = 200;
     const double a = 10 * 3.14159265358979 / 180;
-    auto* hunter = engine::rt().create_at_depth<bullet_bone_arrow_kessra>(300 - reach * std::cos(a),
-                                                                          300 + reach * std::sin(a), DEPTH_TOP);
+    auto* hunter = engine::rt().create_at_depth<bullet_bone_arrow_kessra>(
+        300 - reach * std::cos(a), 300 + reach * std::sin(a), DEPTH_TOP);
     hunter->set_direction(350);
     hunter->alarm[0] = 1;
     game.frames(1);
@@ -88,7 +88,8 @@ TEST_F(BoneArrowTest, TheHuntersLungeWeakensAndNeverRunsBackwards) {
         if (cycle == 0) {
             EXPECT_NEAR(fastest, 14, 0.1);
         }
-        if (cycle >= 9) fastest_late = std::max(fastest_late, fastest);  // past the eighth's slowing
+        if (cycle >= 9)
+            fastest_late = std::max(fastest_late, fastest);  // past the eighth's slowing
     }
     EXPECT_GE(slowest, 0);
     EXPECT_EQ(fastest_late, 0);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kWhite = 0xFFFFFF, kBlack = 0;
 // Screenshot colours have red in the low byte, as the game's colours do.
 constexpr int kOrange = BONE_TINT_ORANGE, kAqua = BONE_TINT_AQUA;
-const int kWarning = engine::gfx::make_color(0xa0, 0x14, 0x14);  // the dark red of a wall about to rise
+const int kWarning =
+    engine::gfx::make_color(0xa0, 0x14, 0x14);  // the dark red of a wall about to rise
 
 }  // namespace
 
@@ -38,9 +39,23 @@ protected:
 };
 
 TEST_F(BoneScreenshotTest, AWallRisesBehindItsWarningAndStaysInTheBox) {
-    BoneWall floor{.x = 262, .y = 384, .count = 12, .length = 8, .warn = 10, .rise = 6, .angle = 90, .stay = 60};
+    BoneWall floor{.x = 262,
+                   .y = 384,
+                   .count = 12,
+                   .length = 8,
+                   .warn = 10,
+                   .rise = 6,
+                   .angle = 90,
+                   .stay = 60};
     cr_bonewall(floor);
-    BoneWall orange{.x = 262, .y = 262, .count = 4, .length = 4, .warn = 10, .rise = 6, .angle = 90, .stay = 60};
+    BoneWall orange{.x = 262,
+                    .y = 262,
+                    .count = 4,
+                    .length = 4,
+                    .warn = 10,
+                    .rise = 6,
+                    .angle = 90,
+                    .stay = 60};
     orange.has_type = true;
     orange.type = BULLET_TYPE_ORANGE;
     cr_bonewall(orange);
@@ -54,9 +69,9 @@ TEST_F(BoneScreenshotTest, AWallRisesBehindItsWarningAndStaysInTheBox) {
     Screenshot up = shot_kept_as("bone_wall_up");
     for (int i = 0; i < 12; ++i) {
         int bx = 262 + 10 * i;
-        EXPECT_EQ(up.color(bx, 372), kWhite) << i;       // the shaft
-        EXPECT_EQ(up.color(bx + 5, 372), kBlack) << i;   // the gap to the next bone
-        EXPECT_EQ(up.color(bx, 395), kBlack) << i;       // clipped by the box's floor
+        EXPECT_EQ(up.color(bx, 372), kWhite) << i;      // the shaft
+        EXPECT_EQ(up.color(bx + 5, 372), kBlack) << i;  // the gap to the next bone
+        EXPECT_EQ(up.color(bx, 395), kBlack) << i;      // clipped by the box's floor
     }
     EXPECT_EQ(up.color(262, 372 - 12), kWhite);  // the upper cap, wider than the shaft
     EXPECT_EQ(up.color(262 - 4, 360), kWhite);
@@ -73,7 +88,8 @@ TEST_F(BoneScreenshotTest, AMazeStandsInTheBoxWithItsFourButtons) {
     // The border: the top edge of the first cell and the left edge of the last row.
     EXPECT_EQ(s.color(275, 260), kWhite);
     EXPECT_EQ(s.color(260, 365), kWhite);
-    for (int colour : {32768, 255, 16711680, 8388736}) EXPECT_GT(s.count(255, 255, 385, 385, colour), 300) << colour;
+    for (int colour : {32768, 255, 16711680, 8388736})
+        EXPECT_GT(s.count(255, 255, 385, 385, colour), 300) << colour;
 }
 
 TEST_F(BoneScreenshotTest, ArrowsFanOutAroundTheSpawnerAndTheHunterShowsAboveTheBox) {
@@ -83,12 +99,15 @@ TEST_F(BoneScreenshotTest, ArrowsFanOutAroundTheSpawnerAndTheHunterShowsAboveThe
     hunter->set_direction(180);
     game.frames(45);
     Screenshot s = shot_kept_as("bone_arrows");
-    EXPECT_GT(s.count(100, 20, 300, 220, kWhite), 200);                     // the arrows round the spawner
-    EXPECT_GT(s.count(100, 20, 300, 220, kBlack), 35000);                   // on the room's black
-    EXPECT_EQ(s.color(320, 252), kWhite);                                   // above the box
-    const auto red_head = [](int c) { return red_of(c) > 0xC0 && green_of(c) < 0x60; };  // the hunter's
+    EXPECT_GT(s.count(100, 20, 300, 220, kWhite), 200);    // the arrows round the spawner
+    EXPECT_GT(s.count(100, 20, 300, 220, kBlack), 35000);  // on the room's black
+    EXPECT_EQ(s.color(320, 252), kWhite);                  // above the box
+    const auto red_head = [](int c) {
+        return red_of(c) > 0xC0 && green_of(c) < 0x60;
+    };  // the hunter's
     EXPECT_GT(s.count_if(340, 100, 480, 180, red_head), 10);
-    EXPECT_EQ(s.count(200 - 3, 120 - 3, 200 + 3, 120 + 3, kWhite), 0);      // the spawner itself is unseen
+    EXPECT_EQ(s.count(200 - 3, 120 - 3, 200 + 3, 120 + 3, kWhite),
+              0);  // the spawner itself is unseen
 }
 
 TEST_F(BoneScreenshotTest, TheVariantsDrawWhereTheyStand) {
@@ -97,7 +116,8 @@ TEST_F(BoneScreenshotTest, TheVariantsDrawWhereTheyStand) {
     ring->image_yscale = 3;
     ring->image_blend = kAqua;
     auto* ray = engine::rt().create_at_depth<bullet_bone_diamond>(0, 0, DEPTH_BULLET);
-    ray->xs = 320, ray->ys = 320, ray->dir = 270, ray->time = 120;  // 15 px below the centre, tint ignored
+    ray->xs = 320, ray->ys = 320, ray->dir = 270,
+    ray->time = 120;  // 15 px below the centre, tint ignored
     ray->image_yscale = 4;
     ray->image_angle = 270;
     ray->image_blend = kOrange;
@@ -111,8 +131,8 @@ TEST_F(BoneScreenshotTest, TheVariantsDrawWhereTheyStand) {
     flake->image_blend = kAqua;
     game.frames(1);
     Screenshot s = shot_kept_as("bone_variants");
-    EXPECT_GT(s.count(355, 310, 375, 330, kAqua), 10);   // the ring bone, on its radius to the right
+    EXPECT_GT(s.count(355, 310, 375, 330, kAqua), 10);  // the ring bone, on its radius to the right
     EXPECT_GT(s.count(310, 330, 330, 350, kWhite), 10);  // the ray bone, white whatever its tint
-    EXPECT_EQ(s.color(290, 290), kWhite);                 // the pseudo-3D bone facing the player
+    EXPECT_EQ(s.color(290, 290), kWhite);                // the pseudo-3D bone facing the player
     EXPECT_GT(s.count(470, 110, 530, 130, kAqua), 40);   // the snowflake lying flat, over the room
 }

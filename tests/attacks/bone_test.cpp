@@ -37,13 +37,18 @@ TEST_F(BoneTest, ABoneHurtsByItsCodeAndNotAtLengthZero) {
         double length, code;
         bool moving, hurts;
     } rows[] = {
-        {4, BULLET_TYPE_NORMAL, false, true}, {0, BULLET_TYPE_NORMAL, false, false},
-        {4, BULLET_TYPE_ORANGE, false, true}, {4, BULLET_TYPE_ORANGE, true, false},
-        {4, BULLET_TYPE_BLUE, true, true},    {4, BULLET_TYPE_BLUE, false, false},
-        {4, 3, false, false},                 {4, -2, true, false},
+        {4, BULLET_TYPE_NORMAL, false, true},
+        {0, BULLET_TYPE_NORMAL, false, false},
+        {4, BULLET_TYPE_ORANGE, false, true},
+        {4, BULLET_TYPE_ORANGE, true, false},
+        {4, BULLET_TYPE_BLUE, true, true},
+        {4, BULLET_TYPE_BLUE, false, false},
+        {4, 3, false, false},
+        {4, -2, true, false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(::testing::Message() << "length " << r.length << " code " << r.code << " moving " << r.moving);
+        SCOPED_TRACE(::testing::Message()
+                     << "length " << r.length << " code " << r.code << " moving " << r.moving);
         Player_SetHp(92);
         global().kr = 0;
         soul()._invkr = 0;
@@ -190,7 +195,8 @@ TEST_F(BoneWallTest, TheTimelineOfEachWarningMode) {
     }
 }
 
-TEST_F(BoneWallTest, WithoutWarningTimeTheHiddenSquareThrowsAtOnceAndWithoutStayTheBonesSinkAtOnce) {
+TEST_F(BoneWallTest,
+       WithoutWarningTimeTheHiddenSquareThrowsAtOnceAndWithoutStayTheBonesSinkAtOnce) {
     auto frames = record({200, 300, 4, 8, 0, 6, 90, 0, BONEWALL_WARNING_HIDDEN}, 13);
     EXPECT_TRUE(frames[0].square);
     EXPECT_FALSE(frames[1].square);
@@ -210,13 +216,14 @@ TEST_F(BoneWallTest, RowsRunAcrossTheirAngleAndTakeTheTintOfTheirCode) {
         double step_x, step_y, rotation;
         int tint;
     } rows[] = {
-        {90, 0, false, 10, 0, 0, BONE_TINT_WHITE},   {270, 1, true, -10, 0, 180, BONE_TINT_ORANGE},
-        {180, 2, true, 0, -10, 90, BONE_TINT_AQUA},   {90, 4, true, 10, 0, 0, BONE_TINT_ORANGE},
+        {90, 0, false, 10, 0, 0, BONE_TINT_WHITE},  {270, 1, true, -10, 0, 180, BONE_TINT_ORANGE},
+        {180, 2, true, 0, -10, 90, BONE_TINT_AQUA}, {90, 4, true, 10, 0, 0, BONE_TINT_ORANGE},
         {90, 3, true, 10, 0, 0, BONE_TINT_WHITE},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(::testing::Message() << "angle " << r.angle << " type " << r.type);
-        BoneWall wall{.x = 200, .y = 300, .count = 3, .length = 5, .warn = 2, .rise = 2, .angle = r.angle};
+        BoneWall wall{
+            .x = 200, .y = 300, .count = 3, .length = 5, .warn = 2, .rise = 2, .angle = r.angle};
         wall.has_type = r.has_type;
         wall.type = r.type;
         cr_bonewall(wall);
@@ -232,6 +239,7 @@ TEST_F(BoneWallTest, RowsRunAcrossTheirAngleAndTakeTheTintOfTheirCode) {
             EXPECT_EQ(b.protectOut, 1);
         }
         for (auto* b : bones) engine::rt().destroy(b);
-        for (auto* s : engine::rt().list(btbg_warning_square::type_number())) engine::rt().destroy(s);
+        for (auto* s : engine::rt().list(btbg_warning_square::type_number()))
+            engine::rt().destroy(s);
     }
 }

@@ -1,7 +1,8 @@
+#include "attacks/bonemaze.h"
+
 #include <queue>
 #include <vector>
 
-#include "attacks/bonemaze.h"
 #include "attacks/bullet_bone.h"
 #include "battle/battle_defs.h"
 #include "engine/runtime/random.h"
@@ -81,7 +82,8 @@ protected:
     }
     std::vector<zy_button*> buttons() {
         std::vector<zy_button*> out;
-        for (auto* b : engine::rt().list(zy_button::type_number())) out.push_back(static_cast<zy_button*>(b));
+        for (auto* b : engine::rt().list(zy_button::type_number()))
+            out.push_back(static_cast<zy_button*>(b));
         return out;
     }
     zy_button* button_of(double order) {

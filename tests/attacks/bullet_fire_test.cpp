@@ -1,11 +1,12 @@
 // The fire family against a real soul: the typed fireball's growth, speed and life, the
 // colour rule, faded and shot fireballs, the spiral through a time stop, the bombs' bursts,
 // the emitters' volleys and the hand's window.
+#include "attacks/bullet_fire.h"
+
 #include <cmath>
 
 #include "attacks/attack_math.h"
 #include "attacks/attack_util.h"
-#include "attacks/bullet_fire.h"
 #include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_hand.h"
 #include "battle/battle_util.h"
@@ -46,8 +47,8 @@ TEST_F(FireTest, FireballsHurtByTheirColourCodeAndFadedOnesNotAtAll) {
     const struct {
         double typo;
         bool moving, hurts;
-    } cases[] = {{0, false, true}, {1, false, true}, {1, true, false}, {2, true, true}, {2, false, false},
-                 {3, false, false}};
+    } cases[] = {{0, false, true}, {1, false, true},  {1, true, false},
+                 {2, true, true},  {2, false, false}, {3, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typo " << c.typo << (c.moving ? " moving" : " still"));
         auto* f = engine::rt().create<bullet_fire_0>(soul().x, soul().y);

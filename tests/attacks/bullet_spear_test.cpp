@@ -1,6 +1,7 @@
 // Spears against a real soul: the colour each code gives and when it hurts, the heavy hit,
 // and a life that leaving the room does not end.
 #include "attacks/bullet_spear.h"
+
 #include "battle/battle_defs.h"
 #include "tests/attacks/attack_test_fixture.h"
 
@@ -21,10 +22,14 @@ TEST_F(SpearTest, TheColourCodeSetsTheTintAndWhenTheSpearHurts) {
         bool moving, hurts;
         int tint;
     } cases[] = {
-        {BULLET_TYPE_NORMAL, false, true, 255},          {BULLET_TYPE_NORMAL, true, true, 255},
-        {BULLET_TYPE_ORANGE, false, true, 4235519},      {BULLET_TYPE_ORANGE, true, false, 4235519},
-        {BULLET_TYPE_BLUE, true, true, 16776960},        {BULLET_TYPE_BLUE, false, false, 16776960},
-        {BULLET_TYPE_HARMLESS, false, false, kCreatorTint}, {BULLET_TYPE_HARMLESS, true, false, kCreatorTint},
+        {BULLET_TYPE_NORMAL, false, true, 255},
+        {BULLET_TYPE_NORMAL, true, true, 255},
+        {BULLET_TYPE_ORANGE, false, true, 4235519},
+        {BULLET_TYPE_ORANGE, true, false, 4235519},
+        {BULLET_TYPE_BLUE, true, true, 16776960},
+        {BULLET_TYPE_BLUE, false, false, 16776960},
+        {BULLET_TYPE_HARMLESS, false, false, kCreatorTint},
+        {BULLET_TYPE_HARMLESS, true, false, kCreatorTint},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << (c.moving ? " moving" : " still"));

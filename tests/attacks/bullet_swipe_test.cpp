@@ -2,6 +2,7 @@
 // when it hurts, the mirror step, pauses, the king's pose swinging with it, the extra damage
 // of the deadly swipe, and how it ends.
 #include "attacks/bullet_swipe.h"
+
 #include "battle/battle_defs.h"
 #include "encounters/king/enemy_borvak.h"
 #include "tests/attacks/attack_test_fixture.h"
@@ -31,7 +32,8 @@ TEST_F(SwipeTest, EachSlashHurtsByItsOwnColourAndTintsTheSwipe) {
         std::vector<int> first = hit_frames(13);
         EXPECT_EQ(s->image_blend, 16776960) << "aqua";
         if (hit_in_next_frame_moving()) first.push_back(14);
-        EXPECT_EQ(s->image_blend, 4235519) << "the next slash's colour shows from the last frame of this one";
+        EXPECT_EQ(s->image_blend, 4235519)
+            << "the next slash's colour shows from the last frame of this one";
         const std::vector<int> second = hit_frames(14);
         EXPECT_EQ(s->image_blend, 4235519) << "orange";
         EXPECT_EQ(first.size(), moving ? 14u : 0u);

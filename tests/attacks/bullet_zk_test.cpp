@@ -1,11 +1,12 @@
 // Beam cannons against a real soul: when the beam hurts, whom each colour hurts, how the
 // cannons leave, the rotating cannon's sweep and the exterminator's pulse.
+#include "attacks/bullet_zk.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "attacks/beam_type.h"
 #include "attacks/bullet_exterminator.h"
-#include "attacks/bullet_zk.h"
 #include "core/camera.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -44,14 +45,20 @@ TEST_F(CannonTest, EachColourHurtsTheSoulItShould) {
         double type;
         bool moving, hurts;
     } cases[] = {
-        {BEAM_TYPE_NORMAL, false, true}, {BEAM_TYPE_NORMAL, true, true}, {BEAM_TYPE_BLUE, true, true},
-        {BEAM_TYPE_BLUE, false, false},  {BEAM_TYPE_ORANGE, false, true}, {BEAM_TYPE_ORANGE, true, false},
-        {3, false, false},               {3, true, false},
+        {BEAM_TYPE_NORMAL, false, true},
+        {BEAM_TYPE_NORMAL, true, true},
+        {BEAM_TYPE_BLUE, true, true},
+        {BEAM_TYPE_BLUE, false, false},
+        {BEAM_TYPE_ORANGE, false, true},
+        {BEAM_TYPE_ORANGE, true, false},
+        {3, false, false},
+        {3, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << (c.moving ? " moving" : " still"));
         bullet_zk* zk = cannon_over_soul(c.type);
-        auto* beam = static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(zk->_inst)));
+        auto* beam = static_cast<bullet_zkbeam*>(
+            engine::rt().find(static_cast<engine::InstanceId>(zk->_inst)));
         ASSERT_NE(beam, nullptr);
         EXPECT_EQ(beam->_type, c.type) << "crzk hands the type to the collider";
         set_moving(c.moving);
@@ -144,7 +151,8 @@ TEST_F(CannonTest, TheExterminatorHurtsOnlyWhileItsPulseRunsThick) {
     auto* ext = engine::rt().create_at_depth<bullet_exterminator>(soul().x, -100, DEPTH_TOP);
     ext->xTarget = soul().x, ext->yTarget = 80, ext->angleStart = 200, ext->angleTarget = 270;
     ext->xScale = ext->yScale = 4;
-    ext->laserType = {BEAM_TYPE_ORANGE, 0, 0};  // drawn orange, but its collider keeps the plain code
+    ext->laserType = {BEAM_TYPE_ORANGE, 0,
+                      0};  // drawn orange, but its collider keeps the plain code
     std::vector<double> mouth;
     std::vector<int> hits;
     std::vector<double> scale_before;
@@ -166,15 +174,20 @@ TEST_F(CannonTest, TheExterminatorHurtsOnlyWhileItsPulseRunsThick) {
 
 TEST_F(CannonTest, CrzkByNameReturnsTheCannonWithItsSettings) {
     std::vector<engine::Value> args;
-    for (double v : {100.0, 50.0, 200.0, 150.0, 1.6, 0.8, 30.0, 90.0, 60.0, 20.0, 2.0}) args.emplace_back(v);
+    for (double v : {100.0, 50.0, 200.0, 150.0, 1.6, 0.8, 30.0, 90.0, 60.0, 20.0, 2.0})
+        args.emplace_back(v);
     auto id = engine::ScriptRegistry::get().call("crzk", args);
     ASSERT_TRUE(id.has_value());
-    auto* zk = static_cast<bullet_zk*>(engine::rt().find(static_cast<engine::InstanceId>(id->number())));
+    auto* zk =
+        static_cast<bullet_zk*>(engine::rt().find(static_cast<engine::InstanceId>(id->number())));
     ASSERT_NE(zk, nullptr);
     EXPECT_EQ(zk->depth, DEPTH_TOP);
     EXPECT_EQ(zk->x_target, 200);
     EXPECT_EQ(zk->time_release_delay, 60);
     EXPECT_EQ(zk->time_beam_end_delay, 20);
     EXPECT_EQ(zk->_type, 2);
-    EXPECT_EQ(static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(zk->_inst)))->_type, 2);
+    EXPECT_EQ(
+        static_cast<bullet_zkbeam*>(engine::rt().find(static_cast<engine::InstanceId>(zk->_inst)))
+            ->_type,
+        2);
 }

@@ -15,7 +15,7 @@ struct CreatorDepth {
     const char* object;
     double depth;       // what the creator asks for
     const char* where;  // the creator
-    double stands_at;   // where the family puts it: the creator's depth unless it has one of its own
+    double stands_at;  // where the family puts it: the creator's depth unless it has one of its own
 };
 
 constexpr double kAsked = 1e9;  // stands where the creator asked
@@ -97,14 +97,13 @@ TEST_F(CreatorDepthTest, WithoutADepthEachFamilyStandsAtItsOwn) {
         const char* object;
         double depth;
     } kOwn[] = {
-        {"bullet_spear", DEPTH_BULLET},
-        {"bullet_fire_bomb", DEPTH_TOP},
-        {"btbg_flasheye", DEPTH_BOARD - 1},
-        {"effect_parry", DEPTH_TOP},
+        {"bullet_spear", DEPTH_BULLET},     {"bullet_fire_bomb", DEPTH_TOP},
+        {"btbg_flasheye", DEPTH_BOARD - 1}, {"effect_parry", DEPTH_TOP},
         {"bullet_zk", DEPTH_TOP},
     };
     for (const auto& row : kOwn) {
-        engine::Instance* made = engine::rt().create(battle_util::object_named(row.object), 320, 200);
+        engine::Instance* made =
+            engine::rt().create(battle_util::object_named(row.object), 320, 200);
         ASSERT_NE(made, nullptr) << row.object;
         EXPECT_EQ(made->depth, row.depth) << row.object;
         engine::rt().destroy(made);

@@ -32,7 +32,8 @@ TEST_F(GravitySlamTest, TheSlamTurnsTheSoulBlueWhereItStoodAndThrowsItTowardItsN
     EXPECT_EQ(blue()->dir, 180);
     EXPECT_EQ(blue()->dragged, 1) << "slammed";
     game.frames(1);
-    EXPECT_EQ(rell()->spr_strike, engine::sprite_number("spr_rell_strike")) << "the slam goes right";
+    EXPECT_EQ(rell()->spr_strike, engine::sprite_number("spr_rell_strike"))
+        << "the slam goes right";
     EXPECT_EQ(rell()->states, -1);
     game.frames(8);
     EXPECT_EQ(engine::rt().count(rell_gragen::type_number()), 1);
@@ -75,8 +76,10 @@ TEST_F(GravitySlamTest, EachDirectionPlaysItsStrikeFramesAndHeadNudges) {
         for (int step = 0; step < 4; ++step) {
             game.frames(step == 0 ? 1 : 2);
             EXPECT_EQ(rell()->strike, c.strike[step]) << "step " << step + 1;
-            EXPECT_EQ(c.nudges_x ? rell()->headoffsetx : rell()->headoffsety, c.nudge[step]) << "step " << step + 1;
-            EXPECT_EQ(c.nudges_x ? rell()->headoffsety : rell()->headoffsetx, 0) << "the other offset is cleared";
+            EXPECT_EQ(c.nudges_x ? rell()->headoffsetx : rell()->headoffsety, c.nudge[step])
+                << "step " << step + 1;
+            EXPECT_EQ(c.nudges_x ? rell()->headoffsety : rell()->headoffsetx, 0)
+                << "the other offset is cleared";
         }
         EXPECT_EQ(rell()->spr_strike, engine::sprite_number(c.sprite));
         EXPECT_EQ(engine::rt().count(rell_gragen::type_number()), 0);

@@ -45,8 +45,10 @@ public:
         for (unsigned char c : s) add(static_cast<std::uint64_t>(c));
     }
     void add(const engine::Value& v) {
-        if (v.is_number()) add(v.number());
-        else add(v.text());
+        if (v.is_number())
+            add(v.number());
+        else
+            add(v.text());
     }
     std::uint64_t value() const { return h_; }
 
@@ -56,9 +58,9 @@ private:
 
 // Fields the sprite or the runtime works out, not the game.
 bool from_the_art(const std::string& field) {
-    static const std::set<std::string> derived = {"image_index", "image_number", "sprite_width",
-                                                  "sprite_height", "bbox_left", "bbox_top",
-                                                  "bbox_right", "bbox_bottom"};
+    static const std::set<std::string> derived = {"image_index",   "image_number", "sprite_width",
+                                                  "sprite_height", "bbox_left",    "bbox_top",
+                                                  "bbox_right",    "bbox_bottom"};
     return derived.count(field) > 0;
 }
 
@@ -131,8 +133,7 @@ private:
                 tap(moved_down_ ? 'Z' : kKeyDown);
                 moved_down_ = !moved_down_;
                 break;
-            default:
-                tap('Z');
+            default: tap('Z');
         }
     }
 
@@ -186,7 +187,8 @@ protected:
             soul().mask_index = soul_mask;
             game.runtime().with<test_bullet>([&](test_bullet& b) { b.mask_index = bullet_mask; });
             player.play_one_frame(frame);
-            if (frame % kCheckpointEvery == 0) checkpoints.push_back(game_state_hash(game.runtime()));
+            if (frame % kCheckpointEvery == 0)
+                checkpoints.push_back(game_state_hash(game.runtime()));
         }
         return checkpoints;
     }
@@ -206,10 +208,11 @@ TEST_F(BattleReplayTest, ReplayMatchesThePinnedStateAtEveryCheckpoint) {
     EXPECT_GE(heard("T2"), 12) << "turns started";
     EXPECT_GE(heard("E3"), 30) << "menus changed";
     std::string printed;
-    for (std::uint64_t h : got) printed += "0x" + [&] {
-        char buf[17];
-        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-        return std::string(buf);
-    }() + "ull, ";
+    for (std::uint64_t h : got)
+        printed += "0x" + [&] {
+            char buf[17];
+            std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+            return std::string(buf);
+        }() + "ull, ";
     EXPECT_EQ(got, pinned) << "the replay now gives: " << printed;
 }

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "battle/battle_enemy.h"
+#include "battle/battle_soul_red.h"
 #include "battle/battle_turn.h"
 #include "core/globals.h"
-#include "battle/battle_soul_red.h"
 #include "tests/battle/battle_fixture.h"
 
 using Log = std::vector<std::string>;

@@ -40,7 +40,7 @@ TEST_F(GameoverScreenshotTest, TheTallyBoardShowsDeathsTurnsAndTheTotalInCoins) 
     engine::rt().goto_room(engine::RoomRegistry::get().find("room_gameover")->number);
     game.frames(41);
     const Screenshot cracked = shot_kept_as("gameover_heart");
-    EXPECT_GT(cracked.count(310, 290, 330, 310, kRed), 100);  // the breaking heart
+    EXPECT_GT(cracked.count(310, 290, 330, 310, kRed), 100);      // the breaking heart
     EXPECT_EQ(cracked.count(0, 0, 639, 250, kBlack), 640 * 251);  // alone on the screen
     game.frames(180);
     const Screenshot board = shot_kept_as("gameover_board");

@@ -38,7 +38,8 @@ TEST_F(SoulModeTest, EverySoundPlayedFromAnOffsetLastsBeyondIt) {
     for (const auto& play : kOffsetPlays) {
         const int sound = engine::sound_number(play.sound);
         ASSERT_GE(sound, 0) << play.sound;
-        EXPECT_GT(engine::audio::sound_length(sound), play.from + kFrame) << play.sound << ", " << play.where;
+        EXPECT_GT(engine::audio::sound_length(sound), play.from + kFrame)
+            << play.sound << ", " << play.where;
     }
 }
 

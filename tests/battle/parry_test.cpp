@@ -14,7 +14,8 @@ namespace {
 bool any_playing(const char* prefix, int count) {
     auto voices = engine::audio::playing_sounds();
     for (int i = 0; i < count; ++i)
-        if (std::count(voices.begin(), voices.end(), engine::sound_number(prefix + std::to_string(i))))
+        if (std::count(voices.begin(), voices.end(),
+                       engine::sound_number(prefix + std::to_string(i))))
             return true;
     return false;
 }

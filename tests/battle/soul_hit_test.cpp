@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "battle/battle_defs.h"
+#include "battle/battle_soul_red.h"
 #include "core/camera.h"
 #include "core/flag.h"
 #include "core/globals.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
-#include "battle/battle_soul_red.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace {

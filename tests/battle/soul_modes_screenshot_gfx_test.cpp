@@ -25,7 +25,9 @@ namespace {
 
 constexpr int kBlack = 0, kWhite = 0xFFFFFF;
 
-bool grey(int c) { return std::abs(red_of(c) - green_of(c)) < 8 && std::abs(green_of(c) - blue_of(c)) < 8; }
+bool grey(int c) {
+    return std::abs(red_of(c) - green_of(c)) < 8 && std::abs(green_of(c) - blue_of(c)) < 8;
+}
 
 }  // namespace
 
@@ -143,16 +145,20 @@ TEST_F(SoulModesScreenshotTest, EveryHeartStandsOutOnAnyBackdrop) {
         Battle_SetSoul(heart);
         soul().x = soul().y = 320;
         game.frames(1);
-        const SoulContrast on_field = measure_soul_contrast(shot_kept_as("soul_" + std::to_string(heart)));
-        EXPECT_TRUE(on_field.stands_out()) << "heart " << heart << " on the field as made: " << on_field.describe();
+        const SoulContrast on_field =
+            measure_soul_contrast(shot_kept_as("soul_" + std::to_string(heart)));
+        EXPECT_TRUE(on_field.stands_out())
+            << "heart " << heart << " on the field as made: " << on_field.describe();
         const int own = on_field.colour;
         for (int backdrop : {kBlack, kWhite, 0x0000BE, own}) {
             field->image_blend = backdrop;
             game.frames(1);
-            const Screenshot shot = shot_kept_as("soul_" + std::to_string(heart) + "_on_" + std::to_string(backdrop));
+            const Screenshot shot =
+                shot_kept_as("soul_" + std::to_string(heart) + "_on_" + std::to_string(backdrop));
             EXPECT_EQ(shot.color(295, 295), backdrop) << "the field behind it";
             const SoulContrast c = measure_soul_contrast(shot);
-            EXPECT_TRUE(c.stands_out()) << "heart " << heart << " on " << std::hex << backdrop << ": " << c.describe();
+            EXPECT_TRUE(c.stands_out())
+                << "heart " << heart << " on " << std::hex << backdrop << ": " << c.describe();
         }
     }
 }

@@ -30,7 +30,8 @@ protected:
     // A spiral fireball that answers the stop, circling far above the heart, harmless.
     bullet_fire_HGB_circle* spiral() {
         auto* f = engine::rt().create<bullet_fire_HGB_circle>(0, 0);
-        f->xs = 320, f->ys = 100, f->len = 60, f->vi = -0.05, f->vr = 1, f->typo = BULLET_TYPE_HARMLESS;
+        f->xs = 320, f->ys = 100, f->len = 60, f->vi = -0.05, f->vr = 1,
+        f->typo = BULLET_TYPE_HARMLESS;
         return f;
     }
     // A plain fireball drifting right far from the heart.

@@ -1,8 +1,9 @@
+#include "core/anim.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/anim.h"
 #include "core/camera.h"
 #include "engine/runtime/globals.h"
 #include "tests/support/game_harness.h"
@@ -26,31 +27,46 @@ TEST(AnimCurves, ValuesAtSamplePoints) {
         int curve, ease;
         double t, value;
     } samples[] = {
-        {ANIM_TWEEN_LINEAR, 0, 0.3, 0.3},     {ANIM_TWEEN_LINEAR, 7, 0.3, 0.3},  // linear ignores the ease
+        {ANIM_TWEEN_LINEAR, 0, 0.3, 0.3},
+        {ANIM_TWEEN_LINEAR, 7, 0.3, 0.3},  // linear ignores the ease
         {ANIM_TWEEN_SINE, 0, 0.5, 1 - std::cos(0.5 * 1.5707963267948966)},
-        {ANIM_TWEEN_SINE, 2, 0.5, 0.5},       {ANIM_TWEEN_QUAD, 0, 0.5, 0.25},
-        {ANIM_TWEEN_QUAD, 1, 0.5, 0.75},      {ANIM_TWEEN_QUAD, 2, 0.75, 0.875},
-        {ANIM_TWEEN_CUBIC, 1, 0.5, 0.875},    {ANIM_TWEEN_QUART, 2, 0.25, 0.03125},
-        {ANIM_TWEEN_QUINT, 0, 0.5, 0.03125},  {ANIM_TWEEN_EXPO, 2, 0, 0},
-        {ANIM_TWEEN_EXPO, 2, 1, 1},           {ANIM_TWEEN_EXPO, 0, 0, 0},
-        {ANIM_TWEEN_EXPO, 1, 1, 1},           {ANIM_TWEEN_CIRC, 1, 1, 1},
-        {ANIM_TWEEN_BOUNCE, 2, 0.25, 0.3828125}, {ANIM_TWEEN_BOUNCE, 1, 1, 1},
-        {ANIM_TWEEN_ELASTIC, 2, 0.5, 0.5},    {ANIM_TWEEN_ELASTIC, 2, 1, 1},
-        {ANIM_TWEEN_ELASTIC, 0, 0, 0},        {ANIM_TWEEN_ELASTIC, 1, 1, 1},
-        {ANIM_TWEEN_BACK, 0, 1, 1},           {ANIM_TWEEN_BACK, 2, 1, 1},
-        {11, 0, 0.5, 0},                      {ANIM_TWEEN_QUAD, 3, 0.5, 0},  // outside the tables
+        {ANIM_TWEEN_SINE, 2, 0.5, 0.5},
+        {ANIM_TWEEN_QUAD, 0, 0.5, 0.25},
+        {ANIM_TWEEN_QUAD, 1, 0.5, 0.75},
+        {ANIM_TWEEN_QUAD, 2, 0.75, 0.875},
+        {ANIM_TWEEN_CUBIC, 1, 0.5, 0.875},
+        {ANIM_TWEEN_QUART, 2, 0.25, 0.03125},
+        {ANIM_TWEEN_QUINT, 0, 0.5, 0.03125},
+        {ANIM_TWEEN_EXPO, 2, 0, 0},
+        {ANIM_TWEEN_EXPO, 2, 1, 1},
+        {ANIM_TWEEN_EXPO, 0, 0, 0},
+        {ANIM_TWEEN_EXPO, 1, 1, 1},
+        {ANIM_TWEEN_CIRC, 1, 1, 1},
+        {ANIM_TWEEN_BOUNCE, 2, 0.25, 0.3828125},
+        {ANIM_TWEEN_BOUNCE, 1, 1, 1},
+        {ANIM_TWEEN_ELASTIC, 2, 0.5, 0.5},
+        {ANIM_TWEEN_ELASTIC, 2, 1, 1},
+        {ANIM_TWEEN_ELASTIC, 0, 0, 0},
+        {ANIM_TWEEN_ELASTIC, 1, 1, 1},
+        {ANIM_TWEEN_BACK, 0, 1, 1},
+        {ANIM_TWEEN_BACK, 2, 1, 1},
+        {11, 0, 0.5, 0},
+        {ANIM_TWEEN_QUAD, 3, 0.5, 0},  // outside the tables
     };
     for (const auto& s : samples)
-        EXPECT_NEAR(Anim_GetValue(s.curve, s.ease, s.t), s.value, 1e-12) << s.curve << "/" << s.ease << " at " << s.t;
+        EXPECT_NEAR(Anim_GetValue(s.curve, s.ease, s.t), s.value, 1e-12)
+            << s.curve << "/" << s.ease << " at " << s.t;
     EXPECT_NEAR(Anim_GetValue(ANIM_TWEEN_ELASTIC, 2, 0.25), 0.012, 0.001);
     EXPECT_NEAR(Anim_GetValue(ANIM_TWEEN_ELASTIC, 2, 0.75), 0.988, 0.001);
     EXPECT_LT(Anim_GetValue(ANIM_TWEEN_BACK, 0, 0.2), 0);  // back overshoots below the start
 }
 
 TEST_F(AnimTest, DelayDurationAndRemovalTiming) {
-    // Duration 60, delay 30: untouched for 30 steps, animated on 60, exact end value and gone on step 91.
+    // Duration 60, delay 30: untouched for 30 steps, animated on 60, exact end value and gone on
+    // step 91.
     cam->angle = 7;
-    auto ids = Anim_Create(static_cast<double>(cam->id()), "angle", ANIM_TWEEN_LINEAR, 0, 0, 60, 60, 30);
+    auto ids =
+        Anim_Create(static_cast<double>(cam->id()), "angle", ANIM_TWEEN_LINEAR, 0, 0, 60, 60, 30);
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(ids[0], -10);
     for (int step = 1; step <= 30; ++step) Anim_Step();
@@ -91,9 +107,10 @@ TEST_F(AnimTest, ObjectTargetsTouchInstancesWithTheFieldAndDescendantsStayOnDest
     auto ids = Anim_Create(fader::type_number(), "alpha", 0, 0, 0, 1, 10);
     EXPECT_EQ(ids.size(), 2u);  // the fader and the fader_leave, in instance order
     EXPECT_TRUE(Anim_Destroy(fader::type_number(), "alpha"));
-    EXPECT_TRUE(Anim_IsExists(static_cast<double>(leave->id())));  // the base type does not match descendants
+    EXPECT_TRUE(Anim_IsExists(
+        static_cast<double>(leave->id())));  // the base type does not match descendants
     EXPECT_TRUE(Anim_Destroy(fader_leave::type_number(), "", true));
-    EXPECT_EQ(leave->alpha, 1);  // skip writes the end value
+    EXPECT_EQ(leave->alpha, 1);       // skip writes the end value
     EXPECT_FALSE(Anim_Destroy(-10));  // long gone
 }
 
@@ -140,14 +157,16 @@ TEST_F(AnimTest, DeclaredFieldsAndFieldsAnInstanceMadeForItself) {
 }
 
 // A tween made straight from an instance is the tween its id would make: the same record, id and
-// values, from one value to another; none for a field the instance lacks or an instance that is gone.
+// values, from one value to another; none for a field the instance lacks or an instance that is
+// gone.
 TEST_F(AnimTest, AnInstancesFieldTweenedStraightFromTheInstance) {
     auto& rt = game.runtime();
     auto* by_id = rt.create<fader_leave>(0, 0);
     auto* direct = rt.create<fader_leave>(0, 0);
-    const double first = Anim_Create(static_cast<double>(by_id->id()), "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT,
-                                     0.25, 0.5, 10, 3)[0];
-    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0.25, 0.75, 10, 3), first - 1);
+    const double first = Anim_Create(static_cast<double>(by_id->id()), "alpha", ANIM_TWEEN_SINE,
+                                     ANIM_EASE_OUT, 0.25, 0.5, 10, 3)[0];
+    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_SINE, ANIM_EASE_OUT, 0.25, 0.75, 10, 3),
+              first - 1);
     EXPECT_EQ(Anim_Create(*direct, "w", ANIM_TWEEN_LINEAR, ANIM_EASE_IN, 0, 8, 4), first - 2);
     for (int step = 0; step < 8; ++step) {
         Anim_Step();
@@ -159,6 +178,7 @@ TEST_F(AnimTest, AnInstancesFieldTweenedStraightFromTheInstance) {
     EXPECT_EQ(Anim_Tween(*direct, "no_such_field", ANIM_TWEEN_LINEAR, 0, 0, 1, 5), -1);
     EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_LINEAR, 0, 0, 1, -1), -1);
     rt.destroy(direct);
-    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_LINEAR, 0, 0, 1, 5), -1);  // gone, though not yet freed
+    EXPECT_EQ(Anim_Tween(*direct, "alpha", ANIM_TWEEN_LINEAR, 0, 0, 1, 5),
+              -1);  // gone, though not yet freed
     EXPECT_FALSE(Anim_IsExists(static_cast<double>(direct->id())));
 }

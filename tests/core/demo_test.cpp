@@ -1,8 +1,9 @@
+#include "core/demo.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/demo.h"
 #include "core/demo_recording.h"
 #include "core/flag.h"
 #include "core/input.h"
@@ -51,7 +52,8 @@ TEST_F(DemoTest, ARecordingReplaysItsStatesFrameByFrame) {
 
 // Ids and counts are bytes in a recording: what a byte cannot hold is refused, not cut.
 TEST_F(DemoTest, InputsThatNoRecordingCanHoldAreRefused) {
-    for (double bad : {256.0, -1.0, 2.5, double(NAN), double(INFINITY), 1e300}) EXPECT_FALSE(Demo_AddInput(bad)) << bad;
+    for (double bad : {256.0, -1.0, 2.5, double(NAN), double(INFINITY), 1e300})
+        EXPECT_FALSE(Demo_AddInput(bad)) << bad;
     EXPECT_EQ(Demo_GetInputNumber(), 0);
     EXPECT_EQ(Demo_GetInput(NAN), -1);
     for (int id = 0; id < 255; ++id) ASSERT_TRUE(Demo_AddInput(id));
@@ -60,13 +62,14 @@ TEST_F(DemoTest, InputsThatNoRecordingCanHoldAreRefused) {
 
 TEST_F(DemoTest, BrokenRecordingsAreRefusedWhole) {
     const char* broken[] = {
-        "",              // nothing recorded
-        "CQAAAAEFAQ==",  // the header stops before its frame count
+        "",                  // nothing recorded
+        "CQAAAAEFAQ==",      // the header stops before its frame count
         "BwAAAAEE6AMAADwB",  // promises 1000 frames, holds one
-        "776t3gd=",      // padding over bits that are not 0
+        "776t3gd=",          // padding over bits that are not 0
     };
     for (const char* text : broken) EXPECT_FALSE(read_demo_recording(text)) << text;
-    auto with_tail = read_demo_recording("CQAAAAEFAQAAADwBZXh0cmE=");  // one frame, then bytes to ignore
+    auto with_tail =
+        read_demo_recording("CQAAAAEFAQAAADwBZXh0cmE=");  // one frame, then bytes to ignore
     ASSERT_TRUE(with_tail);
     EXPECT_EQ(with_tail->samples, (std::vector<std::uint8_t>{60, 1}));
     Flag_Set(FLAG_TYPE_DEMO, FLAG_DEMO_DATA, "BwAAAAEE6AMAADwB");

@@ -1,8 +1,9 @@
+#include "core/flag.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "core/flag.h"
 #include "core/player.h"
 #include "engine/data/files.h"
 #include "tests/support/game_harness.h"
@@ -62,7 +63,8 @@ TEST_F(FlagTest, SaveThenLoadInANewLaunchGivesTheSameMap) {
     EXPECT_EQ(Flag_GetRaw(FLAG_TYPE_STATIC), saved);
     EXPECT_EQ(Flag_Get(FLAG_TYPE_STATIC, 12, 0).number(), 0.1);
     EXPECT_EQ(Player_GetName(), "A \"name\" with 名字 \\ and\nbreak");
-    EXPECT_EQ(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_NAME, 0), Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, 1));
+    EXPECT_EQ(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_NAME, 0),
+              Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_NAME, 1));
     EXPECT_EQ(Flag_Get(FLAG_TYPE_INFO, FLAG_INFO_LV, 0), engine::Value(19));
 }
 

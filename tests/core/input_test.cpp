@@ -1,6 +1,7 @@
+#include "core/input.h"
+
 #include <gtest/gtest.h>
 
-#include "core/input.h"
 #include "engine/input/input.h"
 #include "tests/support/game_harness.h"
 
@@ -13,7 +14,8 @@ protected:
 };
 
 TEST_F(InputTest, TheLastActiveBindingDecides) {
-    // Z is bound after Enter: Enter pressed while Z is held reads held, Z pressed while Enter is held reads pressed.
+    // Z is bound after Enter: Enter pressed while Z is held reads held, Z pressed while Enter is
+    // held reads pressed.
     game.key('Z', true);
     game.frames(1);
     game.key(in::kEnter, true);
@@ -42,7 +44,8 @@ TEST_F(InputTest, ForcedStatesStandInForTheButtons) {
     EXPECT_EQ(Input_GetState(INPUT_CANCEL), INPUT_STATE_NONE);
     Input_SetStateOverride(INPUT_CANCEL, 7);
     EXPECT_EQ(Input_GetState(INPUT_CANCEL), 7);
-    EXPECT_FALSE(Input_IsHeld(INPUT_CANCEL) || Input_IsPressed(INPUT_CANCEL) || Input_IsReleased(INPUT_CANCEL));
+    EXPECT_FALSE(Input_IsHeld(INPUT_CANCEL) || Input_IsPressed(INPUT_CANCEL) ||
+                 Input_IsReleased(INPUT_CANCEL));
     EXPECT_TRUE(Input_RemoveStateOverride(INPUT_CANCEL));
     EXPECT_FALSE(Input_RemoveStateOverride(INPUT_CANCEL));
     EXPECT_TRUE(Input_IsHeld(INPUT_CANCEL));

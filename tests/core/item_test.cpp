@@ -1,3 +1,5 @@
+#include "core/item.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "core/flag.h"
 #include "core/globals.h"
 #include "core/helpers.h"
-#include "core/item.h"
 #include "core/phone.h"
 #include "core/player.h"
 #include "engine/data/files.h"
@@ -15,7 +16,9 @@
 
 namespace {
 
-int object(const char* name) { return engine::ObjectRegistry::get().find(name)->number; }
+int object(const char* name) {
+    return engine::ObjectRegistry::get().find(name)->number;
+}
 
 std::vector<double> slots() {
     std::vector<double> out;
@@ -27,7 +30,8 @@ class ItemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.frames(1);
-        for (int i = 0; i < ITEM_SLOT_COUNT; ++i) Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ITEM + i, -1);
+        for (int i = 0; i < ITEM_SLOT_COUNT; ++i)
+            Flag_Set(FLAG_TYPE_STATIC, FLAG_STATIC_ITEM + i, -1);
     }
     int items_alive() { return game.runtime().count(ITEM_BASE); }
     GameHarness game;
@@ -43,7 +47,7 @@ TEST_F(ItemTest, CompactionAndLimits) {
     EXPECT_TRUE(Item_Set(5, D));
     EXPECT_EQ(slots(), (std::vector<double>{A, C, D, -1, -1, -1, -1, -1}));
     EXPECT_FALSE(Item_Set(8, A));
-    EXPECT_FALSE(Item_Set(0, 12345));  // no item
+    EXPECT_FALSE(Item_Set(0, 12345));          // no item
     EXPECT_FALSE(Item_Add(object("camera")));  // not an item: refused, nothing stored
     EXPECT_EQ(Item_GetNumber(), 3);
     while (Item_GetNumber() < 8) Item_Add(A);
@@ -83,8 +87,9 @@ TEST_F(ItemTest, FoodHealsUpToTheKarmaCapAndLeavesTheInventory) {
 }
 
 TEST_F(ItemTest, EveryEventOfEveryItemLeavesNoInstanceBehind) {
-    for (const char* name : {"item", "item_toy_knife", "item_furry", "item_stick", "item_bloodofjojo", "item_rvk",
-                             "item_Pie", "item_I_Noodles", "item_steak", "item_snowpie", "item_Lhero"}) {
+    for (const char* name :
+         {"item", "item_toy_knife", "item_furry", "item_stick", "item_bloodofjojo", "item_rvk",
+          "item_Pie", "item_I_Noodles", "item_steak", "item_snowpie", "item_Lhero"}) {
         for (int event : {ITEM_EVENT_USE, ITEM_EVENT_INFO, ITEM_EVENT_DROP}) {
             Item_Add(object(name));
             Item_CallEvent(object(name), event, 0);
@@ -103,7 +108,8 @@ TEST_F(ItemTest, DropEmptiesTheSlotAndTheStickStays) {
     Item_CallEvent(object("item_stick"), ITEM_EVENT_USE, 1);
     EXPECT_EQ(Item_Get(1), object("item_stick"));
     Item_CallEvent(ITEM_PIE, ITEM_EVENT_DROP, 0);
-    EXPECT_EQ(slots(), (std::vector<double>{static_cast<double>(object("item_stick")), -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(slots(), (std::vector<double>{static_cast<double>(object("item_stick")), -1, -1, -1,
+                                            -1, -1, -1, -1}));
 }
 
 TEST_F(ItemTest, BoxesCompactEachOnTheirOwn) {
@@ -136,8 +142,8 @@ TEST_F(ItemTest, PhoneBook) {
 TEST_F(ItemTest, SlotsOfASaveHoldingNoWholeNumbersCountAsEmpty) {
     std::string pie = std::to_string(ITEM_PIE);
     ASSERT_TRUE(engine::write_file_atomic(Flag_GetSavePath(FLAG_TYPE_STATIC),
-                                          "{14:nan,15:inf,16:-inf,17:1e+300,18:-1e+300,19:2.5,20:" + pie +
-                                              ",21:2147483648,22:nan,23:-2147483649}"));
+                                          "{14:nan,15:inf,16:-inf,17:1e+300,18:-1e+300,19:2.5,20:" +
+                                              pie + ",21:2147483648,22:nan,23:-2147483649}"));
     ASSERT_TRUE(Flag_Load(FLAG_TYPE_STATIC));
     EXPECT_EQ(Item_GetNumber(), 1);
     for (double slot : {0, 1, 2, 3, 4, 5, 7}) EXPECT_FALSE(Item_IsValid(Item_Get(slot))) << slot;

@@ -39,16 +39,18 @@ TEST(GameLocale, TheGameLoadsEnglishFirstWithEveryKey) {
     game.frames(1);
     EXPECT_EQ(Lang_GetName(0), "english");
     EXPECT_EQ(Lang_GetName(1), "chinese");
-    for (const char* key : {"battle.menu.mercy.spare", "battle.result.won", "battle.result.fled.3", "item.drop.4",
-                            "item.faded_ribbon.name.short", "menu.confirm.title.idrel", "ui.menu.stat.2",
-                            "ui.box.finish", "font.menu.0"})
+    for (const char* key :
+         {"battle.menu.mercy.spare", "battle.result.won", "battle.result.fled.3", "item.drop.4",
+          "item.faded_ribbon.name.short", "menu.confirm.title.idrel", "ui.menu.stat.2",
+          "ui.box.finish", "font.menu.0"})
         EXPECT_TRUE(Lang_IsStringExists(key)) << key;
     EXPECT_EQ(Lang_GetString("ui.save.save"), "Save");
     EXPECT_TRUE(Lang_IsFontExists(Lang_GetString("font.menu.0")));
     for (const char* key : {"battle.button.fight", "battle.button.act", "battle.button.item",
                             "battle.button.item.empty", "battle.button.mercy"}) {
         ASSERT_TRUE(Lang_IsSpriteExists(key)) << key;
-        const engine::Sprite* button = engine::Assets::get().sprite(static_cast<int>(Lang_GetSprite(key)));
+        const engine::Sprite* button =
+            engine::Assets::get().sprite(static_cast<int>(Lang_GetSprite(key)));
         EXPECT_EQ(button->frames.size(), 2u) << key;  // idle and lit
     }
 }
@@ -57,11 +59,13 @@ TEST(GameLocale, TheGameLoadsEnglishFirstWithEveryKey) {
 // folder only; the committed copies the game reads are those, pixel for pixel, and no others.
 TEST(GameLocale, ItsPicturesAreTheOnesTheBuildDraws) {
     namespace fs = std::filesystem;
-    const fs::path built = fs::path(WYRDFOLD_ASSET_DIR) / "locale", committed = fs::path(WYRDFOLD_SOURCE_DIR) / "locale";
+    const fs::path built = fs::path(WYRDFOLD_ASSET_DIR) / "locale",
+                   committed = fs::path(WYRDFOLD_SOURCE_DIR) / "locale";
     auto pictures_in = [](const fs::path& root) {
         std::vector<fs::path> found;
         for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.path().extension() == ".png") found.push_back(fs::relative(entry.path(), root));
+            if (entry.path().extension() == ".png")
+                found.push_back(fs::relative(entry.path(), root));
         std::sort(found.begin(), found.end());
         return found;
     };
@@ -72,9 +76,10 @@ TEST(GameLocale, ItsPicturesAreTheOnesTheBuildDraws) {
         int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
         std::vector<std::uint8_t> want, have;
         ASSERT_TRUE(engine::load_png((built / picture).string(), w1, h1, want)) << picture;
-        const bool same = engine::load_png((committed / picture).string(), w2, h2, have) && w1 == w2 &&
-                          h1 == h2 && have == want;
-        EXPECT_TRUE(same) << "locale/" << picture.string() << " differs from what the build draws: copy "
+        const bool same = engine::load_png((committed / picture).string(), w2, h2, have) &&
+                          w1 == w2 && h1 == h2 && have == want;
+        EXPECT_TRUE(same) << "locale/" << picture.string()
+                          << " differs from what the build draws: copy "
                           << (built / picture).string() << " over it";
     }
 }
@@ -93,14 +98,16 @@ TEST_F(LocaleTest, StringGrammar) {
     write("locale/list.txt", "one\n");
     write("locale/one/string.txt", "a.txt\n// a comment line\nc.txt\nb.txt\nmissing.txt\n");
     write("locale/one/a.txt", "\"a\" \"1\" \"b\"");
-    write("locale/one/c.txt", "\"esc\" \"x\\ny\\\\z\\\"w\"\n\"multi\" \"first\n// gone\n  second\"");
+    write("locale/one/c.txt",
+          "\"esc\" \"x\\ny\\\\z\\\"w\"\n\"multi\" \"first\n// gone\n  second\"");
     write("locale/one/b.txt", "\"a\" \"2\" \"open\" \"never closed");
     ASSERT_TRUE(Lang_LoadList());
     ASSERT_TRUE(Lang_LoadString("one"));
-    EXPECT_EQ(Lang_GetString("a"), "2");  // replaced by the later file
+    EXPECT_EQ(Lang_GetString("a"), "2");     // replaced by the later file
     EXPECT_FALSE(Lang_IsStringExists("b"));  // a key without a text is dropped
     EXPECT_EQ(Lang_GetString("esc"), "x\ny\\z\"w");
-    EXPECT_EQ(Lang_GetString("multi"), "first  second");  // line breaks inside quotes go, the comment line too
+    EXPECT_EQ(Lang_GetString("multi"),
+              "first  second");  // line breaks inside quotes go, the comment line too
     EXPECT_FALSE(Lang_IsStringExists("open"));
     EXPECT_EQ(Lang_GetString("nope", "fallback"), "fallback");
 }
@@ -120,12 +127,14 @@ TEST_F(LocaleTest, AFontFileBesideItsIniIsTheFontTheTextDrawsWith) {
     write("locale/list.txt", "one\n");
     write("locale/one/font.txt", "fonts/u.ini\n");
     write("locale/one/fonts/u.ini", "[font]\nkey=u\nsource=u.otf\nsize=16\n");
-    std::filesystem::copy_file("/usr/share/fonts/opentype/unifont/unifont.otf", "locale/one/fonts/u.otf");
+    std::filesystem::copy_file("/usr/share/fonts/opentype/unifont/unifont.otf",
+                               "locale/one/fonts/u.otf");
     ASSERT_TRUE(Lang_LoadList());
     ASSERT_TRUE(Lang_LoadFont(0));
     ASSERT_TRUE(Lang_IsFontExists("u"));
     engine::gfx::FontCache& fonts = engine::gfx::FontCache::get();
-    EXPECT_NE(fonts.font(static_cast<int>(Lang_GetFont("u"))), fonts.font(-424242));  // no such font: the default
+    EXPECT_NE(fonts.font(static_cast<int>(Lang_GetFont("u"))),
+              fonts.font(-424242));  // no such font: the default
 }
 
 // A game started from the wrong folder says why its texts, buttons and fonts are gone.
@@ -179,9 +188,10 @@ TEST_F(LocaleTest, NumbersOutOfRangeSkipTheirFile) {
         EXPECT_FALSE(Lang_IsSpriteExists("s")) << bad;
     }
     write("locale/one/s.ini", "[sprite]\nkey=s\nsource=s.png\nimage_number=2\n");
-    for (const char* bad : {"first=2147483647", "first=nan", "separation=2147483647", "separation=-inf",
-                            "first=-1"}) {
-        write("locale/one/f.ini", std::string("[font]\nkey=f\nis_sprite=1\nsource=s\n") + bad + "\n");
+    for (const char* bad : {"first=2147483647", "first=nan", "separation=2147483647",
+                            "separation=-inf", "first=-1"}) {
+        write("locale/one/f.ini",
+              std::string("[font]\nkey=f\nis_sprite=1\nsource=s\n") + bad + "\n");
         Lang_Uninit();
         Lang_Init();
         ASSERT_TRUE(Lang_LoadList());
@@ -193,7 +203,8 @@ TEST_F(LocaleTest, NumbersOutOfRangeSkipTheirFile) {
         EXPECT_FALSE(Lang_IsFontExists("f")) << bad;
         EXPECT_NE(console.find("out of range"), std::string::npos) << bad;
     }
-    write("locale/one/f.ini", "[font]\nkey=f\nsource=/usr/share/fonts/opentype/unifont/unifont.otf\nlast=1e300\n");
+    write("locale/one/f.ini",
+          "[font]\nkey=f\nsource=/usr/share/fonts/opentype/unifont/unifont.otf\nlast=1e300\n");
     Lang_LoadFont(0);
     EXPECT_FALSE(Lang_IsFontExists("f"));
     Lang_Uninit();
@@ -204,12 +215,14 @@ TEST_F(LocaleTest, EachBrokenFileIsNamedOnceWithItsReason) {
     const std::string unifont = "/usr/share/fonts/opentype/unifont/unifont.otf";
     auto png = [](const char* path, int width) {
         std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * 2 * 4);
-        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 37);  // no run to pack
+        for (size_t i = 0; i < rgba.size(); ++i)
+            rgba[i] = static_cast<std::uint8_t>(i * 37);  // no run to pack
         engine::save_png(path, width, 2, rgba);
     };
     auto sprite = [](const char* image_number) {
         write("locale/one/sprite.txt", "s.ini\n");
-        write("locale/one/s.ini", std::string("[sprite]\nkey=s\nsource=s.png\nimage_number=") + image_number + "\n");
+        write("locale/one/s.ini",
+              std::string("[sprite]\nkey=s\nsource=s.png\nimage_number=") + image_number + "\n");
     };
     auto font_size = [&](const char* size) {
         return [&unifont, size] {
@@ -234,7 +247,8 @@ TEST_F(LocaleTest, EachBrokenFileIsNamedOnceWithItsReason) {
          [&] {
              sprite("1");
              png("locale/one/s.png", 64);
-             std::filesystem::resize_file("locale/one/s.png", std::filesystem::file_size("locale/one/s.png") / 2);
+             std::filesystem::resize_file("locale/one/s.png",
+                                          std::filesystem::file_size("locale/one/s.png") / 2);
          },
          "\"./locale/one/s.png\"", "cut-short PNG"},
         {"fewer frames than image_number",
@@ -261,8 +275,8 @@ TEST_F(LocaleTest, EachBrokenFileIsNamedOnceWithItsReason) {
              write("locale/one/a.txt", "\"k\" \"v\"" + binary);
          },
          "\"./locale/one/a.txt\"", "is binary"},
-        {"an empty list", [] { write("locale/list.txt", "// only a comment\n\n"); }, "\"./locale/list.txt\"",
-         "names no language"},
+        {"an empty list", [] { write("locale/list.txt", "// only a comment\n\n"); },
+         "\"./locale/list.txt\"", "names no language"},
         {"a font size of 0", font_size("0"), "\"./locale/one/f.ini\"", "size out of range"},
         {"a negative font size", font_size("-12"), "\"./locale/one/f.ini\"", "size out of range"},
         {"a font size of NaN", font_size("nan"), "\"./locale/one/f.ini\"", "size out of range"},
@@ -271,7 +285,8 @@ TEST_F(LocaleTest, EachBrokenFileIsNamedOnceWithItsReason) {
     for (const Case& c : cases) {
         std::filesystem::remove_all("locale");
         write("locale/list.txt", "one\n");
-        for (const char* index : {"string.txt", "sprite.txt", "font.txt"}) write(std::string("locale/one/") + index, "");
+        for (const char* index : {"string.txt", "sprite.txt", "font.txt"})
+            write(std::string("locale/one/") + index, "");
         c.make();
         Lang_Uninit();
         Lang_Init();
@@ -284,7 +299,8 @@ TEST_F(LocaleTest, EachBrokenFileIsNamedOnceWithItsReason) {
         EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << c.what << "\n" << console;
         EXPECT_NE(console.find(c.named), std::string::npos) << c.what << "\n" << console;
         EXPECT_NE(console.find(c.reason), std::string::npos) << c.what << "\n" << console;
-        EXPECT_FALSE(Lang_IsSpriteExists("s") || Lang_IsFontExists("f") || Lang_IsStringExists("k")) << c.what;
+        EXPECT_FALSE(Lang_IsSpriteExists("s") || Lang_IsFontExists("f") || Lang_IsStringExists("k"))
+            << c.what;
     }
     Lang_Uninit();
 }
@@ -328,8 +344,11 @@ TEST_F(LocaleTest, OnlyAPlainFolderNameIsALanguage) {
         EXPECT_EQ(Lang_GetNumber(), 1) << refused;
         EXPECT_EQ(Lang_GetName(0), "one") << refused;
         EXPECT_FALSE(Lang_IsExists(refused)) << refused;
-        EXPECT_NE(console.find("\"" + std::string(refused) + "\", which is no plain folder name"), std::string::npos)
-            << refused << "\n" << console;
-        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << refused << "\n" << console;
+        EXPECT_NE(console.find("\"" + std::string(refused) + "\", which is no plain folder name"),
+                  std::string::npos)
+            << refused << "\n"
+            << console;
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << refused << "\n"
+                                                                       << console;
     }
 }

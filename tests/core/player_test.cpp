@@ -1,10 +1,11 @@
+#include "core/player.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "core/globals.h"
-#include "core/player.h"
 #include "tests/support/game_harness.h"
 
 class PlayerTest : public ::testing::Test {
@@ -17,8 +18,10 @@ TEST_F(PlayerTest, HurtAndHealWithKarma) {
     const struct {
         double hp, hp_max, kr, change, after;  // change > 0 heals, < 0 hurts
     } cases[] = {
-        {50, 92, 0, 60, 92}, {50, 92, 10, 60, 82}, {85, 92, 10, 1, 82},  // a heal can bring HP down to the cap
-        {5, 92, 0, -9, 0},   {5, 92, 0, 9, 14},    {92, 92, 0, 0, 92},
+        {50, 92, 0, 60, 92}, {50, 92, 10, 60, 82},
+        {85, 92, 10, 1, 82},  // a heal can bring HP down to the cap
+        {5, 92, 0, -9, 0},   {5, 92, 0, 9, 14},
+        {92, 92, 0, 0, 92},
     };
     for (const auto& c : cases) {
         Player_SetHp(c.hp);
@@ -36,9 +39,10 @@ TEST_F(PlayerTest, HurtAndHealWithKarma) {
 TEST_F(PlayerTest, LevelTable) {
     const struct {
         double lv, hp_max, atk, def, exp;
-    } rows[] = {{1, 20, 10, 10, -1},       {2, 24, 12, 10, 10},    {4, 32, 16, 10, 110},
-                {5, 36, 18, 11, 230},      {9, 52, 26, 12, 1830},  {13, 68, 34, 13, 10730},
-                {17, 84, 42, 14, 47730},   {19, 92, 46, 14, 122730}, {20, 99, 48, 14, 222729}, {21, 99, 50, 15, -1}};
+    } rows[] = {{1, 20, 10, 10, -1},     {2, 24, 12, 10, 10},      {4, 32, 16, 10, 110},
+                {5, 36, 18, 11, 230},    {9, 52, 26, 12, 1830},    {13, 68, 34, 13, 10730},
+                {17, 84, 42, 14, 47730}, {19, 92, 46, 14, 122730}, {20, 99, 48, 14, 222729},
+                {21, 99, 50, 15, -1}};
     for (const auto& r : rows) {
         EXPECT_EQ(Player_GetLvHpMax(r.lv), r.hp_max) << r.lv;
         EXPECT_EQ(Player_GetLvAtk(r.lv), r.atk) << r.lv;
@@ -83,7 +87,8 @@ TEST_F(PlayerTest, ASoulTakesTenStepsAPixelUpToAScreenAFrame) {
     const struct {
         double speed;
         long steps;
-    } cases[] = {{2, 20}, {1, 10}, {0.04, 0}, {0, 0}, {-3, 0}, {std::nan(""), 0}, {640, 6400},
-                 {1e9, 6400}, {std::numeric_limits<double>::infinity(), 6400}};
+    } cases[] = {{2, 20},     {1, 10},     {0.04, 0},
+                 {0, 0},      {-3, 0},     {std::nan(""), 0},
+                 {640, 6400}, {1e9, 6400}, {std::numeric_limits<double>::infinity(), 6400}};
     for (const auto& c : cases) EXPECT_EQ(Player_GetSpeedSubSteps(c.speed), c.steps) << c.speed;
 }

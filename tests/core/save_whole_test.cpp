@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "core/flag.h"
@@ -26,7 +26,8 @@ protected:
     GameHarness game;
 };
 
-// One number marks a save in all three of its files: the LV (copied into the summary) and the coins.
+// One number marks a save in all three of its files: the LV (copied into the summary) and the
+// coins.
 void mark(double generation) {
     Player_SetLv(generation);
     Flag_Set(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_COIN, generation);
@@ -63,7 +64,8 @@ public:
         ::close(fds_[1]);
         std::string out;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(fds_[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = ::read(fds_[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<size_t>(n));
         ::close(fds_[0]);
         return out;
     }
@@ -158,14 +160,16 @@ TEST_F(SaveWhole, ASaveKilledAtAnyMomentLoadsAsOneWholeSave) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << ": the saving process stopped by itself";
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "run " << run << ": the saving process stopped by itself";
         int finished = 0, g = 0;
         while (::read(report[0], &g, sizeof g) == sizeof g) finished = g;
         ::close(report[0]);
 
         // A kill inside a save leaves the new folder or the old one beside the slot's.
         std::string slot = std::string(FLAG_SAVE_FOLDER) + "0";
-        bool inside = std::filesystem::exists(slot + ".new") || std::filesystem::exists(slot + ".old");
+        bool inside =
+            std::filesystem::exists(slot + ".new") || std::filesystem::exists(slot + ".old");
         Loaded l = load_save();
         double floor = finished > 0 ? base + finished : on_disk;
         double next = finished > 0 ? base + finished + 1 : base + 1;
@@ -176,7 +180,8 @@ TEST_F(SaveWhole, ASaveKilledAtAnyMomentLoadsAsOneWholeSave) {
         }
         EXPECT_EQ(l.summary_lv, l.lv) << "run " << run;
         EXPECT_EQ(l.coins, l.lv) << "run " << run;
-        EXPECT_TRUE(l.lv == floor || l.lv == next) << "run " << run << ": loaded " << l.lv << ", finished " << floor;
+        EXPECT_TRUE(l.lv == floor || l.lv == next)
+            << "run " << run << ": loaded " << l.lv << ", finished " << floor;
         killed_mid_save += inside || l.lv == next;
         on_disk = l.lv;
     }

@@ -2,20 +2,24 @@
 
 #include "core/bgm.h"
 #include "core/flag.h"
+#include "core/globals.h"
 #include "core/lang.h"
+#include "core/world.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
-#include "core/globals.h"
-#include "core/world.h"
 #include "engine/input/input.h"
 #include "engine/runtime/object_type.h"
 #include "tests/support/game_harness.h"
 
 namespace {
 
-int object(const char* name) { return engine::ObjectRegistry::get().find(name)->number; }
+int object(const char* name) {
+    return engine::ObjectRegistry::get().find(name)->number;
+}
 
-double flag(int type, int slot) { return Flag_Get(type, slot, -999).number(); }
+double flag(int type, int slot) {
+    return Flag_Get(type, slot, -999).number();
+}
 
 }  // namespace
 
@@ -26,7 +30,8 @@ TEST(Startup, ReachesTheLogoWithTheServicesInPlace) {
     auto& rt = game.runtime();
     EXPECT_EQ(rt.room_def()->name, "room_logo");
     EXPECT_EQ(global().kr, 0);
-    EXPECT_EQ(flag(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM), engine::RoomRegistry::get().find("room_logo")->number);
+    EXPECT_EQ(flag(FLAG_TYPE_STATIC, FLAG_STATIC_ROOM),
+              engine::RoomRegistry::get().find("room_logo")->number);
     for (const char* service : {"world", "camera", "fader", "border"}) {
         auto all = rt.list(object(service));
         ASSERT_EQ(all.size(), 1u) << service;
@@ -41,20 +46,36 @@ TEST(Startup, NewGameFlagValues) {
     const struct {
         int type, slot;
         engine::Value value;
-    } expected[] = {
-        {0, FLAG_STATIC_NAME, "PLAYER"}, {0, FLAG_STATIC_LV, 19},     {0, FLAG_STATIC_HP_MAX, 92},
-        {0, FLAG_STATIC_HP, 92},         {0, FLAG_STATIC_ATK, 10},    {0, FLAG_STATIC_DEF, 10},
-        {0, FLAG_STATIC_SPD, 2},         {0, FLAG_STATIC_INV, 40},    {0, FLAG_STATIC_MENU_FIGHT, 190},
-        {0, FLAG_STATIC_WEAPON, 213},    {0, FLAG_STATIC_ARMOR, 214}, {0, 14, 145},
-        {0, 15, 61},                     {0, 16, 143},                {0, 17, 135},
-        {0, 18, 135},                    {0, 19, 135},                {0, 20, 57},
-        {0, 21, 57},                     {2, FLAG_TEMP_RETURN_ROOM, -1}, {2, FLAG_TEMP_WARP_LANDMARK, -4},
-        {2, FLAG_TEMP_WARP_DIR, -1},     {2, FLAG_TEMP_DEATH_TURN, 0}};
+    } expected[] = {{0, FLAG_STATIC_NAME, "PLAYER"},
+                    {0, FLAG_STATIC_LV, 19},
+                    {0, FLAG_STATIC_HP_MAX, 92},
+                    {0, FLAG_STATIC_HP, 92},
+                    {0, FLAG_STATIC_ATK, 10},
+                    {0, FLAG_STATIC_DEF, 10},
+                    {0, FLAG_STATIC_SPD, 2},
+                    {0, FLAG_STATIC_INV, 40},
+                    {0, FLAG_STATIC_MENU_FIGHT, 190},
+                    {0, FLAG_STATIC_WEAPON, 213},
+                    {0, FLAG_STATIC_ARMOR, 214},
+                    {0, 14, 145},
+                    {0, 15, 61},
+                    {0, 16, 143},
+                    {0, 17, 135},
+                    {0, 18, 135},
+                    {0, 19, 135},
+                    {0, 20, 57},
+                    {0, 21, 57},
+                    {2, FLAG_TEMP_RETURN_ROOM, -1},
+                    {2, FLAG_TEMP_WARP_LANDMARK, -4},
+                    {2, FLAG_TEMP_WARP_DIR, -1},
+                    {2, FLAG_TEMP_DEATH_TURN, 0}};
     for (const auto& e : expected)
-        EXPECT_EQ(Flag_Get(e.type, e.slot, "unset"), e.value) << "type " << e.type << " slot " << e.slot;
-    // Everything else stays unset: the bonuses, EXP, gold, play time, phones, boxes, and the other types.
-    for (int slot : {FLAG_STATIC_ATK_ITEM, FLAG_STATIC_DEF_ITEM, FLAG_STATIC_EXP, FLAG_STATIC_GOLD, FLAG_STATIC_TIME,
-                     FLAG_STATIC_PHONE, FLAG_STATIC_BOX, 34})
+        EXPECT_EQ(Flag_Get(e.type, e.slot, "unset"), e.value)
+            << "type " << e.type << " slot " << e.slot;
+    // Everything else stays unset: the bonuses, EXP, gold, play time, phones, boxes, and the other
+    // types.
+    for (int slot : {FLAG_STATIC_ATK_ITEM, FLAG_STATIC_DEF_ITEM, FLAG_STATIC_EXP, FLAG_STATIC_GOLD,
+                     FLAG_STATIC_TIME, FLAG_STATIC_PHONE, FLAG_STATIC_BOX, 34})
         EXPECT_EQ(Flag_Get(0, slot, "unset"), engine::Value("unset")) << slot;
     EXPECT_FALSE(Flag_Clear(FLAG_TYPE_DYNAMIC));  // never made
     EXPECT_FALSE(Flag_Clear(FLAG_TYPE_INFO));
@@ -100,7 +121,8 @@ TEST(Startup, F2StopsTheMusicAndReloadsTheLocaleInTheSameMemory) {
     }
     EXPECT_FALSE(BGM_IsPlaying(0));
     // Only the new run's logo sounds.
-    for (int sound : engine::audio::playing_sounds()) EXPECT_EQ(sound, engine::sound_number("snd_logo"));
+    for (int sound : engine::audio::playing_sounds())
+        EXPECT_EQ(sound, engine::sound_number("snd_logo"));
     EXPECT_EQ(engine::Assets::get().page_count(), pages);
     EXPECT_TRUE(Lang_IsSpriteExists("battle.button.fight"));
 }

@@ -12,7 +12,8 @@
 namespace {
 
 bool purple(int c) {
-    return red_of(c) > 40 && blue_of(c) > 40 && green_of(c) < 16 && std::abs(red_of(c) - blue_of(c)) < 12;
+    return red_of(c) > 40 && blue_of(c) > 40 && green_of(c) < 16 &&
+           std::abs(red_of(c) - blue_of(c)) < 12;
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ TEST_F(CoreScreenshotTest, PurpleHeatAtTheEdgesTheThermometerAndTheWayOut) {
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
     // The walls: black at the screen's edges, purple toward the middle, black between them.
-    for (int x : {110, 600}) EXPECT_TRUE(purple(shot.color(x, 235))) << x << " " << std::hex << shot.color(x, 235);
+    for (int x : {110, 600})
+        EXPECT_TRUE(purple(shot.color(x, 235))) << x << " " << std::hex << shot.color(x, 235);
     EXPECT_LT(red_of(shot.color(1, 235)), 12);
     EXPECT_LT(red_of(shot.color(638, 235)), 140);
     EXPECT_GT(red_of(shot.color(638, 235)), red_of(shot.color(501, 235)));
@@ -41,7 +43,8 @@ TEST_F(CoreScreenshotTest, PurpleHeatAtTheEdgesTheThermometerAndTheWayOut) {
     // The thermometer at (200, 200): the red bulb, mercury 1.29 px a degree above it, and the
     // empty dark tube higher up.
     EXPECT_EQ(shot.color(197, 206), engine::gfx::make_color(0xe0, 0x28, 0x28));
-    EXPECT_EQ(shot.color(198, 190), engine::gfx::make_color(0xe0, 0x28, 0x28)) << "5 degrees of mercury";
+    EXPECT_EQ(shot.color(198, 190), engine::gfx::make_color(0xe0, 0x28, 0x28))
+        << "5 degrees of mercury";
     EXPECT_EQ(shot.color(198, 150), engine::gfx::make_color(0x1c, 0x24, 0x30));
     // The debug overlay's column of figures stands clear of it: its white letters at the top
     // left, with none of the thermometer's panel, tube or mercury among them.

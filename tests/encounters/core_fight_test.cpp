@@ -26,9 +26,12 @@ protected:
         game.frames(2);
         ASSERT_EQ(Battle_GetState(), BATTLE_STATE_MENU);
     }
-    enemy_VXTNEO& core() { return *static_cast<enemy_VXTNEO*>(engine::rt().nth(enemy_VXTNEO::type_number(), 0)); }
+    enemy_VXTNEO& core() {
+        return *static_cast<enemy_VXTNEO*>(engine::rt().nth(enemy_VXTNEO::type_number(), 0));
+    }
     std::string bubble_text() {
-        auto* b = static_cast<battle_dialog_enemy*>(engine::rt().nth(battle_dialog_enemy::type_number(), 0));
+        auto* b = static_cast<battle_dialog_enemy*>(
+            engine::rt().nth(battle_dialog_enemy::type_number(), 0));
         return b ? b->text : "";
     }
     // One command, then through its text (and any phone call) back to the menu. Returns the
@@ -41,8 +44,10 @@ protected:
         std::string call;
         for (int guard = 0; guard < 600 && Battle_GetState() != BATTLE_STATE_MENU; ++guard) {
             if (call.empty()) call = bubble_text();
-            if (guard % 8 == 7) press(kKeyConfirm);
-            else game.frames(1);
+            if (guard % 8 == 7)
+                press(kKeyConfirm);
+            else
+                game.frames(1);
         }
         EXPECT_EQ(Battle_GetState(), BATTLE_STATE_MENU);
         return call;

@@ -22,8 +22,10 @@ TEST_F(CoreStarTest, TheStarTalksRunsOffAndTheCoreFightBegins) {
     ASSERT_EQ(count<ui_dialog>(), 1);
     EXPECT_EQ(star->running, 0) << "it waits for its lines";
     for (int guard = 0; guard < 400 && star->running == 0; ++guard) {
-        if (guard % 10 == 9) press(kZ);
-        else game.frames(1);
+        if (guard % 10 == 9)
+            press(kZ);
+        else
+            game.frames(1);
     }
     ASSERT_EQ(star->running, 1);
     const double from = star->y;

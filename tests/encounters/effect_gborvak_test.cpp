@@ -1,6 +1,8 @@
 // The hard king's music visualiser, run in the headless game on files made here: its bars
 // against the spectrum of known tones, the layouts it refuses, a file it cannot read, and a
 // whole song through the play queue.
+#include "encounters/hg_borvak/effect_gborvak.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <numbers>
 
 #include "battle/gameover.h"
-#include "encounters/hg_borvak/effect_gborvak.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/frequency_reader.h"
 #include "engine/audio/sound_writer.h"
@@ -25,13 +26,16 @@ std::vector<std::int16_t> tone(double hz, double seconds, int channels, double a
     const auto frames = static_cast<std::size_t>(seconds * kRate);
     std::vector<std::int16_t> out(frames * channels);
     for (std::size_t i = 0; i < frames; ++i) {
-        const double v = amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * double(i) / kRate);
-        for (int c = 0; c < channels; ++c) out[i * channels + c] = static_cast<std::int16_t>(std::lround(v));
+        const double v =
+            amplitude * 32767 * std::sin(2 * std::numbers::pi * hz * double(i) / kRate);
+        for (int c = 0; c < channels; ++c)
+            out[i * channels + c] = static_cast<std::int16_t>(std::lround(v));
     }
     return out;
 }
 
-// The bar a frequency falls in: bar b holds the spectrum values [n · (b / 20)², n · ((b + 1) / 20)²).
+// The bar a frequency falls in: bar b holds the spectrum values [n · (b / 20)², n · ((b + 1) /
+// 20)²).
 int bar_of(double hz, int buckets) {
     const double value = hz * 2 * buckets / kRate;
     return static_cast<int>(std::floor(GBORVAK_BARS * std::sqrt(value / buckets)));

@@ -53,16 +53,21 @@ TEST_F(HardKingIntroTest, TheIntrosMomentsComeOnTheirFrames) {
     };
     const Moment moments[] = {
         {119, "nothing shown, no walls yet",
-         [](auto& t) { return t.king().state == HGB_POSE_NONE && t.count(obj_wall::type_number()) == 0; }},
+         [](auto& t) {
+             return t.king().state == HGB_POSE_NONE && t.count(obj_wall::type_number()) == 0;
+         }},
         {120, "the cloaked king, four slabs and the declaration",
          [](auto& t) {
              bool declared = false;
              engine::rt().with<text_typer>([&](text_typer& ty) {
-                 declared |= ty.text.find("too small for war") != std::string::npos && ty.depth == -201;
+                 declared |=
+                     ty.text.find("too small for war") != std::string::npos && ty.depth == -201;
              });
-             return t.king().state == HGB_POSE_CLOAKED && t.count(obj_wall::type_number()) == 4 && declared;
+             return t.king().state == HGB_POSE_CLOAKED && t.count(obj_wall::type_number()) == 4 &&
+                    declared;
          }},
-        {326, "the first eye glint", [](auto& t) { return t.king().eyeindex == 0 && t.king().tl1 == 4; }},
+        {326, "the first eye glint",
+         [](auto& t) { return t.king().eyeindex == 0 && t.king().tl1 == 4; }},
         {338, "the third glint and the fire's second frame",
          [](auto& t) { return t.king().eyeindex == 2 && t.king().fakeanim == 1; }},
         {350, "the fire at its height", [](auto& t) { return t.king().fakeanim == 4; }},
@@ -70,8 +75,8 @@ TEST_F(HardKingIntroTest, TheIntrosMomentsComeOnTheirFrames) {
         {362, "brandishing in a white flash",
          [](auto& t) {
              const fader* f = the_fader();
-             return t.king().state == HGB_POSE_BRANDISH && t.king().handindex == 2 && f && f->alpha == 0.8 &&
-                    f->color == 0xFFFFFF && Battle_GetBoard()->x == 440;
+             return t.king().state == HGB_POSE_BRANDISH && t.king().handindex == 2 && f &&
+                    f->alpha == 0.8 && f->color == 0xFFFFFF && Battle_GetBoard()->x == 440;
          }},
         {365, "the flash over", [](auto&) { return the_fader()->alpha == 0; }},
         {367, "the trident summoned, the cape lifting",
@@ -81,13 +86,16 @@ TEST_F(HardKingIntroTest, TheIntrosMomentsComeOnTheirFrames) {
         {452, "the trident thrown",
          [](auto& t) {
              const engine::Instance* tr = engine::rt().nth(bullet_player::type_number(), 0);
-             return t.king().state == HGB_POSE_CLOAKED && tr && tr->sprite_index == spr_HGB_trident &&
-                    tr->x == 580 && tr->y == 320 && tr->depth == -1000;
+             return t.king().state == HGB_POSE_CLOAKED && tr &&
+                    tr->sprite_index == spr_HGB_trident && tr->x == 580 && tr->y == 320 &&
+                    tr->depth == -1000;
          }},
-        {454, "its after-images", [](auto& t) { return t.count(effect_shadow::type_number()) >= 1; }},
+        {454, "its after-images",
+         [](auto& t) { return t.count(effect_shadow::type_number()) >= 1; }},
         {527, "the menu will say time goes back",
          [](auto&) { return Battle_GetMenuDialog() == "{font 0}* Back goes time."; }},
-        {622, "standing", [](auto& t) { return t.king().state == HGB_POSE_STAND && t.king().xs == 440; }},
+        {622, "standing",
+         [](auto& t) { return t.king().state == HGB_POSE_STAND && t.king().xs == 440; }},
     };
     for (const Moment& m : moments) {
         run_to(m.frame);
@@ -120,16 +128,19 @@ TEST_F(HardKingIntroTest, TheRoomGrowsWithTheViewSoShotsPastTheOldEdgeStay) {
     auto* shot = engine::rt().create<bullet_player>(700, 400);
     const double id = static_cast<double>(shot->id());
     game.frames(2);
-    EXPECT_NE(engine::rt().find(static_cast<engine::InstanceId>(id)), nullptr) << "x 700 is inside the grown view";
+    EXPECT_NE(engine::rt().find(static_cast<engine::InstanceId>(id)), nullptr)
+        << "x 700 is inside the grown view";
     EXPECT_EQ(the_fader()->w, 880);
 }
 
 TEST_F(HardKingIntroTest, TheGameOverCountsThisFightsTurnsAndItsBubblesStandBehindTheBox) {
     run_to(HGB_INTRO_END + 20);
-    EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_TURN, -1).number(), 0) << "not the 9 of an earlier fight";
+    EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_TURN, -1).number(), 0)
+        << "not the 9 of an earlier fight";
     Battle_SetMenuChoiceButton(BATTLE_COMMAND_MERCY);
     Battle_EndMenu();
-    for (int guard = 0; guard < 60 && count(turn_HGB_1::type_number()) == 0; ++guard) game.frames(1);
+    for (int guard = 0; guard < 60 && count(turn_HGB_1::type_number()) == 0; ++guard)
+        game.frames(1);
     game.frames(2);  // the bubble takes its place a frame after it is made
     EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_DEATH_TURN, -1).number(), 1);
     auto* bubble = engine::rt().nth(battle_dialog_enemy::type_number(), 0);

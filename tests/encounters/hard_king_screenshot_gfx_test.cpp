@@ -1,6 +1,7 @@
 // The hard king's fight as the player sees it once the window has grown and the intro has
-// ended, drawn by the real GL renderer: the king standing in the red glow of the visualiser over the whole 880×660
-// picture, its flame bars hanging from the top, the trident wheel low down, the box at (440, 470).
+// ended, drawn by the real GL renderer: the king standing in the red glow of the visualiser over
+// the whole 880×660 picture, its flame bars hanging from the top, the trident wheel low down, the
+// box at (440, 470).
 #include "battle/battle.h"
 #include "battle/battle_menu.h"
 #include "battle/encounter.h"
@@ -43,7 +44,8 @@ protected:
 TEST_F(HardKingScreenshotTest, TheBarsHangFromTheTopOfTheGrownWindowOverTheRedGlow) {
     effect_Gborvak& v = visualiser();
     // Bar heights the music might give; the draw below is what the player sees of them.
-    v.is_playing = 0;  // hold the bars still: once the frames queued are heard, nothing changes them
+    v.is_playing =
+        0;  // hold the bars still: once the frames queued are heard, nothing changes them
     game.frames(5);
     for (int i = 0; i < GBORVAK_BARS; ++i) v.bargraph[i] = i % 2 ? 0.9 : 0.0;
     game.frames(1);
@@ -79,7 +81,8 @@ TEST_F(HardKingScreenshotTest, TheBarsLetTheGlowThroughTheirSides) {
     for (int i : {1, 2, 5, 18, 19}) {  // every bar stands now, the even ones too
         SCOPED_TRACE(i);
         const int x = 44 * i + 22, y = 40;
-        const int core = red_of(shot.color(x, y)), side = red_of(shot.color(x + 16, y)), glow = red_of(shot.color(x + 24, y));
+        const int core = red_of(shot.color(x, y)), side = red_of(shot.color(x + 16, y)),
+                  glow = red_of(shot.color(x + 24, y));
         EXPECT_LT(core, side);
         EXPECT_LT(side, glow);
     }
@@ -91,8 +94,10 @@ TEST_F(HardKingScreenshotTest, TheColourWordsAreRingedOnTheWhiteBubble) {
     Battle_SetMenuChoiceButton(BATTLE_COMMAND_MERCY);
     Battle_EndMenu();
     for (int i = 0; i < 400 && Battle_GetState() != BATTLE_STATE_TURN_PREPARATION; ++i) {
-        if (i % 10 == 9) press(kKeyConfirm);
-        else game.frames(1);
+        if (i % 10 == 9)
+            press(kKeyConfirm);
+        else
+            game.frames(1);
     }
     game.frames(700);  // the page typed out
     const Screenshot shot = shot_kept_as("hard_king_colour_words");

@@ -29,8 +29,10 @@ protected:
     // Steps until the demo turn's counter reads t, closing its speech on the way.
     void run_demo_to(double t) {
         for (int guard = 0; guard < 4000 && !(demo_turn() && demo_turn()->tl1 >= t); ++guard) {
-            if (demo_turn() && demo_turn()->start == 0 && guard % 20 == 0) press(kKeyConfirm);
-            else game.frames(1);
+            if (demo_turn() && demo_turn()->start == 0 && guard % 20 == 0)
+                press(kKeyConfirm);
+            else
+                game.frames(1);
         }
         ASSERT_TRUE(demo_turn());
         ASSERT_EQ(demo_turn()->tl1, t);

@@ -47,12 +47,16 @@ protected:
 TEST_F(HardKingTurnsScreenshotTest, TheIntroBrandishesTheSummonedTridentAsTheOldEdgeFliesOff) {
     game.frames(382 + 1);
     const Screenshot s = grown_window_shot("hard_king_intro");
-    EXPECT_GT(s.count_if(640, 222, 716, 238, [](int c) { return red_of(c) > 200 && green_of(c) < 40 && blue_of(c) < 40; }),
-              40)
+    EXPECT_GT(
+        s.count_if(640, 222, 716, 238,
+                   [](int c) { return red_of(c) > 200 && green_of(c) < 40 && blue_of(c) < 40; }),
+        40)
         << "the trident's tines at (620, 230), held out in his fist";
     EXPECT_GT(s.count_if(180, 200, 460, 390, crimson), 800) << "his crimson cape";
-    EXPECT_GT(s.count_if(296, 86, 344, 112, [](int c) { return red_of(c) > 150 && green_of(c) > 120 && blue_of(c) < 120; }),
-              10)
+    EXPECT_GT(
+        s.count_if(296, 86, 344, 112,
+                   [](int c) { return red_of(c) > 150 && green_of(c) > 120 && blue_of(c) < 120; }),
+        10)
         << "his gold crown";
     EXPECT_GT(s.count_if(100, 472, 400, 490, pale), 600) << "the old bottom edge, still standing";
     EXPECT_LT(s.count_if(640, 100, 646, 200, pale), 20) << "the old right edge has flown";
@@ -61,13 +65,16 @@ TEST_F(HardKingTurnsScreenshotTest, TheIntroBrandishesTheSummonedTridentAsTheOld
 TEST_F(HardKingTurnsScreenshotTest, TheDemoTurnsBoxShowsWhatIsDrawnPastTheOldEdge) {
     // Past the growth, then straight on to the intro's end.
     game.frames(HGB_GROWTH_FRAMES + 2);
-    static_cast<enemy_HG_Borvak*>(engine::rt().nth(enemy_HG_Borvak::type_number(), 0))->tl0 = HGB_INTRO_END;
+    static_cast<enemy_HG_Borvak*>(engine::rt().nth(enemy_HG_Borvak::type_number(), 0))->tl0 =
+        HGB_INTRO_END;
     game.frames(20);
     Battle_SetMenuChoiceButton(BATTLE_COMMAND_MERCY);
     Battle_EndMenu();
     for (int guard = 0; guard < 400 && Battle_GetState() != BATTLE_STATE_TURN; ++guard) {
-        if (guard % 10 == 9) press(kKeyConfirm);
-        else game.frames(1);
+        if (guard % 10 == 9)
+            press(kKeyConfirm);
+        else
+            game.frames(1);
     }
     ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
     game.frames(30);  // the box has its shape

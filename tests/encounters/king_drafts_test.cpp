@@ -82,7 +82,8 @@ TEST_F(KingDraftTest, TheParryDraftRaisesSpearsThenNarrowsTheBox) {
     EXPECT_NEAR(Battle_GetBoard()->down, 16.5, 1e-9);
     while (turn->tl1 < 390) game.frames(1);
     bool crossing = false;
-    engine::rt().with<parry_spear>([&](parry_spear& s) { crossing |= s.y == 320 && s.speed() == 35; });
+    engine::rt().with<parry_spear>(
+        [&](parry_spear& s) { crossing |= s.y == 320 && s.speed() == 35; });
     EXPECT_TRUE(crossing);
 }
 

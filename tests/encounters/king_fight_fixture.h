@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -44,9 +44,9 @@ struct KingTurnFacts {
         const char* english;
     };
     int turn;
-    double time;        // turn-info key 0
-    Box box;            // turn-info keys 3 to 6 after the preparation
-    const char* soul;   // the soul's object after the preparation
+    double time;                         // turn-info key 0
+    Box box;                             // turn-info keys 3 to 6 after the preparation
+    const char* soul;                    // the soul's object after the preparation
     std::optional<Narration> narration;  // unset: the turn leaves the menu's text as it was
     const char* soul_after;              // the soul's object once the menu is back
     Box box_after;                       // the board once the menu is back and it stands still
@@ -197,7 +197,8 @@ protected:
     }
     static KingTurnFacts::Box turn_box() {
         return {Battle_GetTurnInfo(BATTLE_TURN_INFO_UP), Battle_GetTurnInfo(BATTLE_TURN_INFO_DOWN),
-                Battle_GetTurnInfo(BATTLE_TURN_INFO_LEFT), Battle_GetTurnInfo(BATTLE_TURN_INFO_RIGHT)};
+                Battle_GetTurnInfo(BATTLE_TURN_INFO_LEFT),
+                Battle_GetTurnInfo(BATTLE_TURN_INFO_RIGHT)};
     }
 
     // One row: the turn entered in Chinese up to its start, then in English to its end.
@@ -241,10 +242,14 @@ protected:
         const int left = static_cast<int>(b.x - b.left), right = static_cast<int>(b.x + b.right);
         const int top = static_cast<int>(b.y - b.up), bottom = static_cast<int>(b.y + b.down);
         const int mid_x = static_cast<int>(b.x), mid_y = static_cast<int>(b.y);
-        EXPECT_GT(shot.count(left - 6, mid_y - 10, left, mid_y + 10, engine::gfx::kWhite), 40) << "left";
-        EXPECT_GT(shot.count(right, mid_y - 10, right + 6, mid_y + 10, engine::gfx::kWhite), 40) << "right";
-        EXPECT_GT(shot.count(mid_x - 10, top - 6, mid_x + 10, top, engine::gfx::kWhite), 40) << "top";
-        EXPECT_GT(shot.count(mid_x - 10, bottom, mid_x + 10, bottom + 6, engine::gfx::kWhite), 40) << "bottom";
+        EXPECT_GT(shot.count(left - 6, mid_y - 10, left, mid_y + 10, engine::gfx::kWhite), 40)
+            << "left";
+        EXPECT_GT(shot.count(right, mid_y - 10, right + 6, mid_y + 10, engine::gfx::kWhite), 40)
+            << "right";
+        EXPECT_GT(shot.count(mid_x - 10, top - 6, mid_x + 10, top, engine::gfx::kWhite), 40)
+            << "top";
+        EXPECT_GT(shot.count(mid_x - 10, bottom, mid_x + 10, bottom + 6, engine::gfx::kWhite), 40)
+            << "bottom";
     }
 
     bool at_button_menu() const {

@@ -94,6 +94,7 @@ TEST_F(KingFightScreenshotTest, AfterTheMercyBreakNothingStandsRightOfItem) {
     break_the_mercy_button();
     game.frames(200);  // the spear's plunge, the fight's return and the flash fading away
     const Screenshot shot = shot_kept_as("king_fight_after_mercy");
-    EXPECT_GT(shot.count(345, 432, 455, 474, gfx::make_color(0xff, 0x80, 0x28)), 300) << "ITEM is back";
+    EXPECT_GT(shot.count(345, 432, 455, 474, gfx::make_color(0xff, 0x80, 0x28)), 300)
+        << "ITEM is back";
     EXPECT_EQ(shot.count(470, 420, 639, 479, 0), 170 * 60) << "black right of ITEM";
 }

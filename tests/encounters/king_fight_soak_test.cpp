@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int kKeyAlt = engine::input::kAlt;
-constexpr int kMashed[] = {kKeyConfirm, kKeyCancel, 'C', kKeyLeft, kKeyUp, kKeyRight, kKeyDown, 'Q'};
+constexpr int kMashed[] = {kKeyConfirm, kKeyCancel, 'C',      kKeyLeft,
+                           kKeyUp,      kKeyRight,  kKeyDown, 'Q'};
 
 // The longest the fight may stay in one battle state: the finale's 9,610 frames and then some.
 constexpr int kLongestState = 12000;

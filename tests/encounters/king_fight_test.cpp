@@ -47,7 +47,8 @@ class turn_test_numbered : public battle_turn {
     WYRD_OBJECT(turn_test_numbered, battle_turn)
 public:
     void on_user(int event) override {
-        if (event == BATTLE_TURN_EVENT_PREPARATION_START) Battle_SetTurnInfo(BATTLE_TURN_INFO_TIME, 5);
+        if (event == BATTLE_TURN_EVENT_PREPARATION_START)
+            Battle_SetTurnInfo(BATTLE_TURN_INFO_TIME, 5);
         battle_turn::on_user(event);
     }
 };
@@ -85,7 +86,11 @@ TEST_F(KingFightWithStandIns, TheFightSetsThePlayerAndTheSwitchesUpFromTheShop) 
         {0, 0, 0, 0, MUSIC_KING, {}},
         {(1 << SHOP_ITEM_FURSUIT) | (1 << SHOP_ITEM_INDULGENTIA) | (1 << SHOP_ITEM_ADRENALINE) |
              (1 << SHOP_ITEM_MUSIC_SELECTOR),
-         1, 1, 1, MUSIC_KING_ALT, {"furry", "karma", "heal:5"}},
+         1,
+         1,
+         1,
+         MUSIC_KING_ALT,
+         {"furry", "karma", "heal:5"}},
         {1 << SHOP_ITEM_INDULGENTIA, 0, 1, 0, MUSIC_KING, {"karma"}},
     };
     for (const auto& c : cases) {
@@ -245,7 +250,9 @@ TEST_F(KingFightWithStandIns, FightOnTheKingIsDodgedAndOnTheSkeletonSidestepped)
         }
         game.frames(40);  // both apart, neither yet on the way back
         EXPECT_NEAR(king().xs, king_dodges ? xs0 - 120 : xs0, 1e-9);
-        if (king_dodges) { EXPECT_NEAR(king().xsm, xs0 + 120, 1e-9); }
+        if (king_dodges) {
+            EXPECT_NEAR(king().xsm, xs0 + 120, 1e-9);
+        }
         EXPECT_NEAR(skeleton().xss, skeleton_steps ? xss0 + 100 : xss0, 1e-9);
         // The MISS comes with the damage display, at the king's place or where the skeleton stood.
         game.frames(18);
@@ -298,7 +305,9 @@ TEST_F(KingFightWithStandIns, TheKingsPoseIsDrawnFromHisStateField) {
                 << pose.state << " " << sprite;
         if (pose.state == KING_POSE_SWIPE_MIRRORED)
             for (const auto& r : log)
-                if (r.asset == spr_borvak_swipe_nospear) { EXPECT_EQ(r.xscale, -2); }
+                if (r.asset == spr_borvak_swipe_nospear) {
+                    EXPECT_EQ(r.xscale, -2);
+                }
     }
     king().state = 17;
     for (int sprite : every_pose) EXPECT_FALSE(drew(drawn_in_a_frame(), sprite));
@@ -347,7 +356,7 @@ TEST_F(KingFightWithStandIns, TheKingsPartsBobOnlyWhileMoving) {
     const double head = king().party[7] - still[7], mantle = king().party[6] - still[6];
     EXPECT_GT(std::abs(head), std::abs(mantle));
     EXPECT_GT(std::abs(mantle), 0.5);
-    EXPECT_GT(head * mantle, 0);  // in step
+    EXPECT_GT(head * mantle, 0);           // in step
     EXPECT_EQ(king().party[1], still[1]);  // the hem stands
 }
 
@@ -358,7 +367,10 @@ TEST_F(KingFightWithStandIns, TheSkeletonsPoseIsDrawnFromHisStatesField) {
         double states, sweat;
         std::vector<int> drawn, not_drawn;
     } cases[] = {
-        {SKELETON_POSE_NORMAL, -1, {rell_legs, rell_body, rell_face2}, {spr_rell_strike, spr_rellb_face_sweat}},
+        {SKELETON_POSE_NORMAL,
+         -1,
+         {rell_legs, rell_body, rell_face2},
+         {spr_rell_strike, spr_rellb_face_sweat}},
         {SKELETON_POSE_NORMAL, 0, {rell_face2, spr_rellb_face_sweat}, {spr_rell_strike}},
         {SKELETON_POSE_STRIKE, -1, {spr_rell_strike, rell_face2}, {rell_legs, rell_body}},
         {5, 0, {}, {rell_legs, rell_body, rell_face2, spr_rell_strike, spr_rellb_face_sweat}},
@@ -396,7 +408,8 @@ TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
         Bands seen;
         for (const auto& r : drawn_in_a_frame()) {
             if (r.op != "rectangle" || r.x != 0) continue;
-            if (r.xscale == 640 && r.yscale == 480 && r.y == 0 && r.color == gfx::kWhite) ++seen.screen;
+            if (r.xscale == 640 && r.yscale == 480 && r.y == 0 && r.color == gfx::kWhite)
+                ++seen.screen;
             if (r.xscale != 640) continue;
             const Span span{std::min(r.y, r.y + r.yscale), std::max(r.y, r.y + r.yscale)};
             for (int k = 0; k < 6; ++k) {
@@ -417,8 +430,11 @@ TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
     // past that edge reaches beyond it, where only a shaken view shows it).
     auto tiles = [](std::vector<Span> spans, double edge) {
         if (spans.empty()) return true;
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& c) { return a.from < c.from; });
-        auto meet = [](double a, double c) { return std::abs(a - c) < 1e-9; };  // the log keeps heights
+        std::sort(spans.begin(), spans.end(),
+                  [](const Span& a, const Span& c) { return a.from < c.from; });
+        auto meet = [](double a, double c) {
+            return std::abs(a - c) < 1e-9;
+        };  // the log keeps heights
         for (size_t i = 1; i < spans.size(); ++i)
             if (!meet(spans[i].from, spans[i - 1].to)) return false;
         return spans.front().from <= edge + 1e-9 && spans.back().to >= edge - 1e-9;
@@ -428,8 +444,12 @@ TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
         double mode;
         int lower, upper;
     } modes[] = {
-        {BACKDROP_MODE_NONE, 0, 0},   {BACKDROP_MODE_EMBERS, 6, 1}, {BACKDROP_MODE_BONES, 6, 1},
-        {BACKDROP_MODE_UPPER, 0, 1},  {BACKDROP_MODE_INVERT, 0, 0}, {5, 0, 0},
+        {BACKDROP_MODE_NONE, 0, 0},
+        {BACKDROP_MODE_EMBERS, 6, 1},
+        {BACKDROP_MODE_BONES, 6, 1},
+        {BACKDROP_MODE_UPPER, 0, 1},
+        {BACKDROP_MODE_INVERT, 0, 0},
+        {5, 0, 0},
         {-1, 0, 0},
     };
     for (const auto& m : modes) {
@@ -444,8 +464,12 @@ TEST_F(KingFightWithStandIns, TheBackdropDrawsItsModes) {
         EXPECT_TRUE(tiles(seen.lower_spans, 480)) << m.mode;
         EXPECT_TRUE(tiles(seen.upper_spans, 0)) << m.mode;
         // Slid to 0, the upper bands stay above the screen and the lower ones below 280.
-        if (m.lower) { EXPECT_GE(seen.lowest_top, 280); }
-        if (m.upper) { EXPECT_LE(seen.upper_bottom, 0); }
+        if (m.lower) {
+            EXPECT_GE(seen.lowest_top, 280);
+        }
+        if (m.upper) {
+            EXPECT_LE(seen.upper_bottom, 0);
+        }
     }
     // Slid down by 200, the upper bands show, all six, and the lower ones have left the screen.
     b.rtx = BACKDROP_MODE_EMBERS;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "attacks/bullet_bone_variants.h"
 #include "attacks/btbg_scenery.h"
+#include "attacks/bullet_bone_variants.h"
 #include "battle/battle_soul.h"
 #include "core/camera.h"
 #include "core/helpers.h"
@@ -92,19 +92,24 @@ int distinct_colours(const Screenshot& shot, Region r) {
         for (int x = r.x1; x <= r.x2; ++x) seen.insert(shot.color(x, y));
     return static_cast<int>(seen.size());
 }
-int count_colour(const Screenshot& shot, Region r, int hex) { return shot.count(r.x1, r.y1, r.x2, r.y2, rgb(hex)); }
+int count_colour(const Screenshot& shot, Region r, int hex) {
+    return shot.count(r.x1, r.y1, r.x2, r.y2, rgb(hex));
+}
 
 constexpr Region kAboveTheBox{0, 0, 639, 249};
 constexpr Region kHpBar{275, 400, 389, 420};  // the status bar's yellow HP bar at full HP
 
 constexpr int kMoon = 0x513869;  // the crescent over the city
 
-bool pale(int c) { return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0xB0; }
+bool pale(int c) {
+    return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0xB0;
+}
 
 // Above the city strip's box, from the left edge to the right: some building in every column.
 void no_bare_sky(const Screenshot& shot) {
     int bare = 0;
-    for (int x = 0; x < 640; ++x) bare += count_where(shot, {x, 236, x, 250}, [](int c) { return c != gfx::kBlack; }) == 0;
+    for (int x = 0; x < 640; ++x)
+        bare += count_where(shot, {x, 236, x, 250}, [](int c) { return c != gfx::kBlack; }) == 0;
     EXPECT_EQ(bare, 0) << "columns of bare sky over the box";
     EXPECT_GT(count_colour(shot, kAboveTheBox, 0x4f3137), 1000) << "lit windows of the far city";
 }
@@ -118,8 +123,9 @@ Figure pale_figure(const Screenshot& shot, Region r) {
     Figure f;
     for (int y = r.y1; y <= r.y2; ++y)
         for (int x = r.x1; x <= r.x2; ++x)
-            if (pale(shot.color(x, y))) f.left = std::min(f.left, x), f.right = std::max(f.right, x),
-                                         f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
+            if (pale(shot.color(x, y)))
+                f.left = std::min(f.left, x), f.right = std::max(f.right, x),
+                f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
     for (int y = f.top; y <= f.bottom; ++y) {
         f.rows.emplace_back();
         for (int x = f.left; x <= f.right; ++x)
@@ -150,24 +156,31 @@ struct Place {
 };
 
 const Place kPlaces[] = {
-    {"city", {{turn_24::kCity + 2, turn_24::kCity + 150}},
+    {"city",
+     {{turn_24::kCity + 2, turn_24::kCity + 150}},
      [](const Screenshot& s) {
          no_bare_sky(s);
-         EXPECT_GT(count_colour(s, {65, 30, 100, 70}, kMoon), 200) << "the moon, not yet drifted left";
+         EXPECT_GT(count_colour(s, {65, 30, 100, 70}, kMoon), 200)
+             << "the moon, not yet drifted left";
      }},
     // Late in the flight the near blocks have drifted far off: the far city still fills the sky.
-    {"city_late", {{turn_24::kCity + 2, turn_24::kCity + 1000}},
+    {"city_late",
+     {{turn_24::kCity + 2, turn_24::kCity + 1000}},
      [](const Screenshot& s) {
          no_bare_sky(s);
-         EXPECT_GT(count_colour(s, {15, 30, 50, 70}, kMoon), 200) << "the moon, drifted to the left edge";
+         EXPECT_GT(count_colour(s, {15, 30, 50, 70}, kMoon), 200)
+             << "the moon, drifted to the left edge";
      }},
     // A wall of the colour puzzle: a green, a red and a blue bone in the box.
-    {"puzzle", {{turn_24::kCity + 2, turn_24::kCity + 610}},
+    {"puzzle",
+     {{turn_24::kCity + 2, turn_24::kCity + 610}},
      [](const Screenshot& s) {
-         for (int hex : {0x008000, 0xff0000, 0x0000ff}) EXPECT_GE(count_colour(s, {0, 256, 639, 360}, hex), 150) << hex;
+         for (int hex : {0x008000, 0xff0000, 0x0000ff})
+             EXPECT_GE(count_colour(s, {0, 256, 639, 360}, hex), 150) << hex;
      }},
     // The monster soul, turned over: its point at the top, its widest part and the cleft low.
-    {"monster_soul", {{turn_24::kMonsterSoul - 50, turn_24::kMonsterSoul + 220}},
+    {"monster_soul",
+     {{turn_24::kMonsterSoul - 50, turn_24::kMonsterSoul + 220}},
      [](const Screenshot& s) {
          const Figure f = pale_figure(s, {240, 100, 400, 250});
          ASSERT_GT(f.rows.size(), 60u) << "a soul about a hundred pixels high";
@@ -181,12 +194,15 @@ const Place kPlaces[] = {
          EXPECT_GT(count_colour(s, {240, 100, 400, 250}, 0x8c8c9c), 200) << "its grey rim";
          EXPECT_GT(count_colour(s, {240, 100, 400, 250}, 0xffffff), 150) << "lit on one side";
          EXPECT_GT(count_colour(s, {240, 100, 400, 250}, 0xc4c4d4), 800) << "shaded on the other";
-         EXPECT_GT(count_where(s, {240, 100, 400, 250}, [](int c) { return c != 0 && !pale(c); }), 600)
+         EXPECT_GT(count_where(s, {240, 100, 400, 250}, [](int c) { return c != 0 && !pale(c); }),
+                   600)
              << "the glow about it";
          EXPECT_LT(f.right - f.left, 84) << "the whole soul";
      }},
-    // Broken at last: a crack from the point to the cleft, the two halves apart in nearly every row.
-    {"monster_break", {{turn_24::kMonsterSoul - 50, turn_24::kMonsterSoul + 370}},
+    // Broken at last: a crack from the point to the cleft, the two halves apart in nearly every
+    // row.
+    {"monster_break",
+     {{turn_24::kMonsterSoul - 50, turn_24::kMonsterSoul + 370}},
      [](const Screenshot& s) {
          const Figure f = pale_figure(s, {240, 100, 400, 250});
          ASSERT_GT(f.rows.size(), 60u);
@@ -196,33 +212,41 @@ const Place kPlaces[] = {
          EXPECT_GT(f.right - f.left, 88) << "the halves moved apart, wider than the whole soul";
      }},
     // Tall dark pines before a paler row, low hills behind, snow on their tiers.
-    {"forest", {{turn_24::kForest, turn_24::kForest + 220}},
+    {"forest",
+     {{turn_24::kForest, turn_24::kForest + 220}},
      [](const Screenshot& s) {
-         for (auto [hex, n] : {std::pair{0x1c2636, 15000}, {0x34445a, 4000}, {0x161c2a, 8000}, {0xb8c4d4, 300}})
+         for (auto [hex, n] :
+              {std::pair{0x1c2636, 15000}, {0x34445a, 4000}, {0x161c2a, 8000}, {0xb8c4d4, 300}})
              EXPECT_GE(count_colour(s, kAboveTheBox, hex), n) << std::hex << hex;
      }},
-    {"castle", {{turn_24::kCastle, turn_24::kCastle + 200}},
+    {"castle",
+     {{turn_24::kCastle, turn_24::kCastle + 200}},
      [](const Screenshot& s) {
          EXPECT_GT(count_colour(s, {290, 0, 490, 120}, 0x747488), 8000) << "its walls and towers";
-         EXPECT_GT(count_colour(s, {180, 112, 620, 150}, 0x2a2a36), 8000) << "the hill it stands on";
+         EXPECT_GT(count_colour(s, {180, 112, 620, 150}, 0x2a2a36), 8000)
+             << "the hill it stands on";
      }},
-    {"core", {{turn_24::kCore, turn_24::kCore + 190}},
+    {"core",
+     {{turn_24::kCore, turn_24::kCore + 190}},
      [](const Screenshot& s) {
          EXPECT_GT(count_colour(s, {200, 0, 440, 160}, 0x747488), 4000);
          EXPECT_GT(count_colour(s, {200, 0, 440, 160}, 0x4c4c5e), 4000);
      }},
     // Bricks from edge to edge with their mortar, and pillars drifting past.
-    {"core_wall", {{turn_24::kCoreWall, turn_24::kCoreWall + 240}},
+    {"core_wall",
+     {{turn_24::kCoreWall, turn_24::kCoreWall + 240}},
      [](const Screenshot& s) {
          for (auto [hex, n] : {std::pair{0x4c4c5e, 100000}, {0x121218, 10000}, {0xa0a0b0, 1000}})
              EXPECT_GE(count_colour(s, kAboveTheBox, hex), n) << std::hex << hex;
      }},
     // Where two stretches of the wall meet (x 402 at this frame) the bricks run on: no joint falls
     // down through the courses, as the seam between them once did.
-    {"core_wall_seam", {{turn_24::kCoreWall, turn_24::kCoreWall + 80}},
+    {"core_wall_seam",
+     {{turn_24::kCoreWall, turn_24::kCoreWall + 80}},
      [](const Screenshot& s) {
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x4c4c5e), 100000) << "the wall";
-         EXPECT_GT(count_colour(s, {270, 90, 400, 235}, 0x3a64c8), 1000) << "the skeleton's jacket before it";
+         EXPECT_GT(count_colour(s, {270, 90, 400, 235}, 0x3a64c8), 1000)
+             << "the skeleton's jacket before it";
          for (int x = 0; x < 640; ++x) {
              int run = 0, longest = 0;
              for (int y = 0; y < 240; ++y) {
@@ -233,7 +257,8 @@ const Place kPlaces[] = {
          }
      }},
     // The city once more, in its own colours, under the skeleton's last words.
-    {"city_again", {{turn_24::kCityAgain, turn_24::kCityAgain + 150}},
+    {"city_again",
+     {{turn_24::kCityAgain, turn_24::kCityAgain + 150}},
      [](const Screenshot& s) {
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x747488), 10000);
          EXPECT_GE(count_colour(s, kAboveTheBox, 0x4c4c5e), 5000);
@@ -245,7 +270,8 @@ const Place kPlaces[] = {
     // The king back in his white flash, the colour preview lit beside him, the cannons' beams; the
     // HP bar is still read through the beams that cross it, and a beam on the white king keeps its
     // dark rim. The soul waits in a corner of the box, away from where the beams meet.
-    {"trident", {{turn_24::kCityAgain, turn_24::kTrident + 100}},
+    {"trident",
+     {{turn_24::kCityAgain, turn_24::kTrident + 100}},
      [](const Screenshot& s) {
          EXPECT_GT(count_colour(s, {180, 20, 460, 320}, 0xffffff), 15000);
          EXPECT_GT(count_colour(s, {225, 35, 255, 65}, 0xffa040), 20);
@@ -255,28 +281,39 @@ const Place kPlaces[] = {
          EXPECT_GT(yellowish, (kHpBar.x2 - kHpBar.x1 + 1) * (kHpBar.y2 - kHpBar.y1 + 1) * 7 / 10);
          EXPECT_GT(count_colour(s, {180, 20, 460, 320}, 0x101018), 50) << "the beams' rims";
      },
-     372, 372},
+     372,
+     372},
     // Under the last swipes the world turns to blood: the swipes and the heart keep their full red,
     // and everything else is a darker red, so what hurts is the brightest thing there.
-    {"bloodworld", {{turn_24::kCityAgain, turn_24::kTrident + 1200}},
+    {"bloodworld",
+     {{turn_24::kCityAgain, turn_24::kTrident + 1200}},
      [](const Screenshot& s) {
-         auto strong = [](int c) { return red_of(c) >= 200 && green_of(c) <= 30 && blue_of(c) <= 30; };
+         auto strong = [](int c) {
+             return red_of(c) >= 200 && green_of(c) <= 30 && blue_of(c) <= 30;
+         };
          auto dark_red = [](int c) {
-             return red_of(c) <= 150 && green_of(c) * 4 <= std::max(red_of(c), 4) && blue_of(c) * 4 <= std::max(red_of(c), 4);
+             return red_of(c) <= 150 && green_of(c) * 4 <= std::max(red_of(c), 4) &&
+                    blue_of(c) * 4 <= std::max(red_of(c), 4);
          };
          EXPECT_GT(count_where(s, {0, 0, 639, 479}, strong), 400) << "the swipe and the heart";
-         EXPECT_GT(count_where(s, {0, 0, 639, 479}, [](int c) { return red_of(c) > 40 && red_of(c) <= 150; }), 10000)
+         EXPECT_GT(count_where(s, {0, 0, 639, 479},
+                               [](int c) { return red_of(c) > 40 && red_of(c) <= 150; }),
+                   10000)
              << "the figures and the box, in darker red";
-         EXPECT_EQ(count_where(s, {0, 0, 639, 479}, [&](int c) { return !strong(c) && !dark_red(c); }), 0);
+         EXPECT_EQ(
+             count_where(s, {0, 0, 639, 479}, [&](int c) { return !strong(c) && !dark_red(c); }),
+             0);
          EXPECT_GT(count_where(s, {250, 248, 390, 258}, [](int c) { return red_of(c) > 100; }), 400)
              << "the box still framed";
      }},
 };
 
-class KingFinalePlaceTest : public KingFinaleScreenshotTest, public ::testing::WithParamInterface<Place> {};
+class KingFinalePlaceTest : public KingFinaleScreenshotTest,
+                            public ::testing::WithParamInterface<Place> {};
 
 TEST_P(KingFinalePlaceTest, LooksFinishedAndTheSoulIsSeen) {
-    for (const Leg& leg : GetParam().legs) play(leg.from, leg.to, GetParam().soul_x, GetParam().soul_y);
+    for (const Leg& leg : GetParam().legs)
+        play(leg.from, leg.to, GetParam().soul_x, GetParam().soul_y);
     const Screenshot shot = shot_kept_as(GetParam().name);
     GetParam().check(shot);
     const SoulContrast c = measure_soul_contrast(shot, heart_as_seen());
@@ -287,23 +324,28 @@ INSTANTIATE_TEST_SUITE_P(Finale, KingFinalePlaceTest, ::testing::ValuesIn(kPlace
                          [](const auto& place) { return std::string(place.param.name); });
 
 // The wheels' bones reach across the screen, and read as bones there: each end of a spoke carries
-// a knob twice as wide as the plain bone's, and a black rim sets them off the trees and the buttons.
+// a knob twice as wide as the plain bone's, and a black rim sets them off the trees and the
+// buttons.
 TEST_F(KingFinaleScreenshotTest, TheForestWheelsAreBonesWithKnobs) {
     play(turn_24::kForest, turn_24::kForest + 220);
     const Screenshot shot = shot_kept_as("forest_wheels");
     int ends = 0;
     engine::rt().with<bullet_bone_3d>([&](bullet_bone_3d& b) {
-        const double a = b.image_angle * 3.14159265358979 / 180, half = b.image_yscale * BONE_UNIT_PX / 2;
+        const double a = b.image_angle * 3.14159265358979 / 180,
+                     half = b.image_yscale * BONE_UNIT_PX / 2;
         for (int side : {-1, 1}) {
             const int ex = static_cast<int>(b.x - side * std::sin(a) * half);
             const int ey = static_cast<int>(b.y - side * std::cos(a) * half);
             if (ex < 12 || ex > 627 || ey < 12 || ey > 467) continue;
             ++ends;
             const int knob = count_where(shot, {ex - 9, ey - 9, ex + 9, ey + 9}, [](int c) {
-                return green_of(c) > 200 && blue_of(c) > 200 && red_of(c) < 200;  // aqua, or its lit stripe
+                return green_of(c) > 200 && blue_of(c) > 200 &&
+                       red_of(c) < 200;  // aqua, or its lit stripe
             });
             EXPECT_GT(knob, 140) << "a knob at " << ex << ", " << ey;
-            EXPECT_GT(count_where(shot, {ex - 12, ey - 12, ex + 12, ey + 12}, [](int c) { return c == gfx::kBlack; }), 20)
+            EXPECT_GT(count_where(shot, {ex - 12, ey - 12, ex + 12, ey + 12},
+                                  [](int c) { return c == gfx::kBlack; }),
+                      20)
                 << "its rim";
         }
     });
@@ -317,11 +359,15 @@ TEST_F(KingFinaleScreenshotTest, TheFogRollsOverTheForestInSoftBands) {
     play(turn_24::kForest + 920, turn_24::kForest + 1055);  // the forest's bones gone
     play(turn_24::kForest + 1640, turn_24::kForest + 1760);
     const Screenshot shot = shot_kept_as("fog");
-    EXPECT_GT(count_where(shot, {0, 150, 639, 250}, [](int c) {
-                  return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0x50 && c != gfx::kWhite;
-              }),
-              8000);
-    EXPECT_GE(distinct_colours(shot, {0, 140, 639, 250}), 24) << "bands over the trees, not a flat block";
+    EXPECT_GT(
+        count_where(
+            shot, {0, 150, 639, 250},
+            [](int c) {
+                return std::min({red_of(c), green_of(c), blue_of(c)}) >= 0x50 && c != gfx::kWhite;
+            }),
+        8000);
+    EXPECT_GE(distinct_colours(shot, {0, 140, 639, 250}), 24)
+        << "bands over the trees, not a flat block";
     EXPECT_GT(count_colour(shot, kAboveTheBox, 0x1c2636), 2000) << "the pines' tops above it";
     // A soft edge: along a row of it, fog and no fog take turns pixel by pixel.
     int turns = 0;

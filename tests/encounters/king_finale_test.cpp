@@ -72,8 +72,8 @@ protected:
         double y, up, down, left, right;
         bool operator==(const Box&) const = default;
         friend std::ostream& operator<<(std::ostream& os, const Box& b) {
-            return os << "y " << b.y << " up " << b.up << " down " << b.down << " left " << b.left << " right "
-                      << b.right;
+            return os << "y " << b.y << " up " << b.up << " down " << b.down << " left " << b.left
+                      << " right " << b.right;
         }
     };
     Box box() { return {board().y, board().up, board().down, board().left, board().right}; }
@@ -82,9 +82,11 @@ protected:
     std::uint64_t state_hash() {
         KingRunHash hash;
         hash.add_game_state();
-        for (double v : {board().y, board().up, board().down, board().left, board().right}) hash.add(v);
+        for (double v : {board().y, board().up, board().down, board().left, board().right})
+            hash.add(v);
         if (turn_24* t = finale())
-            for (double v : {t->process, t->randsnow, t->gbangle, t->gblamda, t->x_ex, t->gi}) hash.add(v);
+            for (double v : {t->process, t->randsnow, t->gbangle, t->gblamda, t->x_ex, t->gi})
+                hash.add(v);
         return hash.value();
     }
 };
@@ -96,9 +98,12 @@ TEST_F(KingFinaleTest, TheFinaleKeepsItsMarksOnTheirFramesAndEndsInTheEndingRoom
     // screen, the castle's and the core's taller boxes, and the square again for the trident. The
     // frames count from the scenes' starts.
     const std::map<double, Box> kBoxes = {
-        {turn_24::kSlams + 349, {320, 64, 64, 64, 64}},  {turn_24::kSlams + 460, {240, 72, 72, 72, 72}},
-        {turn_24::kCity, {320, 64, 40, 340, 340}},       {turn_24::kCastle, {320, 160, 40, 340, 340}},
-        {turn_24::kCore, {320, 100, 40, 340, 340}},      {turn_24::kCityAgain, {320, 64, 40, 340, 340}},
+        {turn_24::kSlams + 349, {320, 64, 64, 64, 64}},
+        {turn_24::kSlams + 460, {240, 72, 72, 72, 72}},
+        {turn_24::kCity, {320, 64, 40, 340, 340}},
+        {turn_24::kCastle, {320, 160, 40, 340, 340}},
+        {turn_24::kCore, {320, 100, 40, 340, 340}},
+        {turn_24::kCityAgain, {320, 64, 40, 340, 340}},
         {turn_24::kCityAgain + 300, {320, 64, 64, 64, 64}},
     };
     for (const auto& [frame, expected] : kBoxes) {
@@ -175,7 +180,8 @@ TEST_F(KingFinaleTest, TheColourPuzzleTakesGreenThenRedThenBlueAndIgnoresTheOthe
             hold_soul_at(320, band);
             game.frames(1);
         }
-        EXPECT_EQ(finale()->process, wall.after) << "taking colour " << wall.colour << " at " << wall.frame;
+        EXPECT_EQ(finale()->process, wall.after)
+            << "taking colour " << wall.colour << " at " << wall.frame;
     }
 }
 
@@ -216,14 +222,15 @@ TEST_F(KingFinaleTest, TheElectricWallsShockOnceEveryThirtyFrames) {
     };
     // At x 99 the first frame shocks; the other wall, reached within 30 frames of that, does not
     // shock again until the 30 frames are over; the middle never shocks.
-    const Case kCases[] = {{99, 1, 20},  {541, 10, 20},  {541, 19, 20},
+    const Case kCases[] = {{99, 1, 20},  {541, 10, 20}, {541, 19, 20},
                            {541, 1, 40}, {320, 60, 40}, {541, 1, 60}};
     for (const Case& c : kCases) {
         for (int i = 0; i < c.frames; ++i) {
             hold_soul_at(c.x, 320);
             game.frames(1);
         }
-        EXPECT_EQ(Player_GetHp(), full - c.lost) << "at x " << c.x << " for " << c.frames << " frames";
+        EXPECT_EQ(Player_GetHp(), full - c.lost)
+            << "at x " << c.x << " for " << c.frames << " frames";
     }
 }
 

@@ -15,10 +15,16 @@ namespace gfx = engine::gfx;
 
 const int kGold = gfx::make_color(0xd8, 0xa8, 0x38);
 
-bool reddish(int c) { return red_of(c) > 180 && green_of(c) < 90 && blue_of(c) < 90; }
-bool aqua(int c) { return red_of(c) < 90 && green_of(c) > 160 && blue_of(c) > 160; }
+bool reddish(int c) {
+    return red_of(c) > 180 && green_of(c) < 90 && blue_of(c) < 90;
+}
+bool aqua(int c) {
+    return red_of(c) < 90 && green_of(c) > 160 && blue_of(c) > 160;
+}
 // The crown's gold, also where the jitter and the translucency of a split image shift it.
-bool goldish(int c) { return red_of(c) > 150 && green_of(c) > 100 && green_of(c) < red_of(c) && blue_of(c) < 100; }
+bool goldish(int c) {
+    return red_of(c) > 150 && green_of(c) > 100 && green_of(c) < red_of(c) && blue_of(c) < 100;
+}
 
 }  // namespace
 
@@ -36,7 +42,8 @@ protected:
     turn_0& opening() { return only<turn_0>(); }
     // The greeting read away, then frames until the showcase's clock shows t.
     void showcase_until(double t) {
-        for (engine::Instance* b : engine::rt().list(battle_dialog_enemy::type_number())) engine::rt().destroy(b);
+        for (engine::Instance* b : engine::rt().list(battle_dialog_enemy::type_number()))
+            engine::rt().destroy(b);
         while (opening().tl1 < t) game.frames(1);
     }
 };
@@ -44,13 +51,15 @@ protected:
 TEST_F(KingOpeningScreenshotTest, TheKingGreetsInHisBubble) {
     game.frames(120);
     Screenshot s = shot_kept_as("king_greeting");
-    EXPECT_GT(s.count(415, 75, 615, 170, gfx::kWhite), 8000);                        // the bubble
-    EXPECT_GT(s.count_if(425, 82, 600, 112, [](int c) { return c != gfx::kWhite; }), 150);  // its words
-    EXPECT_GT(s.count(290, 30, 350, 60, kGold), 20);  // the crown, above the skeleton
+    EXPECT_GT(s.count(415, 75, 615, 170, gfx::kWhite), 8000);  // the bubble
+    EXPECT_GT(s.count_if(425, 82, 600, 112, [](int c) { return c != gfx::kWhite; }),
+              150);                                          // its words
+    EXPECT_GT(s.count(290, 30, 350, 60, kGold), 20);         // the crown, above the skeleton
     EXPECT_GT(s.count_if(310, 310, 330, 330, reddish), 30);  // the heart in the small box
 }
 
-// Both images of the king show his crown; an aqua slash before the left one, a red before the right.
+// Both images of the king show his crown; an aqua slash before the left one, a red before the
+// right.
 TEST_F(KingOpeningScreenshotTest, TheKingSplitsAndSwipesMirrored) {
     showcase_until(80);
     EXPECT_EQ(king().miryes, 1);

@@ -42,7 +42,8 @@ protected:
     }
     turn_0* opening() { return static_cast<turn_0*>(engine::rt().nth(turn_0::type_number(), 0)); }
     battle_dialog_enemy* bubble() {
-        return static_cast<battle_dialog_enemy*>(engine::rt().nth(battle_dialog_enemy::type_number(), 0));
+        return static_cast<battle_dialog_enemy*>(
+            engine::rt().nth(battle_dialog_enemy::type_number(), 0));
     }
     // Confirm pressed until no bubble is left.
     void read_bubbles() {
@@ -88,7 +89,9 @@ TEST_F(KingOpeningTest, TheGreetingFollowsTheMeetingStageAndIsSavedAtOnce) {
             EXPECT_NE(text.find("{skippable 0}"), std::string::npos) << s.stage;
             EXPECT_NE(text.find(s.words), std::string::npos) << s.stage;
         }
-        if (absent) { EXPECT_EQ(text.find(absent), std::string::npos) << s.stage; }
+        if (absent) {
+            EXPECT_EQ(text.find(absent), std::string::npos) << s.stage;
+        }
         EXPECT_EQ(saved(FLAG_DYNAMIC_MEET_STAGE), s.stage_after) << s.stage;
         if (s.stage_after != s.stage) {
             Flag_Clear(FLAG_TYPE_DYNAMIC);
@@ -117,7 +120,8 @@ TEST_F(KingOpeningTest, TheGreetingTypesAtTheKingsSpeedInEachLanguage) {
         global().language = c.language;
         open_fight(c.stage, -1);
         ASSERT_NE(bubble(), nullptr);
-        EXPECT_EQ(bubble()->text.rfind(c.opening, 0), 0u) << c.language << " " << c.stage << ": " << bubble()->text;
+        EXPECT_EQ(bubble()->text.rfind(c.opening, 0), 0u)
+            << c.language << " " << c.stage << ": " << bubble()->text;
         leave_fight();
     }
 }
@@ -132,7 +136,7 @@ TEST_F(KingOpeningTest, TheShowcaseRunsOnItsFramesOnceTheGreetingHasClosed) {
     ASSERT_LE(opening()->tl1, 1);
     until(1);
     EXPECT_EQ(count(btbg_warning_square::type_number()), 1);  // the floor's wall
-    EXPECT_NE(count(battle_soul_blue::type_number()), 0);      // slammed up
+    EXPECT_NE(count(battle_soul_blue::type_number()), 0);     // slammed up
     EXPECT_EQ(king().state, KING_POSE_FLASH);
     EXPECT_EQ(king().miryes, 1);
     EXPECT_EQ(king().shd_enable, 1);
@@ -210,11 +214,14 @@ TEST_F(KingOpeningTest, TheBanterIsLongerUntilTheOpeningHasBeenSeen) {
             if (bubble() && static_cast<double>(bubble()->id()) != last) {
                 last = static_cast<double>(bubble()->id());
                 speakers_x.push_back(bubble()->x);
-                if (speakers_x.size() == 3) { EXPECT_EQ(king().xsm, king().xs); }
+                if (speakers_x.size() == 3) {
+                    EXPECT_EQ(king().xsm, king().xs);
+                }
             }
             press(kKeyConfirm);
         }
-        const std::vector<double> expected = seen == 1 ? std::vector<double>{320} : std::vector<double>{320, 400, 320};
+        const std::vector<double> expected =
+            seen == 1 ? std::vector<double>{320} : std::vector<double>{320, 400, 320};
         EXPECT_EQ(speakers_x, expected);
         EXPECT_EQ(saved(FLAG_DYNAMIC_OPENING_SEEN), 1);
         Flag_Clear(FLAG_TYPE_DYNAMIC);

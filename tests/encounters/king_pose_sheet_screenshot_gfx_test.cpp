@@ -29,7 +29,8 @@ struct Box {
 
 // The trident's tines at full light: white under the fight's red tint, or drawn red.
 const int kTine = gfx::make_color(255, 0, 0);
-const int kSleeve = gfx::make_color(0x6c, 0x4c, 0xa0), kSleeveLit = gfx::make_color(0x94, 0x78, 0xcc);
+const int kSleeve = gfx::make_color(0x6c, 0x4c, 0xa0),
+          kSleeveLit = gfx::make_color(0x94, 0x78, 0xcc);
 const int kSkin = gfx::make_color(0xdc, 0xc8, 0xb0);
 const int kFlashLine = gfx::make_color(0xa8, 0xa8, 0xbc);
 const int kSteel = gfx::make_color(0x3a, 0x3a, 0x4c);
@@ -57,7 +58,8 @@ void write_sheet(const std::vector<Screenshot>& shots, const char* name) {
             for (int x = 0; x < w; ++x) {
                 const size_t from = (static_cast<size_t>(y) * shots[i].width + x) * 4;
                 const size_t to = ((static_cast<size_t>(i / columns) * h + y) * w * columns +
-                                   (i % columns) * w + x) * 4;
+                                   (i % columns) * w + x) *
+                                  4;
                 for (int k = 0; k < 4; ++k) sheet[to + k] = shots[i].rgba[from + k];
             }
     engine::save_png(std::string(dir) + "/" + name, w * columns, h * rows, sheet);
@@ -125,7 +127,8 @@ TEST_F(KingPoseSheetTest, EveryPoseHoldsTheOneTridentInAFistOnAnArm) {
         EXPECT_GT(s.count(316, 162, 336, 182, kSkin), 30);
     }
     {
-        SCOPED_TRACE("throw: a white flash of him, drawn with the lines of his crown, arms and robe");
+        SCOPED_TRACE(
+            "throw: a white flash of him, drawn with the lines of his crown, arms and robe");
         const Screenshot s = pose("throw", KING_POSE_THROW);
         EXPECT_GT(s.count(150, 20, 370, 250, gfx::kWhite), 15000);
         EXPECT_GT(s.count(150, 20, 370, 250, kFlashLine), 400);
@@ -177,14 +180,16 @@ TEST_F(HardKingPoseTest, TheDeclarationStandsUnderHimAndHeHoldsTheTridentOut) {
         const Screenshot s = at_frame(HGB_DECLARATION + 90, "hard_king_declaration");
         EXPECT_EQ(s.count(150, 300, 450, 399, gfx::kWhite), 0);
         EXPECT_GT(s.count(150, 405, 450, 476, gfx::kWhite), 150);
-        EXPECT_GT(s.count(660, 478, 870, 484, gfx::kWhite), 500);  // the old screen's edge past x 640
+        EXPECT_GT(s.count(660, 478, 870, 484, gfx::kWhite),
+                  500);  // the old screen's edge past x 640
     }
     {
         SCOPED_TRACE("brandishing: his flung-out fist closed on the trident's shaft, tines beyond");
         const Screenshot s = at_frame(400 - HGB_DECLARATION - 90, "hard_king_trident");
         EXPECT_GT(s.count(650, 222, 706, 238, kTine), 30);
         EXPECT_GT(s.count(440, 215, 480, 245, kSteel), 20);
-        EXPECT_GT(s.count(440, 222, 650, 238, kTine) + s.count(440, 222, 650, 238, gfx::make_color(0xb0, 0, 0)),
+        EXPECT_GT(s.count(440, 222, 650, 238, kTine) +
+                      s.count(440, 222, 650, 238, gfx::make_color(0xb0, 0, 0)),
                   60);  // the shaft runs from the fist to the tines
     }
 }

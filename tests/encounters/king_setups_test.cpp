@@ -32,9 +32,10 @@ std::string describe(const std::vector<SetUpSeen>& run) {
     std::string s;
     for (const SetUpSeen& u : run)
         s += std::to_string(static_cast<int>(u.type)) + " soul " + std::to_string(u.soul) + " at " +
-             std::to_string(u.soul_x) + "," + std::to_string(u.soul_y) + " box " + std::to_string(u.up) + "/" +
-             std::to_string(u.down) + "/" + std::to_string(u.left) + "/" + std::to_string(u.right) + " at " +
-             std::to_string(u.box_x) + "," + std::to_string(u.box_y) + " for " + std::to_string(u.frames) + "\n";
+             std::to_string(u.soul_x) + "," + std::to_string(u.soul_y) + " box " +
+             std::to_string(u.up) + "/" + std::to_string(u.down) + "/" + std::to_string(u.left) +
+             "/" + std::to_string(u.right) + " at " + std::to_string(u.box_x) + "," +
+             std::to_string(u.box_y) + " for " + std::to_string(u.frames) + "\n";
     return s;
 }
 
@@ -58,8 +59,8 @@ protected:
                 started = frame;
             }
             if (s->tl1 == 11)
-                run.push_back({s->_type, soul().object_index(), soul().x, soul().y, board().up, board().down,
-                               board().left, board().right, board().x, board().y, 0});
+                run.push_back({s->_type, soul().object_index(), soul().x, soul().y, board().up,
+                               board().down, board().left, board().right, board().x, board().y, 0});
         }
         return run;
     }
@@ -228,14 +229,10 @@ TEST_F(KingSetUpsTest, SetUpsPutUpTheirBullets) {
         int count;
     };
     const Case cases[] = {
-        {0, 1, bullet_zk::type_number(), 8},
-        {1, 1, bullet_zk::type_number(), 16},
-        {5, 1, zy_board::type_number(), 1},
-        {6, 1, bullet_bone_diamond::type_number(), 24},
-        {7, 1, zy_board::type_number(), 3},
-        {8, 1, zy_board::type_number(), 2},
-        {9, 2, bonemaze_gen::type_number(), 1},
-        {9, 112, bonemaze_gen::type_number(), 0},
+        {0, 1, bullet_zk::type_number(), 8},    {1, 1, bullet_zk::type_number(), 16},
+        {5, 1, zy_board::type_number(), 1},     {6, 1, bullet_bone_diamond::type_number(), 24},
+        {7, 1, zy_board::type_number(), 3},     {8, 1, zy_board::type_number(), 2},
+        {9, 2, bonemaze_gen::type_number(), 1}, {9, 112, bonemaze_gen::type_number(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -254,7 +251,8 @@ TEST_F(KingSetUpsTest, SetUpSixDriftsTheBoxToTwoPixelsShortOfTheMiddle) {
     engine::rt().with<bullet_bone_diamond>([](bullet_bone_diamond& d) { d.xs = 200; });
     game.frames(90);
     EXPECT_EQ(board().x, 318);
-    engine::rt().with<bullet_bone_diamond>([&](bullet_bone_diamond& d) { EXPECT_EQ(d.xs, board().x); });
+    engine::rt().with<bullet_bone_diamond>(
+        [&](bullet_bone_diamond& d) { EXPECT_EQ(d.xs, board().x); });
 }
 
 // Set-up 7 lasts 5 + 70 frames and 20 more for each row between the soul's platform and the

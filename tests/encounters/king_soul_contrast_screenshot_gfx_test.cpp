@@ -27,19 +27,44 @@ struct TurnView {
 
 std::string view_name(const TurnView& v) {
     return "turn_" + std::to_string(v.turn) + "_at_" + std::to_string(v.frames) +
-           (v.x >= 0 ? "_" + std::to_string(static_cast<int>(v.x)) + "_" + std::to_string(static_cast<int>(v.y)) : "");
+           (v.x >= 0 ? "_" + std::to_string(static_cast<int>(v.x)) + "_" +
+                           std::to_string(static_cast<int>(v.y))
+                     : "");
 }
 
 const TurnView kViews[] = {
-    {0, 240},  {1, 260},  {2, 130},  {3, 200},  {4, 200},  {5, 300},  {6, 200},  {7, 200},
-    {8, 300},  {9, 200},  {10, 200}, {11, 200}, {12, 120}, {13, 100}, {14, 60}, {15, 200},
-    {16, 150}, {17, 200}, {18, 100, -1, -1, true},
+    {0, 240},
+    {1, 260},
+    {2, 130},
+    {3, 200},
+    {4, 200},
+    {5, 300},
+    {6, 200},
+    {7, 200},
+    {8, 300},
+    {9, 200},
+    {10, 200},
+    {11, 200},
+    {12, 120},
+    {13, 100},
+    {14, 60},
+    {15, 200},
+    {16, 150},
+    {17, 200},
+    {18, 100, -1, -1, true},
     // Out of the broken box: on the red flood below the figures, on the robe, among the fire.
-    {18, 330, 320, 330}, {18, 330, 470, 300}, {18, 330, 150, 380},
-    {19, 100}, {20, 60},  {21, 310}, {22, 180}, {23, 40},
+    {18, 330, 320, 330},
+    {18, 330, 470, 300},
+    {18, 330, 150, 380},
+    {19, 100},
+    {20, 60},
+    {21, 310},
+    {22, 180},
+    {23, 40},
 };
 
-class KingSoulContrastTest : public KingTurnShotTest, public ::testing::WithParamInterface<TurnView> {
+class KingSoulContrastTest : public KingTurnShotTest,
+                             public ::testing::WithParamInterface<TurnView> {
 protected:
     void TearDown() override {
         engine::gfx::shader_reset();  // turn 18 leaves the world seen through blood
@@ -77,17 +102,22 @@ TEST_P(KingSoulContrastTest, TheHeartStandsOutFromWhatTouchesIt) {
     const SoulContrast c = measure_soul_contrast(shot);
     // The picture is this turn's: its box as it stands now, or the world through blood.
     if (GetParam().through_blood) {
-        EXPECT_EQ(shot.count_if(0, 0, 639, 479, [](int colour) { return green_of(colour) > 60; }), 0) << "nothing but red";
-        const auto red = [](int colour) { return red_of(colour) > 60 && green_of(colour) * 4 <= red_of(colour); };
+        EXPECT_EQ(shot.count_if(0, 0, 639, 479, [](int colour) { return green_of(colour) > 60; }),
+                  0)
+            << "nothing but red";
+        const auto red = [](int colour) {
+            return red_of(colour) > 60 && green_of(colour) * 4 <= red_of(colour);
+        };
         EXPECT_GT(shot.count_if(0, 0, 639, 479, red), 50000) << "the figures and the flood";
     } else if (GetParam().turn != 18) {
         expect_box_frame(shot);
     }
     const battle_soul* soul = Battle_GetSoulInstance();
     ASSERT_NE(soul, nullptr);
-    EXPECT_TRUE(c.stands_out()) << c.describe() << " at " << soul->x << ", " << soul->y << " sprite "
-                                << soul->sprite_index << " scale " << soul->image_xscale << " alpha "
-                                << soul->image_alpha << " visible " << soul->visible;
+    EXPECT_TRUE(c.stands_out()) << c.describe() << " at " << soul->x << ", " << soul->y
+                                << " sprite " << soul->sprite_index << " scale "
+                                << soul->image_xscale << " alpha " << soul->image_alpha
+                                << " visible " << soul->visible;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTurn, KingSoulContrastTest, ::testing::ValuesIn(kViews),

@@ -25,11 +25,16 @@ constexpr KingTurnFacts::Box kMenuBox{BOARD_UP, BOARD_DOWN, BOARD_LEFT, BOARD_RI
 constexpr KingTurnFacts::Box kSmallBox{64, 64, 64, 64};
 const KingTurnFacts kTurnRows[] = {
     {13, -1, kSmallBox, "battle_soul_red",
-     KingTurnFacts::Narration{"{font 4}* 真正的战斗开始了。", "{font 0}* The REAL battle begins."}, "battle_soul_red",
-     kMenuBox},
-    {14, 600, {128, 64, 240, 240}, "battle_soul_red",
-     KingTurnFacts::Narration{"{font 4}* 别看我，继续攻击就好。", "{font 0}* Don't watch me, just keep attacking."},
+     KingTurnFacts::Narration{"{font 4}* 真正的战斗开始了。", "{font 0}* The REAL battle begins."},
      "battle_soul_red", kMenuBox},
+    {14,
+     600,
+     {128, 64, 240, 240},
+     "battle_soul_red",
+     KingTurnFacts::Narration{"{font 4}* 别看我，继续攻击就好。",
+                              "{font 0}* Don't watch me, just keep attacking."},
+     "battle_soul_red",
+     kMenuBox},
     {15, 770, kSmallBox, "battle_soul_red", std::nullopt, "battle_soul_red", kMenuBox},
     {16, -1, kSmallBox, "battle_soul_red", std::nullopt, "battle_soul_red", kMenuBox},
     {17, 600, kSmallBox, "battle_soul_red", std::nullopt, "battle_soul_red", kMenuBox},
@@ -41,7 +46,8 @@ class KingTurns13To17Test : public LateTurnTest {
 protected:
     // Steps until the turn's counter has reached t (the step for t has run).
     void run_to(double t) {
-        while (turn() && turn()->tl1 < t + (turn()->set_up().counts_from_one ? 0 : 1)) game.frames(1);
+        while (turn() && turn()->tl1 < t + (turn()->set_up().counts_from_one ? 0 : 1))
+            game.frames(1);
     }
 };
 
@@ -89,7 +95,8 @@ TEST_F(KingTurns13To17Test, TurnFourteenThrustsOnTwoRowsAndSqueezesTheBox) {
     const double top = board().y - board().up;
     for (const double t : {90.0, 180.0, 270.0, 360.0, 450.0, 540.0}) {
         SCOPED_TRACE(t);
-        const std::vector<engine::Instance*> before = engine::rt().list(bullet_spear::type_number());
+        const std::vector<engine::Instance*> before =
+            engine::rt().list(bullet_spear::type_number());
         run_to(t);
         std::set<double> rows;
         for (engine::Instance* s : engine::rt().list(bullet_spear::type_number()))
@@ -127,7 +134,8 @@ TEST_F(KingTurns13To17Test, TurnFifteenSetsStarsOfBonesAroundTheSoul) {
         EXPECT_NEAR(arm->image_yscale, 35, 0.01);
         const double half = arm->image_yscale * BONE_UNIT_PX / 2;
         const double axis = (arm->image_angle + 90) * std::numbers::pi / 180;
-        const double inner_x = arm->x - std::cos(axis) * half, inner_y = arm->y + std::sin(axis) * half;
+        const double inner_x = arm->x - std::cos(axis) * half,
+                     inner_y = arm->y + std::sin(axis) * half;
         const double near_end = std::min(std::hypot(inner_x - t15.centerx, inner_y - t15.centery),
                                          std::hypot(arm->x + std::cos(axis) * half - t15.centerx,
                                                     arm->y - std::sin(axis) * half - t15.centery));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
 #include "battle/battle_turn_kit.h"
+#include "core/globals.h"
 #include "core/player.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
@@ -36,7 +36,8 @@ protected:
 
     // Turn n entered with its speech closed and played until its counter reads t, with a soul
     // that stays where it is put and keeps its HP; the frame then drawn, kept as NAME.
-    Screenshot shot_of_turn(int n, double t, const std::string& name, double soul_x = -1, double soul_y = -1) {
+    Screenshot shot_of_turn(int n, double t, const std::string& name, double soul_x = -1,
+                            double soul_y = -1) {
         enter_turn(n);
         for (int i = 0; i < 4000 && Battle_GetState() == BATTLE_STATE_TURN_PREPARATION; ++i)
             press(i % 2 ? kKeyConfirm : kKeyCancel);
@@ -77,12 +78,16 @@ bool soul_blue(int c) {
 // has more green or blue than red, yet the king, the skeleton and the flying pieces still show.
 TEST_F(KingLateTurnsShotTest, Turn18SeesTheBreakThroughBlood) {
     const Screenshot s = shot_of_turn(18, 100, "turn_18_blood");
-    EXPECT_EQ(s.count_if(0, 0, 639, 479, [](int c) { return green_of(c) > red_of(c) || blue_of(c) > red_of(c); }), 0);
+    EXPECT_EQ(s.count_if(0, 0, 639, 479,
+                         [](int c) { return green_of(c) > red_of(c) || blue_of(c) > red_of(c); }),
+              0);
     EXPECT_GT(s.count_if(0, 0, 639, 479, [](int c) { return red_of(c) > 60; }), 20000);
-    EXPECT_GT(s.count_if(0, 0, 639, 479, [](int c) { return red_of(c) > 4 * std::max(green_of(c), blue_of(c)); }),
+    EXPECT_GT(s.count_if(0, 0, 639, 479,
+                         [](int c) { return red_of(c) > 4 * std::max(green_of(c), blue_of(c)); }),
               20000)
         << "blood's red, with little green or blue in it";
-    EXPECT_LT(s.count_if(250, 248, 390, 258, [](int c) { return red_of(c) > 0x40; }), 100) << "the box broken";
+    EXPECT_LT(s.count_if(250, 248, 390, 258, [](int c) { return red_of(c) > 0x40; }), 100)
+        << "the box broken";
 }
 
 // In the open, the box's black inside and its frame are gone: the raised backdrop shows through
@@ -90,22 +95,31 @@ TEST_F(KingLateTurnsShotTest, Turn18SeesTheBreakThroughBlood) {
 TEST_F(KingLateTurnsShotTest, Turn18LeavesTheSoulInTheOpenAmongTheFireballs) {
     const Screenshot s = shot_of_turn(18, 330, "turn_18_open", 320, 330);
     EXPECT_GT(s.count_if(270, 280, 370, 370, deep_red), 5000);
-    EXPECT_GT(s.count_if(310, 320, 330, 340, [](int c) { return red_of(c) > 240 && green_of(c) < 20; }), 15)
+    EXPECT_GT(
+        s.count_if(310, 320, 330, 340, [](int c) { return red_of(c) > 240 && green_of(c) < 20; }),
+        15)
         << "the heart, brighter than the backdrop";
     EXPECT_LT(s.count_if(260, 251, 380, 255, white), 100) << "no frame over the box";
-    EXPECT_GT(s.count_if(0, 0, 639, 399, [](int c) { return red_of(c) > 200 && green_of(c) > 200; }), 800) << "the curve";
+    EXPECT_GT(
+        s.count_if(0, 0, 639, 399, [](int c) { return red_of(c) > 200 && green_of(c) > 200; }), 800)
+        << "the curve";
 }
 
-// Turns 20 and 23: the blue soul in the hollow of a polygon of bones that fills the rest of the box.
+// Turns 20 and 23: the blue soul in the hollow of a polygon of bones that fills the rest of the
+// box.
 TEST_F(KingLateTurnsShotTest, SlamTurnsShowTheBlueSoulInAHollowOfBones) {
     for (auto [turn, t] : {std::pair{20, 60}, std::pair{23, 40}}) {
         SCOPED_TRACE(turn);
-        const Screenshot s = shot_of_turn(turn, t, ("turn_" + std::to_string(turn) + "_polygon").c_str());
+        const Screenshot s =
+            shot_of_turn(turn, t, ("turn_" + std::to_string(turn) + "_polygon").c_str());
         EXPECT_GT(s.count_if(258, 258, 382, 382, white), 4000);
         EXPECT_GT(s.count_if(258, 258, 382, 382, soul_blue), 20);
         EXPECT_GT(s.count(190, 140, 300, 320, kRobe), 500) << "the king behind it";
-        const int cx = static_cast<int>(turn_field("centerx")), cy = static_cast<int>(turn_field("centery"));
-        EXPECT_GT(s.count_if(cx - 8, cy - 8, cx + 8, cy + 8, [](int c) { return red_of(c) < 40 && green_of(c) < 40; }), 200)
+        const int cx = static_cast<int>(turn_field("centerx")),
+                  cy = static_cast<int>(turn_field("centery"));
+        EXPECT_GT(s.count_if(cx - 8, cy - 8, cx + 8, cy + 8,
+                             [](int c) { return red_of(c) < 40 && green_of(c) < 40; }),
+                  200)
             << "the hollow";
         TearDown();
         SetUp();

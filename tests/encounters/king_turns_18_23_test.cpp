@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "assets/asset_ids.h"
+#include "attacks/bonewall.h"
 #include "attacks/btbg_board_piece.h"
+#include "attacks/bullet_bone.h"
 #include "attacks/bullet_fire.h"
+#include "attacks/bullet_fire_bomb.h"
 #include "attacks/bullet_player_fix.h"
+#include "attacks/bullet_spear.h"
 #include "attacks/bullet_swipe.h"
+#include "attacks/bullet_zk.h"
 #include "attacks/rell_gragen.h"
 #include "battle/battle_soul_blue.h"
 #include "battle/battle_soul_red.h"
 #include "battle/battle_soul_red_pixel.h"
 #include "core/globals.h"
 #include "core/player.h"
-#include "attacks/bonewall.h"
-#include "attacks/bullet_bone.h"
-#include "attacks/bullet_fire_bomb.h"
-#include "attacks/bullet_spear.h"
-#include "attacks/bullet_zk.h"
 #include "encounters/king/rand_0.h"
 #include "encounters/king/turn_18.h"
 #include "encounters/king/turn_20.h"
@@ -41,24 +41,52 @@ constexpr KingTurnFacts::Box kMenuBox{BOARD_UP, BOARD_DOWN, BOARD_LEFT, BOARD_RI
 constexpr KingTurnFacts::Box kSmallBox{64, 64, 64, 64};
 
 const KingTurnFacts kTurns[] = {
-    {.turn = 18, .time = -1, .box = kSmallBox, .soul = "battle_soul_red",
-     .narration = {{"{font 4}* 我很好奇你会&  怎么修好它。", "{font 0}* I am curious about&  how you fix it."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 19, .time = -1, .box = kSmallBox, .soul = "battle_soul_red",
+    {.turn = 18,
+     .time = -1,
+     .box = kSmallBox,
+     .soul = "battle_soul_red",
+     .narration = {{"{font 4}* 我很好奇你会&  怎么修好它。",
+                    "{font 0}* I am curious about&  how you fix it."}},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 19,
+     .time = -1,
+     .box = kSmallBox,
+     .soul = "battle_soul_red",
      .narration = {{"{font 4}* Rell看起来真的累了。", "{font 0}* rell looks really tired."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 20, .time = 800, .box = kSmallBox, .soul = "battle_soul_blue",
-     .narration = {{"{font 4}* 他是不是……{sleep 30}在对我们&  手下留情？", "{font 0}* Is he...{sleep 30}going easy&  on us?"}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 21, .time = 700, .box = {180, 64, 120, 120}, .soul = "battle_soul_red",
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 20,
+     .time = 800,
+     .box = kSmallBox,
+     .soul = "battle_soul_blue",
+     .narration = {{"{font 4}* 他是不是……{sleep 30}在对我们&  手下留情？",
+                    "{font 0}* Is he...{sleep 30}going easy&  on us?"}},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 21,
+     .time = 700,
+     .box = {180, 64, 120, 120},
+     .soul = "battle_soul_red",
      .narration = {{"{font 4}* 感觉像是一个转折点。", "{font 0}* Felt like a turning point."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 22, .time = 790, .box = kSmallBox, .soul = "battle_soul_red",
-     .narration = {{"{font 4}* Borvak正在准备着什么。", "{font 0}* Borvak is preparing something."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 23, .time = 1200, .box = kSmallBox, .soul = "battle_soul_blue",
-     .narration = {{"{font 4}* Borvak要使出……{sleep 30}那一招了。", "{font 0}* Borvak is going to use...{sleep 30}that."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 22,
+     .time = 790,
+     .box = kSmallBox,
+     .soul = "battle_soul_red",
+     .narration = {{"{font 4}* Borvak正在准备着什么。",
+                    "{font 0}* Borvak is preparing something."}},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 23,
+     .time = 1200,
+     .box = kSmallBox,
+     .soul = "battle_soul_blue",
+     .narration = {{"{font 4}* Borvak要使出……{sleep 30}那一招了。",
+                    "{font 0}* Borvak is going to use...{sleep 30}that."}},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
 };
 
 class KingLateTurnsTest : public KingFightTest {
@@ -82,7 +110,9 @@ protected:
         return v.number();
     }
     // The turn under way, on the kit.
-    battle_turn_kit* turn() { return dynamic_cast<battle_turn_kit*>(engine::rt().first(battle_turn::type_number())); }
+    battle_turn_kit* turn() {
+        return dynamic_cast<battle_turn_kit*>(engine::rt().first(battle_turn::type_number()));
+    }
     // Frames in which bullets pass through the soul: only the traps and the pickups change its HP.
     void untouchable_frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -92,14 +122,16 @@ protected:
     }
     // The pickup on its way is carried to the heart, which collects it in the next frame.
     void collect_next_pickup() {
-        for (int i = 0; i < 1000 && count(bullet_player_fix::type_number()) == 0; ++i) untouchable_frames(1);
+        for (int i = 0; i < 1000 && count(bullet_player_fix::type_number()) == 0; ++i)
+            untouchable_frames(1);
         ASSERT_EQ(count(bullet_player_fix::type_number()), 1);
         auto& pickup = only<bullet_player_fix>();
         pickup.x = soul().x;
         pickup.y = soul().y;
         pickup.set_speed(0);
         const double before = heart().count;
-        for (int i = 0; i < 3 && count(battle_soul_red_pixel::type_number()) && heart().count == before; ++i)
+        for (int i = 0;
+             i < 3 && count(battle_soul_red_pixel::type_number()) && heart().count == before; ++i)
             untouchable_frames(1);
     }
     // Frames until turn 18's step of frame t has run (its phases send the counter back, so
@@ -116,7 +148,8 @@ protected:
         engine::rt().for_each(engine::kAll, [&](engine::Instance& inst) { ids.insert(inst.id()); });
         return ids;
     }
-    static std::vector<const engine::Instance*> made_since(const std::set<engine::InstanceId>& before, int object) {
+    static std::vector<const engine::Instance*> made_since(
+        const std::set<engine::InstanceId>& before, int object) {
         std::vector<const engine::Instance*> made;
         for (engine::Instance* inst : engine::rt().list(object))
             if (!before.count(inst->id())) made.push_back(inst);
@@ -144,7 +177,8 @@ TEST_F(KingLateTurnsTest, EachTurnSetsUpAndLeavesWhatItsRowSays) {
 TEST_F(KingLateTurnsTest, TheSameSeedPlaysTheSameRun) {
     const std::uint64_t first = hash_of_run(18, {18, 19, 20, 21, 22, 23});
     EXPECT_EQ(hash_of_run(18, {18, 19, 20, 21, 22, 23}), first);
-    EXPECT_NE(hash_of_run(19, {18, 19, 20, 21, 22, 23}), first);  // pickups, set-ups, slams and spears by chance
+    EXPECT_NE(hash_of_run(19, {18, 19, 20, 21, 22, 23}),
+              first);  // pickups, set-ups, slams and spears by chance
 }
 
 TEST_F(KingLateTurnsTest, Turn18BreaksTheBoxStainsTheWorldAndTurnsTheSoulIntoThePickupHeart) {
@@ -196,7 +230,8 @@ TEST_F(KingLateTurnsTest, Turn18PickupsRaiseTheCountChangeThePhaseAndEndTheTurn)
     for (int pickup = 0; pickup < 2; ++pickup) {
         SCOPED_TRACE(pickup);
         through(499);
-        EXPECT_EQ(count(bullet_player_fix::type_number()), 0) << "the first pickup falls at frame 500";
+        EXPECT_EQ(count(bullet_player_fix::type_number()), 0)
+            << "the first pickup falls at frame 500";
         game.frames(1);
         ASSERT_EQ(count(bullet_player_fix::type_number()), 1);
         const auto& fix = only<bullet_player_fix>();
@@ -257,7 +292,8 @@ TEST_F(KingLateTurnsTest, Turn18SwipeTrapHurtsEveryTenFramesAndItsBloodEndsWithT
     EXPECT_EQ(Player_GetHp(), 72);
     park_soul(320, 400);
     untouchable_frames(30);
-    EXPECT_EQ(gfx::shader_current(), shd_bloodworld) << "the turn keeps the blood it set after frame 120";
+    EXPECT_EQ(gfx::shader_current(), shd_bloodworld)
+        << "the turn keeps the blood it set after frame 120";
     Battle_EndTurn();
     game.frames(1);
     expect_nothing_left_behind();
@@ -290,7 +326,8 @@ TEST_F(KingLateTurnsTest, Turn19EndsAfterTwelveSetUps) {
     EXPECT_EQ(skeleton().sweat, 1);
     std::set<engine::InstanceId> set_ups;
     for (int i = 0; i < 5000 && Battle_GetState() == BATTLE_STATE_TURN; ++i) {
-        if (const engine::Instance* set_up = engine::rt().first(rand_0::type_number())) set_ups.insert(set_up->id());
+        if (const engine::Instance* set_up = engine::rt().first(rand_0::type_number()))
+            set_ups.insert(set_up->id());
         untouchable_frames(1);
     }
     EXPECT_NE(Battle_GetState(), BATTLE_STATE_TURN);
@@ -312,18 +349,21 @@ TEST_F(KingLateTurnsTest, SlamTurnsSlamTheBlueSoulAndRaiseAPolygonOnEveryPeriod)
         for (double t : {0.0, c.period}) {
             SCOPED_TRACE(t);
             // The attack's first frame may have run already: nothing stood before it.
-            const std::set<engine::InstanceId> before = t > 0 ? all_ids() : std::set<engine::InstanceId>{};
+            const std::set<engine::InstanceId> before =
+                t > 0 ? all_ids() : std::set<engine::InstanceId>{};
             through(t);
             ASSERT_EQ(count(battle_soul_blue::type_number()), 1);
             const auto& soul = only<battle_soul_blue>();
-            EXPECT_TRUE(soul.dir == 0 || soul.dir == 90 || soul.dir == 180 || soul.dir == 270) << soul.dir;
+            EXPECT_TRUE(soul.dir == 0 || soul.dir == 90 || soul.dir == 180 || soul.dir == 270)
+                << soul.dir;
             ASSERT_GE(count(rell_gragen::type_number()), 1);
-            const auto* strike = static_cast<rell_gragen*>(
-                engine::rt().nth(rell_gragen::type_number(), count(rell_gragen::type_number()) - 1));
+            const auto* strike = static_cast<rell_gragen*>(engine::rt().nth(
+                rell_gragen::type_number(), count(rell_gragen::type_number()) - 1));
             EXPECT_EQ(strike->level, 4);
             EXPECT_EQ(std::fmod(strike->dir, 360), std::fmod(soul.dir + 180, 360));
 
-            const double edge = turn_field("edge"), cx = turn_field("centerx"), cy = turn_field("centery");
+            const double edge = turn_field("edge"), cx = turn_field("centerx"),
+                         cy = turn_field("centery");
             EXPECT_TRUE(edge >= 3 && edge <= 5) << edge;
             EXPECT_TRUE(cx >= 300 && cx < 340 && cy >= 300 && cy < 340) << cx << ", " << cy;
             EXPECT_EQ(turn_field("length"), c.side_distance);

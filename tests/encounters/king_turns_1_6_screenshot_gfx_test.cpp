@@ -11,14 +11,26 @@ namespace {
 using Colour = std::function<bool(int)>;
 
 const Colour kBlack = [](int c) { return c == 0; };
-const Colour kWhite = [](int c) { return red_of(c) > 230 && green_of(c) > 230 && blue_of(c) > 230; };
-const Colour kBlueHeart = [](int c) { return blue_of(c) > 150 && red_of(c) < 80 && green_of(c) < 120; };
-const Colour kRedHeart = [](int c) { return red_of(c) > 200 && green_of(c) < 60 && blue_of(c) < 60; };
-const Colour kOrange = [](int c) { return red_of(c) > 200 && green_of(c) > 100 && green_of(c) < 200 && blue_of(c) < 110; };
+const Colour kWhite = [](int c) {
+    return red_of(c) > 230 && green_of(c) > 230 && blue_of(c) > 230;
+};
+const Colour kBlueHeart = [](int c) {
+    return blue_of(c) > 150 && red_of(c) < 80 && green_of(c) < 120;
+};
+const Colour kRedHeart = [](int c) {
+    return red_of(c) > 200 && green_of(c) < 60 && blue_of(c) < 60;
+};
+const Colour kOrange = [](int c) {
+    return red_of(c) > 200 && green_of(c) > 100 && green_of(c) < 200 && blue_of(c) < 110;
+};
 const Colour kAqua = [](int c) { return red_of(c) < 80 && green_of(c) > 200 && blue_of(c) > 200; };
-const Colour kSpearRed = [](int c) { return red_of(c) > 120 && green_of(c) < 60 && blue_of(c) < 60; };
+const Colour kSpearRed = [](int c) {
+    return red_of(c) > 120 && green_of(c) < 60 && blue_of(c) < 60;
+};
 // The crown's gold, also as the half-transparent mirror images show it.
-const Colour kGold = [](int c) { return red_of(c) > 150 && green_of(c) > 100 && green_of(c) < 190 && blue_of(c) < 90; };
+const Colour kGold = [](int c) {
+    return red_of(c) > 150 && green_of(c) > 100 && green_of(c) < 190 && blue_of(c) < 90;
+};
 
 }  // namespace
 
@@ -28,7 +40,8 @@ protected:
     int inside(const Screenshot& s, const Colour& is) {
         const battle_board& b = board();
         return s.count_if(static_cast<int>(b.x - b.left + 6), static_cast<int>(b.y - b.up + 6),
-                          static_cast<int>(b.x + b.right - 6), static_cast<int>(b.y + b.down - 6), is);
+                          static_cast<int>(b.x + b.right - 6), static_cast<int>(b.y + b.down - 6),
+                          is);
     }
 };
 
@@ -62,8 +75,8 @@ TEST_F(KingTurns1To6ShotTest, Turn3AWindowOnTheMazeAroundTheHeart) {
     EXPECT_EQ(b.up + b.down, 128);
     EXPECT_TRUE(kWhite(s.color(static_cast<int>(b.x), static_cast<int>(b.y - b.up - 2))));
     EXPECT_GT(inside(s, kRedHeart), 50);
-    EXPECT_GT(inside(s, kWhite), 80);  // bone walls
-    EXPECT_GT(inside(s, kBlack), 8000);  // on black
+    EXPECT_GT(inside(s, kWhite), 80);                   // bone walls
+    EXPECT_GT(inside(s, kBlack), 8000);                 // on black
     EXPECT_GT(s.count_if(0, 0, 639, 380, kGold), 100);  // not dark
 }
 
@@ -72,7 +85,7 @@ TEST_F(KingTurns1To6ShotTest, Turn4TheKingsTwoMirrorImages) {
     Screenshot s = shot_of_turn(4, 260, "turn_4");
     EXPECT_GT(s.count_if(100, 20, 300, 70, kGold), 40);
     EXPECT_GT(s.count_if(420, 20, 639, 70, kGold), 40);
-    EXPECT_EQ(s.count_if(300, 20, 340, 70, kGold), 0);  // no king left in the middle
+    EXPECT_EQ(s.count_if(300, 20, 340, 70, kGold), 0);         // no king left in the middle
     EXPECT_GT(s.count_if(305, 305, 335, 335, kRedHeart), 30);  // the heart in the box between them
 }
 

@@ -31,18 +31,21 @@ protected:
 
     // Into turn n with its speech cut short, and on to the step that sees frame t. The soul
     // stands still and is not hit, so the picture shows the turn, not the soul's flashing.
-    void play_turn_to(double n, double t, const char* name, double soul_before = battle_soul_red::type_number()) {
+    void play_turn_to(double n, double t, const char* name,
+                      double soul_before = battle_soul_red::type_number()) {
         enter_king_fight();
         skip_opening();
         stand_as_after_opening();
         Battle_SetSoul(soul_before);
         fight_into_turn(n);
         for (int i = 0; i < 200 && Battle_GetState() != BATTLE_STATE_TURN; ++i) {
-            engine::rt().with<battle_dialog_enemy>([](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
+            engine::rt().with<battle_dialog_enemy>(
+                [](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
             game.frames(1);
         }
         ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);
-        auto& turn = *dynamic_cast<battle_turn_kit*>(engine::rt().nth(battle_turn::type_number(), 0));
+        auto& turn =
+            *dynamic_cast<battle_turn_kit*>(engine::rt().nth(battle_turn::type_number(), 0));
         while (turn.tl1 <= t) {
             if (battle_soul* s = Battle_GetSoulInstance()) s->stinv = 1;
             game.frames(1);
@@ -70,7 +73,7 @@ protected:
 TEST_F(KingTurnsScreenshotTest, TurnSevensGatesCloseInWithTheirGaps) {
     play_turn_to(7, 75, "turn_7_gates", battle_soul_blue::type_number());
     expect_box_frame(shot);
-    expect_soul(kBlueSoul);  // the blue soul that turn 6 leaves, set here as it would be
+    expect_soul(kBlueSoul);     // the blue soul that turn 6 leaves, set here as it would be
     for (int x : {300, 340}) {  // 75 frames at 4 px from either side of the room
         SCOPED_TRACE(x);
         EXPECT_GT(shot.count(x - 8, 257, x + 8, 383, gfx::kWhite), 150);
@@ -124,9 +127,10 @@ TEST_F(KingTurnsScreenshotTest, TurnTensWindowTravelsWithTheHeart) {
     EXPECT_EQ(board().x, soul().x);
     expect_box_frame(shot);
     expect_soul(kRedSoul);
-    EXPECT_GT(shot.count(static_cast<int>(soul().x) - 47, static_cast<int>(soul().y) - 47,
-                         static_cast<int>(soul().x) + 47, static_cast<int>(soul().y) + 47, gfx::kWhite),
-              30);  // the maze's walls inside it
+    EXPECT_GT(
+        shot.count(static_cast<int>(soul().x) - 47, static_cast<int>(soul().y) - 47,
+                   static_cast<int>(soul().x) + 47, static_cast<int>(soul().y) + 47, gfx::kWhite),
+        30);  // the maze's walls inside it
 }
 
 // The first push has lifted the box off its usual place, the ring's bones poking in at its edges.
@@ -137,7 +141,8 @@ TEST_F(KingTurnsScreenshotTest, TurnElevensBoxIsPushedAroundInItsRing) {
     EXPECT_EQ(board().y, 260);
     const battle_board& b = board();
     EXPECT_GT(shot.count(static_cast<int>(b.x - b.left) + 2, static_cast<int>(b.y - b.up) + 2,
-                         static_cast<int>(b.x + b.right) - 2, static_cast<int>(b.y + b.down) - 2, gfx::kWhite),
+                         static_cast<int>(b.x + b.right) - 2, static_cast<int>(b.y + b.down) - 2,
+                         gfx::kWhite),
               20);
 }
 

@@ -70,25 +70,50 @@ protected:
 constexpr KingTurnFacts::Box kMenuBox{BOARD_UP, BOARD_DOWN, BOARD_LEFT, BOARD_RIGHT};
 const KingTurnFacts kTurns[] = {
     // Turns 7 and 8 set no soul: entered straight, they keep the battle's red one.
-    {.turn = 7, .time = 810, .box = {64, 64, 180, 180}, .soul = "battle_soul_red",
+    {.turn = 7,
+     .time = 810,
+     .box = {64, 64, 180, 180},
+     .soul = "battle_soul_red",
      .narration = {{"{font 4}* ……只需要攻击。", "{font 0}* ...Just need to attack."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 8, .time = 1300, .box = {50, 64, 150, 150}, .soul = "battle_soul_red",
-     .narration = {{"{font 4}* 突如其来的压力&让你喘不过气。", "{font 0}* Sudden pressure made you&out of breath."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 9, .time = 1100, .box = {70, 64, 240, 240}, .soul = "battle_soul_blue",
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 8,
+     .time = 1300,
+     .box = {50, 64, 150, 150},
+     .soul = "battle_soul_red",
+     .narration = {{"{font 4}* 突如其来的压力&让你喘不过气。",
+                    "{font 0}* Sudden pressure made you&out of breath."}},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 9,
+     .time = 1100,
+     .box = {70, 64, 240, 240},
+     .soul = "battle_soul_blue",
      .narration = {{"{font 4}* 可怕的东西要来了。", "{font 0}* Something terrible coming."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 10, .time = -1, .box = {50, 60, 180, 160}, .soul = "battle_soul_red",
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 10,
+     .time = -1,
+     .box = {50, 60, 180, 160},
+     .soul = "battle_soul_red",
      .narration = {{"{font 4}* 别再来迷宫了。", "{font 0}* No more mazes please."}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 11, .time = 1300, .box = {80, 80, 80, 80}, .soul = "battle_soul_red",
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 11,
+     .time = 1300,
+     .box = {80, 80, 80, 80},
+     .soul = "battle_soul_red",
      .narration = {{"{font 4}* 瑞尔看起来……{sleep 20}&快要累了……？",
                     "{font 0}* Rell looks...{sleep 20}going to be&tired...?"}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
-    {.turn = 12, .time = -1, .box = {64, 64, 64, 64}, .soul = "battle_soul_red",
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
+    {.turn = 12,
+     .time = -1,
+     .box = {64, 64, 64, 64},
+     .soul = "battle_soul_red",
      .narration = {{"{font 4}* 真正的战斗开始了？", "{font 0}* The REAL battle begins?"}},
-     .soul_after = "battle_soul_red", .box_after = kMenuBox},
+     .soul_after = "battle_soul_red",
+     .box_after = kMenuBox},
 };
 
 }  // namespace
@@ -117,9 +142,9 @@ TEST_F(KingTurns7To12, TheBlueSoulOfTurnSixLastsIntoTurnEight) {
 TEST_F(KingTurns7To12, TheSameSeedPlaysTheSameRun) {
     const std::uint64_t first = hash_of_run(17, {7, 8, 9, 10, 11, 12});
     EXPECT_EQ(hash_of_run(17, {7, 8, 9, 10, 11, 12}), first);
-    EXPECT_NE(hash_of_run(18, {7, 8, 9, 10, 11, 12}), first);  // gates, pushes and cannons are drawn at random
+    EXPECT_NE(hash_of_run(18, {7, 8, 9, 10, 11, 12}),
+              first);  // gates, pushes and cannons are drawn at random
 }
-
 
 // Every eye shows the colour of the spear its gate sends: red when the gap jumps, orange when
 // it stays; the eyes hop between x 270 and 240, and a moving gap's rows swap their lengths.
@@ -143,7 +168,8 @@ TEST_F(KingTurns7To12, TurnSevensEyesPreviewEachSpear) {
         // The gate's own four bones, 11 frames in from either side of the room.
         std::vector<std::pair<double, double>> gate_bones;  // id, length
         engine::rt().with<bullet_bone>([&](bullet_bone& b) {
-            if (std::abs(std::min(b.x, 640 - b.x) - 44) < 1) gate_bones.emplace_back(b.id(), b.image_yscale);
+            if (std::abs(std::min(b.x, 640 - b.x) - 44) < 1)
+                gate_bones.emplace_back(b.id(), b.image_yscale);
         });
         ASSERT_EQ(gate_bones.size(), 4u);
         const bool jumps = t7.ran == 1;
@@ -151,7 +177,8 @@ TEST_F(KingTurns7To12, TurnSevensEyesPreviewEachSpear) {
         for (const auto& [id, length] : gate_bones) {
             const engine::Instance* b = engine::rt().find_id(id);
             ASSERT_NE(b, nullptr);
-            const double expected = jumps ? 17 - length : length;  // a jump gives the other row's length
+            const double expected =
+                jumps ? 17 - length : length;  // a jump gives the other row's length
             EXPECT_NEAR(b->image_yscale, expected, 1e-9);
         }
         moved += jumps;
@@ -168,7 +195,9 @@ TEST_F(KingTurns7To12, TurnNinesWaveFromTheLeftWallRaisesOnlyTheRightHalf) {
     run_to(170);
     auto& t9 = only<turn_9>();
     EXPECT_EQ(t9.centeri, 0);
-    const auto height = [&](int i) { return engine::rt().find_id(t9.bone.at(static_cast<size_t>(i)))->image_yscale; };
+    const auto height = [&](int i) {
+        return engine::rt().find_id(t9.bone.at(static_cast<size_t>(i)))->image_yscale;
+    };
     for (int i = 1; i <= 5; ++i) EXPECT_GT(height(i), 1) << i;
     for (double t = 170; t < 240; t += 10) {
         run_to(t);

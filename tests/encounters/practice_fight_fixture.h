@@ -17,7 +17,8 @@
 
 class PracticeFightTest : public BattleTest {
 protected:
-    explicit PracticeFightTest(const engine::PlatformOptions& platform = {}) : BattleTest(platform) {}
+    explicit PracticeFightTest(const engine::PlatformOptions& platform = {})
+        : BattleTest(platform) {}
 
     void enter_practice() {
         Encounter_Start(ENCOUNTER_CREATOR, false);
@@ -52,7 +53,8 @@ protected:
         command(BATTLE_COMMAND_MERCY);
         until_preparation();
         for (int i = 0; i < 100 && Battle_GetState() != BATTLE_STATE_TURN; ++i) {
-            engine::rt().with<battle_dialog_enemy>([](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
+            engine::rt().with<battle_dialog_enemy>(
+                [](battle_dialog_enemy& b) { engine::rt().destroy(&b); });
             game.frames(1);
         }
         ASSERT_EQ(Battle_GetState(), BATTLE_STATE_TURN);

@@ -21,8 +21,9 @@ struct Lesson {
     double soul, time, up, down, left, right;
 };
 constexpr Lesson kLessons[] = {
-    {0, kOrange, 1600, 100, 64, 240, 240}, {1, kYellow, 1620, 32, 32, 32, 32}, {2, kGreen, 1200, 64, 64, 64, 64},
-    {3, kCyan, -1, 60, 60, 160, 160},      {4, kPurple, -1, 128, 128, 128, 128},
+    {0, kOrange, 1600, 100, 64, 240, 240}, {1, kYellow, 1620, 32, 32, 32, 32},
+    {2, kGreen, 1200, 64, 64, 64, 64},     {3, kCyan, -1, 60, 60, 160, 160},
+    {4, kPurple, -1, 128, 128, 128, 128},
 };
 
 TEST_F(PracticeFightTest, EachLessonSetsItsSoulAndBox) {
@@ -65,7 +66,9 @@ TEST_F(PracticeFightTest, TheCyanLessonEndsItselfAfter360RunningFramesInATallBox
     EXPECT_EQ(board().y, 200);
     EXPECT_EQ(board().up, 160);
     EXPECT_EQ(board().down, 160);
-    EXPECT_EQ(engine::rt().count(engine::ObjectRegistry::get().find("bullet_fire_HGB_circle")->number), 128);
+    EXPECT_EQ(
+        engine::rt().count(engine::ObjectRegistry::get().find("bullet_fire_HGB_circle")->number),
+        128);
     for (int i = 0; i < 400 && Battle_GetState() == BATTLE_STATE_TURN; ++i) game.frames(1);
     EXPECT_NE(Battle_GetState(), BATTLE_STATE_TURN);
     EXPECT_EQ(soul().object_index(), kRed);
@@ -73,7 +76,8 @@ TEST_F(PracticeFightTest, TheCyanLessonEndsItselfAfter360RunningFramesInATallBox
 
 TEST_F(PracticeFightTest, ThePurpleLessonsLastPageEndsTheBattleIntoTheRoomItCameFrom) {
     enter_practice();
-    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_RETURN_ROOM, engine::RoomRegistry::get().find("room_shop")->number);
+    Flag_Set(FLAG_TYPE_TEMP, FLAG_TEMP_RETURN_ROOM,
+             engine::RoomRegistry::get().find("room_shop")->number);
     run_lesson(4);
     game.frames(100);
     EXPECT_EQ(engine::rt().count(engine::ObjectRegistry::get().find("block_purple")->number), 4);
@@ -82,7 +86,9 @@ TEST_F(PracticeFightTest, ThePurpleLessonsLastPageEndsTheBattleIntoTheRoomItCame
         game.frames(9);
         press(kKeyConfirm);
     }
-    for (int i = 0; i < 120 && engine::rt().room() != engine::RoomRegistry::get().find("room_shop")->number; ++i)
+    for (int i = 0;
+         i < 120 && engine::rt().room() != engine::RoomRegistry::get().find("room_shop")->number;
+         ++i)
         game.frames(1);
     EXPECT_EQ(engine::rt().room(), engine::RoomRegistry::get().find("room_shop")->number);
 }
@@ -148,7 +154,8 @@ TEST_F(PracticeFightTest, ALandedFightIsDodgedAndDeflectedAndAMissIsNot) {
         const bool landed = damage != BATTLE_DAMAGE_MISS;
         EXPECT_EQ(wendrake().xss, landed ? 420 : 320);
         int deflects = 0;
-        engine::rt().with<battle_damage>([&](battle_damage& d) { deflects += d.damage == BATTLE_DAMAGE_DEFLECT; });
+        engine::rt().with<battle_damage>(
+            [&](battle_damage& d) { deflects += d.damage == BATTLE_DAMAGE_DEFLECT; });
         EXPECT_EQ(deflects, landed ? 1 : 0);
         game.frames(60);
         EXPECT_EQ(wendrake().xss, 320);
@@ -159,7 +166,8 @@ TEST_F(PracticeFightTest, F3ShowsAndHidesTheDebugOverlayAndThePracticeMusicPlays
     enter_practice();
     game.frames(1);
     const auto playing = engine::audio::playing_sounds();
-    EXPECT_NE(std::find(playing.begin(), playing.end(), engine::sound_number("plv_fight")), playing.end());
+    EXPECT_NE(std::find(playing.begin(), playing.end(), engine::sound_number("plv_fight")),
+              playing.end());
     press(engine::input::kF3);
     EXPECT_EQ(engine::rt().count(debug::type_number()), 1);
     press(engine::input::kF3);
@@ -183,7 +191,8 @@ TEST_F(PracticeFightTest, InEnglishTheWelcomeIsEmptyAndTheLessonsKeepTheirChines
         command(BATTLE_COMMAND_MERCY);
         until_preparation();
         game.frames(1);
-        const auto* bubble = static_cast<battle_dialog_enemy*>(engine::rt().nth(battle_dialog_enemy::type_number(), 0));
+        const auto* bubble = static_cast<battle_dialog_enemy*>(
+            engine::rt().nth(battle_dialog_enemy::type_number(), 0));
         ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(bubble->depth, -200);
         EXPECT_EQ(bubble->text.find(c.word) != std::string::npos, c.shown) << bubble->text;
@@ -197,9 +206,10 @@ TEST_F(PracticeFightTest, CheckAndFightLeaveHisReplyAndUrgeDoesNot) {
     const struct {
         double button, action;
         const char* reply;
-    } kCommands[] = {{BATTLE_COMMAND_ACT, WENDRAKE_ACT_CHECK, "{font 0}It's rude to stare, you know."},
-                     {BATTLE_COMMAND_ACT, WENDRAKE_ACT_URGE, ""},
-                     {BATTLE_COMMAND_FIGHT, 0, "......"}};
+    } kCommands[] = {
+        {BATTLE_COMMAND_ACT, WENDRAKE_ACT_CHECK, "{font 0}It's rude to stare, you know."},
+        {BATTLE_COMMAND_ACT, WENDRAKE_ACT_URGE, ""},
+        {BATTLE_COMMAND_FIGHT, 0, "......"}};
     for (const auto& c : kCommands) {
         SCOPED_TRACE(c.reply);
         enter_practice();

@@ -25,8 +25,8 @@ protected:
 
 struct Shot {
     int lesson;
-    int frames;  // into the lesson
-    int heart;   // its colour
+    int frames;         // into the lesson
+    int heart;          // its colour
     bool keeper_shown;  // the cyan lesson's tall box covers him
     const char* name;
 };

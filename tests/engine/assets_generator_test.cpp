@@ -172,7 +172,8 @@ protected:
     void SetUp() override {
         Generator::SetUp();
         // A 2x2 tile lit only at its top left, and a plain one.
-        write("art/t.txt", "palette . 000000\npalette # ffffff\npicture corner\n#.\n..\npicture dark\n..\n..\n");
+        write("art/t.txt",
+              "palette . 000000\npalette # ffffff\npicture corner\n#.\n..\npicture dark\n..\n..\n");
         fs::create_directories(root_ / "maps");
     }
     void map(const std::string& text) { std::ofstream(root_ / "maps" / "m.map") << text; }
@@ -189,8 +190,9 @@ protected:
             int w = 0, h = 0;
             std::vector<std::uint8_t> rgba;
             std::string error;
-            if (!engine::load_page_file((root_ / "out" / ("page_" + std::to_string(page) + ".page")).string(), w, h,
-                                        rgba, error))
+            if (!engine::load_page_file(
+                    (root_ / "out" / ("page_" + std::to_string(page) + ".page")).string(), w, h,
+                    rgba, error))
                 return false;
             return rgba[(static_cast<size_t>(fy + y) * w + fx + x) * 4] == 255;
         }
@@ -210,10 +212,16 @@ TEST_F(TileGenerator, SpritesAreMirroredAndTurnedAsTheirOptionsSay) {
     const struct {
         const char* name;
         int x, y;  // where the lit pixel went
-    } cases[] = {{"spr_plain", 0, 0}, {"spr_flip_x", 1, 0}, {"spr_flip_y", 0, 1}, {"spr_turn", 1, 0}, {"spr_half", 1, 1}};
+    } cases[] = {{"spr_plain", 0, 0},
+                 {"spr_flip_x", 1, 0},
+                 {"spr_flip_y", 0, 1},
+                 {"spr_turn", 1, 0},
+                 {"spr_half", 1, 1}};
     for (const auto& c : cases)
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 2; ++x) EXPECT_EQ(lit(c.name, x, y), x == c.x && y == c.y) << c.name << " " << x << "," << y;
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(lit(c.name, x, y), x == c.x && y == c.y)
+                    << c.name << " " << x << "," << y;
 }
 
 // A ring of one pixel around the drawing: the frame grows a pixel each way, the ring touches the
@@ -231,7 +239,8 @@ TEST_F(TileGenerator, ARingGoesAroundThePictureButNotIntoItsMask) {
         if (line.find("spr_ring") == std::string::npos) continue;
         found = true;
         EXPECT_NE(line.find("\t1,1,3,3\t"), std::string::npos) << "the mask box: " << line;
-        EXPECT_NE(line.find("\t2\t2\t"), std::string::npos) << "the origin moved with the picture: " << line;
+        EXPECT_NE(line.find("\t2\t2\t"), std::string::npos)
+            << "the origin moved with the picture: " << line;
     }
     EXPECT_TRUE(found);
 }
@@ -257,8 +266,10 @@ TEST_F(TileGenerator, MapFaultsNameTheMapLine) {
         const char* message;
     } cases[] = {
         {"unknown line", "tiles t\ncell 2\nfloor everywhere\ngrid\n.\n", "m.map:3: a map line is"},
-        {"wrong size", "tiles t\ncell 3\ntile . dark\ngrid\n.\n", "m.map:3: dark is not a 3 px square tile"},
-        {"bad turn", "tiles t\ncell 2\ntile . dark rotate=45\ngrid\n.\n", "rotate=45 should be a multiple of 90"},
+        {"wrong size", "tiles t\ncell 3\ntile . dark\ngrid\n.\n",
+         "m.map:3: dark is not a 3 px square tile"},
+        {"bad turn", "tiles t\ncell 2\ntile . dark rotate=45\ngrid\n.\n",
+         "rotate=45 should be a multiple of 90"},
         {"no tile", "tiles t\ncell 2\ntile . dark\ngrid\n.x\n", "no tile for 'x' in row 1"},
     };
     for (const auto& c : cases) {

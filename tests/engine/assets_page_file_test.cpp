@@ -2,8 +2,6 @@
 // they went in, and a page that is damaged, cut short or something else entirely is refused
 // with a message that names its file, so the game never draws from half a page.
 
-#include "engine/assets/page_file.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/page_file.h"
 
 namespace {
 
@@ -33,7 +32,8 @@ TEST(PageFile, GivesBackThePixelsItWasGiven) {
     int width = 0, height = 0;
     Bytes back;
     std::string error;
-    ASSERT_TRUE(engine::decode_page_file(file.data(), file.size(), width, height, back, error)) << error;
+    ASSERT_TRUE(engine::decode_page_file(file.data(), file.size(), width, height, back, error))
+        << error;
     EXPECT_EQ(width, 37);
     EXPECT_EQ(height, 11);
     EXPECT_EQ(back, rgba);
@@ -53,19 +53,30 @@ TEST(PageFile, RefusesWhatIsNoWholePageAndKeepsWhatItHad) {
         const char* message;
     } cases[] = {
         {"nothing", {}, "is not a texture page"},
-        {"a PNG", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0, 0}, "is not a texture page"},
+        {"a PNG",
+         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0, 0},
+         "is not a texture page"},
         {"no width", with(4, 0), "is a page of 0x8 pixels"},
         {"a header far larger than any texture", with(7, 0x40), "which no texture can hold"},
         {"a header that does not match its pixels", with(8, 9), "not the size its header gives"},
         {"cut short", Bytes(good.begin(), good.end() - 5), "is damaged or cut short"},
-        {"a byte changed inside", with(good.size() - 6, good[good.size() - 6] ^ 0x10), "is damaged or cut short"},
-        {"more after its end", [&] { Bytes b = good; b.push_back(0); return b; }(), "is damaged or cut short"},
+        {"a byte changed inside", with(good.size() - 6, good[good.size() - 6] ^ 0x10),
+         "is damaged or cut short"},
+        {"more after its end",
+         [&] {
+             Bytes b = good;
+             b.push_back(0);
+             return b;
+         }(),
+         "is damaged or cut short"},
     };
     for (const auto& c : cases) {
         int width = 5, height = 6;
         Bytes kept = {1, 2, 3};
         std::string error;
-        EXPECT_FALSE(engine::decode_page_file(c.bytes.data(), c.bytes.size(), width, height, kept, error)) << c.what;
+        EXPECT_FALSE(
+            engine::decode_page_file(c.bytes.data(), c.bytes.size(), width, height, kept, error))
+            << c.what;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(width, 5) << c.what;
         EXPECT_EQ(height, 6) << c.what;
@@ -83,7 +94,8 @@ protected:
     }
     void write(const std::string& name, const Bytes& bytes) {
         std::ofstream(dir_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     bool load(const std::string& rows, std::string& error) {
         std::ofstream(dir_ / "assets.tsv") << "page\t0\tpage_0.page\n" << rows;
@@ -98,11 +110,13 @@ TEST_F(PageTable, ADamagedPageStopsTheLoadNamingItsFileAndLine) {
     write("page_0.page", Bytes(file.begin(), file.end() - 3));
     std::string error;
     EXPECT_FALSE(load("", error));
-    EXPECT_NE(error.find("assets.tsv:1: cannot read page_0.page: it is damaged or cut short"), std::string::npos)
+    EXPECT_NE(error.find("assets.tsv:1: cannot read page_0.page: it is damaged or cut short"),
+              std::string::npos)
         << error;
     fs::remove(dir_ / "page_0.page");
     EXPECT_FALSE(load("", error));
-    EXPECT_NE(error.find("cannot read page_0.page: it cannot be opened"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot read page_0.page: it cannot be opened"), std::string::npos)
+        << error;
 }
 
 // A frame that reaches past its page's edges, on any side, has only the pixels the page holds.
@@ -111,9 +125,10 @@ TEST_F(PageTable, FramesReachingOffThePageFindTheirMaskInWhatIsOnIt) {
     rgba[(1 * 4 + 1) * 4 + 3] = 255;  // the one solid pixel, at (1, 1)
     write("page_0.page", engine::encode_page_file(4, 4, rgba.data()));
     std::string error;
-    ASSERT_TRUE(load("sprite\t1\tspr_above\t4\t4\t0\t0\tprecise\tauto\t0:-2:-2\n"
-                     "sprite\t2\tspr_below\t4\t4\t0\t0\trect\tauto\t0:1:1\n",
-                     error))
+    ASSERT_TRUE(
+        load("sprite\t1\tspr_above\t4\t4\t0\t0\tprecise\tauto\t0:-2:-2\n"
+             "sprite\t2\tspr_below\t4\t4\t0\t0\trect\tauto\t0:1:1\n",
+             error))
         << error;
     const engine::Sprite* above = engine::Assets::get().sprite("spr_above");
     EXPECT_EQ(above->bbox_left, 3);

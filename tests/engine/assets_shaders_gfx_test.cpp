@@ -16,8 +16,8 @@ TEST_F(GameShaders, EveryShaderOfTheGameBuilds) {
     std::string error;
     ASSERT_TRUE(Assets::get().load(WYRDFOLD_ASSET_DIR, error)) << error;
     int found = 0;
-    for (const char* name : {"shd_inv_round", "shd_radial_deform", "shd_scanline_jitter", "shd_guas_self",
-                             "shd_bloodworld"}) {
+    for (const char* name : {"shd_inv_round", "shd_radial_deform", "shd_scanline_jitter",
+                             "shd_guas_self", "shd_bloodworld"}) {
         int shader = shader_number(name);
         ASSERT_GE(shader, 0) << name;
         EXPECT_TRUE(shader_is_compiled(shader)) << name;

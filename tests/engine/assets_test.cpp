@@ -215,8 +215,10 @@ TEST_F(GeneratedAssets, ShaderSourcesAreBesideTheTable) {
 // pixels and take their old pages back, so memory stays flat.
 TEST_F(GeneratedAssets, DeletedRunTimeSpritesFreeTheirPixelsAndGiveTheirPagesBack) {
     Assets& a = Assets::get();
-    auto add = [&] { return a.add_sprite("", 64, 64, 4, std::vector<std::uint8_t>(64 * 4 * 64 * 4, 255),
-                                         MaskKind::Rectangle, 0, 0); };
+    auto add = [&] {
+        return a.add_sprite("", 64, 64, 4, std::vector<std::uint8_t>(64 * 4 * 64 * 4, 255),
+                            MaskKind::Rectangle, 0, 0);
+    };
     int first = add();
     int page = a.sprite(first)->frames[0].page;
     unsigned revision = a.page(page)->revision;

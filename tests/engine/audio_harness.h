@@ -117,7 +117,8 @@ inline std::string mode_name(const testing::TestParamInfo<engine::AudioMode>& in
 class OutputTest : public testing::TestWithParam<engine::AudioMode> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(engine::audio::start(GetParam())) << "OpenAL's loopback device cannot be made here";
+        ASSERT_TRUE(engine::audio::start(GetParam()))
+            << "OpenAL's loopback device cannot be made here";
     }
     void TearDown() override { engine::audio::stop(); }
 

@@ -1,9 +1,10 @@
+#include "engine/runtime/collision.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/assets/assets.h"
-#include "engine/runtime/collision.h"
 #include "engine/runtime/runtime.h"
 
 namespace {
@@ -19,11 +20,13 @@ class Other : public engine::Instance {
 WYRD_REGISTER_OBJECT(Other, 9202);
 
 // A w×h sprite, solid everywhere or where solid says.
-int make_sprite(int w, int h, engine::MaskKind mask, double ox, double oy, bool (*solid)(int, int) = nullptr) {
+int make_sprite(int w, int h, engine::MaskKind mask, double ox, double oy,
+                bool (*solid)(int, int) = nullptr) {
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
     if (solid)
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = solid(x, y) ? 255 : 0;
+            for (int x = 0; x < w; ++x)
+                rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = solid(x, y) ? 255 : 0;
     return engine::Assets::get().add_sprite("", w, h, 1, std::move(rgba), mask, ox, oy);
 }
 
@@ -103,8 +106,10 @@ TEST_F(CollisionTest, EllipseAndPreciseMasks) {
     int ring = make_sprite(20, 20, engine::MaskKind::Ellipse, 10, 10);
     auto* e = body(50, 50, ring);
     EXPECT_NE(engine::collision_point(50, 50, Body::type_number(), true, nullptr), nullptr);
-    EXPECT_EQ(engine::collision_point(41, 41, Body::type_number(), true, nullptr), nullptr);  // a corner
-    EXPECT_NE(engine::collision_point(41, 41, Body::type_number(), false, nullptr), nullptr);  // its box
+    EXPECT_EQ(engine::collision_point(41, 41, Body::type_number(), true, nullptr),
+              nullptr);  // a corner
+    EXPECT_NE(engine::collision_point(41, 41, Body::type_number(), false, nullptr),
+              nullptr);  // its box
     int hollow = make_sprite(10, 10, engine::MaskKind::Precise, 0, 0,
                              [](int x, int y) { return x == 0 || y == 0 || x == 9 || y == 9; });
     e->sprite_index = hollow;
@@ -123,7 +128,9 @@ TEST_F(CollisionTest, PlaceMeetingAtAHypotheticalPosition) {
     EXPECT_FALSE(engine::place_meeting(*mover, mover->x, mover->y, Other::type_number()));
     EXPECT_TRUE(engine::place_meeting(*mover, 9.5, 0, Other::type_number()));
     EXPECT_EQ(engine::instance_place(*mover, 9.5, 0, Other::type_number()), wall);
-    EXPECT_FALSE(engine::place_meeting(*mover, 8, 0, Other::type_number()));  // edges touching do not meet
+    EXPECT_FALSE(
+        engine::place_meeting(*mover, 8, 0, Other::type_number()));  // edges touching do not meet
     EXPECT_NE(engine::collision_line(-5, 0, 20, 0, Other::type_number(), true, nullptr), nullptr);
-    EXPECT_NE(engine::collision_rectangle(5, -5, 9.5, 5, Other::type_number(), true, nullptr), nullptr);
+    EXPECT_NE(engine::collision_rectangle(5, -5, 9.5, 5, Other::type_number(), true, nullptr),
+              nullptr);
 }

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/data/files.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/data/files.h"
 
 namespace {
 
@@ -25,7 +24,9 @@ protected:
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path) << text;
     }
-    static std::string read(const std::string& path) { return engine::read_text_file(path).value_or("<none>"); }
+    static std::string read(const std::string& path) {
+        return engine::read_text_file(path).value_or("<none>");
+    }
 
     fs::path root;
     std::string slot;
@@ -49,7 +50,8 @@ TEST_F(FolderReplace, AFailedWriteLeavesTheOldFolderWhole) {
     put(slot + "/a", "old a");
     put(slot + "/b", "old b");
     std::string why;
-    EXPECT_FALSE(engine::replace_folder_atomic(slot, {{"a", "new a"}, {"missing/b", "new b"}}, &why));
+    EXPECT_FALSE(
+        engine::replace_folder_atomic(slot, {{"a", "new a"}, {"missing/b", "new b"}}, &why));
     EXPECT_NE(why, "");
     EXPECT_EQ(read(slot + "/a"), "old a");
     EXPECT_EQ(read(slot + "/b"), "old b");

@@ -20,7 +20,8 @@ class Recording : public NullBackend {
 public:
     explicit Recording(std::vector<std::string>& calls) : calls_(calls) {}
     bool make_surface(int s, int w, int h) override {
-        return note("make " + std::to_string(s) + " " + std::to_string(w) + "x" + std::to_string(h));
+        return note("make " + std::to_string(s) + " " + std::to_string(w) + "x" +
+                    std::to_string(h));
     }
     void free_surface(int s) override { note("free " + std::to_string(s)); }
     void set_target(const Target& t, const Affine& m) override { target_ = t, to_pixels_ = m; }
@@ -29,12 +30,14 @@ public:
         return {};
     }
     void present_surface(int s, const Placement& at) override {
-        note("present " + std::to_string(s) + " at " + std::to_string(at.x) + " scale " + std::to_string(at.xscale));
+        note("present " + std::to_string(s) + " at " + std::to_string(at.x) + " scale " +
+             std::to_string(at.xscale));
     }
     bool end_frame() override { return note("end"); }
     void clear(int color, double) override { note_draw("clear " + std::to_string(color)); }
     void draw_picture(const Picture& p, const Placing& at, int, double) override {
-        note_draw("picture " + std::to_string(p.id) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+        note_draw("picture " + std::to_string(p.id) + " at " + std::to_string(at.x) + "," +
+                  std::to_string(at.y));
     }
     void draw_rectangle(double x1, double, double, double, const FourColors&, bool) override {
         note_draw("rectangle " + std::to_string(x1));
@@ -47,9 +50,10 @@ private:
     }
     // A draw names where it goes: a surface, or the screen with how far its coordinates move.
     void note_draw(const std::string& call) {
-        std::string where = target_.kind == Target::Kind::Surface ? "surface " + std::to_string(target_.surface)
-                            : target_.kind == Target::Kind::Screen ? "screen +" + std::to_string(to_pixels_.tx)
-                                                                   : "nowhere";
+        std::string where =
+            target_.kind == Target::Kind::Surface  ? "surface " + std::to_string(target_.surface)
+            : target_.kind == Target::Kind::Screen ? "screen +" + std::to_string(to_pixels_.tx)
+                                                   : "nowhere";
         note(call + " -> " + where);
     }
     std::vector<std::string>& calls_;
@@ -108,7 +112,8 @@ TEST_F(BackendCalls, TheGameShowingItsImageItselfTakesThePresentOver) {
     begin_window_pass();
     draw_surface_ext(application_surface(), 240, 0, 2.25, 2.25, 0, kWhite, 1);
     end_frame();
-    const std::vector<std::string> expected{"clear 0 -> surface 0", "screen", "picture 0 at 240.000000,0.000000 -> screen +0.000000",
+    const std::vector<std::string> expected{"clear 0 -> surface 0", "screen",
+                                            "picture 0 at 240.000000,0.000000 -> screen +0.000000",
                                             "end"};
     EXPECT_EQ(calls_, expected);
     window::set_fullscreen(false);
@@ -120,8 +125,8 @@ TEST_F(BackendCalls, SurfacesKeepTheirNumbersAndSizesAcrossBackends) {
     int b = surface_create(2, 2);
     surface_free(b);
     const std::string na = std::to_string(a), nb = std::to_string(b);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"make " + na + " 8x4", "make " + na + " 16x4", "make " + nb + " 2x2",
-                                                "free " + nb}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"make " + na + " 8x4", "make " + na + " 16x4",
+                                                "make " + nb + " 2x2", "free " + nb}));
     std::vector<std::string> next;
     set_backend(std::make_unique<Recording>(next));
     std::sort(next.begin(), next.end());

@@ -1,6 +1,7 @@
 #pragma once
 // A shared offscreen GL platform for the drawing tests, which fail where no context can be
-// made (unless WYRDFOLD_SKIP_GFX=1 skips them); tests/support/screenshot.h reads back what was shown.
+// made (unless WYRDFOLD_SKIP_GFX=1 skips them); tests/support/screenshot.h reads back what was
+// shown.
 
 #include <gtest/gtest.h>
 

@@ -31,7 +31,8 @@ void find_opaque_pixel(Sample& s) {
     ASSERT_FALSE(page->rgba.empty()) << s.sprite;
     for (int y = 0; y < sprite->height; ++y)
         for (int x = 0; x < sprite->width; ++x) {
-            const std::uint8_t* p = &page->rgba[(static_cast<size_t>(f.y + y) * page->width + f.x + x) * 4];
+            const std::uint8_t* p =
+                &page->rgba[(static_cast<size_t>(f.y + y) * page->width + f.x + x) * 4];
             if (p[3] == 255) s.x = x, s.y = y, s.colour = make_color(p[0], p[1], p[2]);
         }
     ASSERT_GE(s.x, 0) << s.sprite << " has no opaque pixel";

@@ -1,3 +1,5 @@
+#include "engine/runtime/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/runtime/globals.h"
-#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ public:
     void on_room_start() override { g_log.push_back("quiet:roomstart"); }
     void on_draw() override { g_log.push_back("quiet:draw"); }
     void on_alarm(int n) override {
-        g_log.push_back("quiet:alarm" + std::to_string(n) + "@" + std::to_string(engine::rt().frame()));
+        g_log.push_back("quiet:alarm" + std::to_string(n) + "@" +
+                        std::to_string(engine::rt().frame()));
         if (n == 0) alarm[1] = 3;
         if (n == 1) alarm[0] = 2;
     }
@@ -114,8 +116,12 @@ public:
 WYRD_REGISTER_OBJECT(Quiet, 9007);
 
 int g_room_a_starts = 0;
-WYRD_ROOM(test_room_a, 9100, 1000) { r.creation_code = [] { ++g_room_a_starts; }; }
-WYRD_ROOM(test_room_b, 9101, 1001) { r.width = 100; }
+WYRD_ROOM(test_room_a, 9100, 1000) {
+    r.creation_code = [] { ++g_room_a_starts; };
+}
+WYRD_ROOM(test_room_b, 9101, 1001) {
+    r.width = 100;
+}
 
 class RuntimeTest : public ::testing::Test {
 protected:
@@ -144,8 +150,8 @@ TEST_F(RuntimeTest, OneFrameRunsThePassesInOrder) {
     r->alarm[2] = 1;
     g_log.clear();
     rt->step();
-    EXPECT_EQ(with_tag("r"), (std::vector<std::string>{"begin", "alarm2", "step", "end", "predraw", "draw",
-                                                       "postdraw", "gui"}));
+    EXPECT_EQ(with_tag("r"), (std::vector<std::string>{"begin", "alarm2", "step", "end", "predraw",
+                                                       "draw", "postdraw", "gui"}));
 }
 
 TEST_F(RuntimeTest, EventsOutsideThePassesReachEveryoneAndChainedAlarmsKeepTime) {
@@ -162,7 +168,9 @@ TEST_F(RuntimeTest, EventsOutsideThePassesReachEveryoneAndChainedAlarmsKeepTime)
     chain->alarm[0] = 1;
     std::uint64_t start = rt->frame();
     for (int i = 0; i < 8; ++i) rt->step();
-    auto at = [&](int n, std::uint64_t f) { return "quiet:alarm" + std::to_string(n) + "@" + std::to_string(start + f); };
+    auto at = [&](int n, std::uint64_t f) {
+        return "quiet:alarm" + std::to_string(n) + "@" + std::to_string(start + f);
+    };
     // Alarm 1 armed for 3 frames by alarm 0 fires 3 frames later, not 2; likewise alarm 0 again.
     std::vector<std::string> alarms;
     for (const auto& e : g_log)
@@ -176,8 +184,10 @@ TEST_F(RuntimeTest, InstancesMadeInAPassJoinOnlyTheLaterPasses) {
     auto spawner_id = s->id();
     g_log.clear();
     rt->step();
-    EXPECT_EQ(with_tag("child"), (std::vector<std::string>{"end", "predraw", "draw", "postdraw", "gui"}));
-    EXPECT_EQ(with_tag("s"), (std::vector<std::string>{"begin", "step", "end", "destroy", "cleanup", "after-destroy"}));
+    EXPECT_EQ(with_tag("child"),
+              (std::vector<std::string>{"end", "predraw", "draw", "postdraw", "gui"}));
+    EXPECT_EQ(with_tag("s"), (std::vector<std::string>{"begin", "step", "end", "destroy", "cleanup",
+                                                       "after-destroy"}));
     EXPECT_FALSE(rt->exists(static_cast<double>(spawner_id)));
     EXPECT_EQ(rt->count(Recorder::type_number()), 1);  // only the child is left
 }
@@ -357,7 +367,8 @@ TEST_F(RuntimeTest, RoomChangesWaitForTheFrameEndAndKeepPersistentInstances) {
     EXPECT_EQ(rt->room_width(), 100);
     EXPECT_EQ(rt->find(gone_id), nullptr);
     auto k = with_tag("keep");
-    EXPECT_EQ(std::vector<std::string>(k.end() - 2, k.end()), (std::vector<std::string>{"roomend", "roomstart"}));
+    EXPECT_EQ(std::vector<std::string>(k.end() - 2, k.end()),
+              (std::vector<std::string>{"roomend", "roomstart"}));
     auto g = with_tag("gone");
     EXPECT_EQ(g.back(), "cleanup");  // leaving a room cleans up, it does not destroy
     EXPECT_FALSE(rt->goto_room(424242));

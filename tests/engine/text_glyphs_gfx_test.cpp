@@ -41,7 +41,6 @@ TEST_F(TextGlyphs, APageOfNewCharactersDrawsAsTheyDoOneByOne) {
     EXPECT_LT(lit, 640 * 16 / 2);  // strokes, not filled cells
 }
 
-
 // Outline fonts drawn white on black at their size: every pixel is fully lit or dark, with no
 // grey edge, as pixel-art letters are. A drawn and a bold face, Latin and Chinese.
 TEST_F(TextGlyphs, OutlineFontsDrawAsWholePixels) {
@@ -72,8 +71,8 @@ TEST_F(TextGlyphs, OutlineFontsDrawAsWholePixels) {
                 lit += c == kWhite;
             }
         EXPECT_GT(lit, 200) << face.file;
-        EXPECT_LT(lit, 320 * 24 / 2) << face.file;  // strokes, not a filled line
-        EXPECT_GT(p.count(3, 2, 12, 23, kWhite), 10) << face.file;  // the H, where the line begins
+        EXPECT_LT(lit, 320 * 24 / 2) << face.file;                   // strokes, not a filled line
+        EXPECT_GT(p.count(3, 2, 12, 23, kWhite), 10) << face.file;   // the H, where the line begins
         EXPECT_EQ(p.count(0, 22, 319, 40, kWhite), 0) << face.file;  // one line, nothing under it
     }
 }

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/data/utf8.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
-#include "engine/data/utf8.h"
 
 namespace engine::gfx {
 namespace {

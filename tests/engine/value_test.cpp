@@ -1,3 +1,5 @@
+#include "engine/runtime/value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "engine/data/byte_buffer.h"
 #include "engine/data/value_map.h"
 #include "engine/runtime/random.h"
-#include "engine/runtime/value.h"
 
 using engine::Value;
 
@@ -13,7 +14,8 @@ TEST(Value, NumbersShowAsWholeOrWithTwoDecimals) {
     struct Case {
         double n;
         const char* text;
-    } cases[] = {{92, "92"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {0.5, "0.50"}, {1.0 / 3, "0.33"},
+    } cases[] = {{92, "92"},        {0, "0"},        {-0.0, "0"},
+                 {-7, "-7"},        {0.5, "0.50"},   {1.0 / 3, "0.33"},
                  {-1.255, "-1.25"}, {2.999, "3.00"}, {1e15, "1000000000000000"}};
     for (const Case& c : cases) EXPECT_EQ(engine::format_number(c.n), c.text) << c.n;
 }
@@ -54,8 +56,9 @@ TEST(ValueMap, RoundTripKeepsKeysNumbersAndTextsExact) {
 }
 
 TEST(ValueMap, MalformedTextIsRefusedWhole) {
-    for (const char* bad : {"", "{", "{1:2", "{1:2,}", "{1 2}", "{\"a\":\"b}", "{1:2}x", "{1:2,1:3}", "{nan:1}",
-                            "{1:\"\\q\"}", "{1:\"a\nb\"}", "{:1}", "{1:}", "{01x:1}"}) {
+    for (const char* bad :
+         {"", "{", "{1:2", "{1:2,}", "{1 2}", "{\"a\":\"b}", "{1:2}x", "{1:2,1:3}", "{nan:1}",
+          "{1:\"\\q\"}", "{1:\"a\nb\"}", "{:1}", "{1:}", "{01x:1}"}) {
         std::string why;
         EXPECT_FALSE(engine::deserialize_map(bad, &why)) << bad;
         EXPECT_FALSE(why.empty()) << bad;
@@ -75,7 +78,8 @@ TEST(ByteBuffer, Base64RoundTripAndRefusal) {
     EXPECT_EQ(back->read_u32(), 0xDEADBEEFu);
     EXPECT_EQ(back->read_u8(), 7);
     EXPECT_FALSE(back->read_u8());  // past the end
-    // Non-zero bits under the padding ("776t3gd=", "QR==") would give a second text for the same bytes.
+    // Non-zero bits under the padding ("776t3gd=", "QR==") would give a second text for the same
+    // bytes.
     for (const char* bad : {"776t3gc", "77=t3gc=", "776t3g!=", "====", "a===", "776t3gd=", "QR=="})
         EXPECT_FALSE(engine::base64_decode(bad)) << bad;
     EXPECT_EQ(engine::base64_decode("")->size(), 0u);
@@ -107,7 +111,8 @@ TEST(Value, WholeIntTakesOnlyWholeNumbersInItsRange) {
     EXPECT_EQ(engine::whole_int(-2147483648.0), -2147483647 - 1);
     EXPECT_EQ(engine::whole_int(-0.0), 0);
     EXPECT_EQ(engine::whole_int(7, 0, 7), 7);
-    for (double no : {0.5, double(NAN), double(INFINITY), -double(INFINITY), 1e300, 2147483648.0, -2147483649.0})
+    for (double no : {0.5, double(NAN), double(INFINITY), -double(INFINITY), 1e300, 2147483648.0,
+                      -2147483649.0})
         EXPECT_FALSE(engine::whole_int(no)) << no;
     EXPECT_FALSE(engine::whole_int(8, 0, 7));
     EXPECT_FALSE(engine::whole_int(-1, 0, 7));

@@ -29,7 +29,9 @@ void remove_folder() {
     std::filesystem::remove_all(g_folder, ec);
 }
 
-void put(const std::string& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+void put(const std::string& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 }  // namespace
 
@@ -37,8 +39,9 @@ void put(const std::string& path, std::string_view text) { std::ofstream(path, s
 // image of eight frames and a font file.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Memory-backed where there is such a folder: every input writes four files.
-    std::filesystem::path scratch = std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
-                                                                              : std::filesystem::temp_directory_path();
+    std::filesystem::path scratch = std::filesystem::is_directory("/dev/shm")
+                                        ? "/dev/shm"
+                                        : std::filesystem::temp_directory_path();
     g_folder = scratch / ("wyrd-locale-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_folder / "locale/one/sub");
     std::filesystem::current_path(g_folder);
@@ -69,13 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Lang_LoadSprite(0);
     Lang_LoadFont(0);
     for (const char* key : {"k", "s", "f", ""}) {
-        if (Lang_IsSpriteExists(key) && !engine::Assets::get().sprite(static_cast<int>(Lang_GetSprite(key))))
+        if (Lang_IsSpriteExists(key) &&
+            !engine::Assets::get().sprite(static_cast<int>(Lang_GetSprite(key))))
             fail("a sprite key names no sprite");
-        if (Lang_IsFontExists(key) && !engine::Assets::get().font(static_cast<int>(Lang_GetFont(key))))
+        if (Lang_IsFontExists(key) &&
+            !engine::Assets::get().font(static_cast<int>(Lang_GetFont(key))))
             fail("a font key names no font");
     }
     Lang_Uninit();
     // Deleted sprites give their pages back: a run of inputs must not pile pages up.
-    if (engine::Assets::get().page_count() > 2) fail("the pages of deleted sprites were not taken again");
+    if (engine::Assets::get().page_count() > 2)
+        fail("the pages of deleted sprites were not taken again");
     return 0;
 }

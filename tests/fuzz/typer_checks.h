@@ -17,7 +17,8 @@
 using TyperCheckFail = void (*)(const char* why);
 
 // The characters a typer would place for a text, laid-out spaces as blanks.
-inline std::u32string TyperChecks_Type(std::string_view utf8, bool skip_space, TyperCheckFail fail) {
+inline std::u32string TyperChecks_Type(std::string_view utf8, bool skip_space,
+                                       TyperCheckFail fail) {
     constexpr size_t kItemsPerFrame = 4096;
     TyperText text;
     text.assign(utf8);
@@ -32,7 +33,8 @@ inline std::u32string TyperChecks_Type(std::string_view utf8, bool skip_space, T
             return typed;
         }
         cursor = item.next;
-        if (item.kind == TyperItemKind::Character || item.kind == TyperItemKind::Space) typed += item.code;
+        if (item.kind == TyperItemKind::Character || item.kind == TyperItemKind::Space)
+            typed += item.code;
         if (item.kind != TyperItemKind::Command) continue;
         std::vector<engine::Value> v = Typer_ConvertTokens(item.tokens, macros);
         if (v.empty() || !v[0].is_text()) {
@@ -42,10 +44,14 @@ inline std::u32string TyperChecks_Type(std::string_view utf8, bool skip_space, T
         std::span<const engine::Value> args = std::span<const engine::Value>(v).subspan(1);
         const std::string& name = v[0].text();
         std::optional<std::string> inserted;
-        if (name == "define") Typer_Define(args, macros);
-        else if (name == "undefine") Typer_Undefine(args, macros);
-        else if (name == "insert") inserted = Typer_InsertText(args);
-        else if (name == "if") inserted = Typer_IfText(args);
+        if (name == "define")
+            Typer_Define(args, macros);
+        else if (name == "undefine")
+            Typer_Undefine(args, macros);
+        else if (name == "insert")
+            inserted = Typer_InsertText(args);
+        else if (name == "if")
+            inserted = Typer_IfText(args);
         if (inserted) text.insert(cursor, *inserted);
     }
     return typed;
@@ -59,12 +65,13 @@ inline void TyperChecks_Run(std::string_view bytes, TyperCheckFail fail) {
 
     std::u32string codes = engine::decode_utf8(bytes);
     std::string s = engine::encode_utf8(codes);
-    if (TyperChecks_Type(Text_EscapePlain(s), false, fail) != codes) fail("escaped plain text must type as it stands");
+    if (TyperChecks_Type(Text_EscapePlain(s), false, fail) != codes)
+        fail("escaped plain text must type as it stands");
     TyperText quoted;
     quoted.assign("{x " + Text_QuoteArgument(s) + "}");
     TyperItem item = quoted.read(0, true);
-    if (item.kind != TyperItemKind::Command || item.next != quoted.size() || item.tokens.size() != 2 ||
-        item.tokens[1].text != s || !item.tokens[1].string_token)
+    if (item.kind != TyperItemKind::Command || item.next != quoted.size() ||
+        item.tokens.size() != 2 || item.tokens[1].text != s || !item.tokens[1].string_token)
         fail("a quoted argument must read back exactly");
     if (TyperChecks_Type(Text_DefineText("N", s) + "{insert N}", false, fail) != codes)
         fail("a text defined through the helper must type exactly as given");

@@ -100,4 +100,3 @@ test_bullet* send_test_bullet(double x, double y, double speed) {
     bullet->set_speed(speed);
     return bullet;
 }
-

@@ -1,10 +1,9 @@
 #include "tests/support/game_harness.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
-
-#include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/runtime/object_type.h"
@@ -16,7 +15,8 @@ std::filesystem::path fresh_folder() {
                ("wyrdfold-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::filesystem::create_directory_symlink(std::filesystem::path(WYRDFOLD_SOURCE_DIR) / "locale", dir / "locale");
+    std::filesystem::create_directory_symlink(std::filesystem::path(WYRDFOLD_SOURCE_DIR) / "locale",
+                                              dir / "locale");
     return dir;
 }
 }  // namespace
@@ -44,7 +44,9 @@ void GameHarness::frames(int n) {
     for (int i = 0; i < n; ++i) runtime_->step();
 }
 
-void GameHarness::key(int key, bool down) { engine::input::queue_key(key, down); }
+void GameHarness::key(int key, bool down) {
+    engine::input::queue_key(key, down);
+}
 
 void GameHarness::tap(int k) {
     key(k, true);

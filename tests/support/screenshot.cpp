@@ -26,7 +26,8 @@ int Screenshot::count(int x1, int y1, int x2, int y2, int wanted) const {
     for (int shift = 0; shift < 24; shift += 8) {
         const int got = (color >> shift) & 0xFF, want = (wanted >> shift) & 0xFF;
         if (std::abs(got - want) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << "colour 0x" << color << ", expected 0x" << wanted;
+            return ::testing::AssertionFailure()
+                   << std::hex << "colour 0x" << color << ", expected 0x" << wanted;
     }
     return ::testing::AssertionSuccess();
 }
@@ -40,7 +41,8 @@ bool read_back(Screenshot& out) {
         (std::filesystem::temp_directory_path() /
          ("wyrdfold-shot-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".png"))
             .string();
-    const bool ok = engine::gfx::save_screenshot(path) && engine::load_png(path, out.width, out.height, out.rgba);
+    const bool ok = engine::gfx::save_screenshot(path) &&
+                    engine::load_png(path, out.width, out.height, out.rgba);
     std::remove(path.c_str());
     return ok;
 }

@@ -32,11 +32,19 @@ struct Screenshot {
 };
 
 // A colour's channels, 0 to 255.
-inline int red_of(int color) { return color & 0xFF; }
-inline int green_of(int color) { return (color >> 8) & 0xFF; }
-inline int blue_of(int color) { return (color >> 16) & 0xFF; }
+inline int red_of(int color) {
+    return color & 0xFF;
+}
+inline int green_of(int color) {
+    return (color >> 8) & 0xFF;
+}
+inline int blue_of(int color) {
+    return (color >> 16) & 0xFF;
+}
 // A colour as the art writes it, 0xRRGGBB, in the game's order.
-inline int rgb(int hex) { return engine::gfx::make_color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+inline int rgb(int hex) {
+    return engine::gfx::make_color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
+}
 // Every channel within `tolerance` of the wanted colour's.
 ::testing::AssertionResult near_color(int color, int wanted, int tolerance = 2);
 
@@ -54,10 +62,10 @@ bool gfx_tests_skipped();
 
 // First in the set-up of a test that looks at pixels: where no GL context can be had the test
 // fails, saying why, unless WYRDFOLD_SKIP_GFX=1 asks to skip it.
-#define REQUIRE_GL()                                                                          \
-    do {                                                                                      \
-        if (const std::optional<std::string> no_gl = no_gl_reason()) {                        \
-            if (gfx_tests_skipped()) GTEST_SKIP() << *no_gl;                                  \
-            GTEST_FAIL() << *no_gl << " (WYRDFOLD_SKIP_GFX=1 skips the tests that draw)";     \
-        }                                                                                     \
+#define REQUIRE_GL()                                                                      \
+    do {                                                                                  \
+        if (const std::optional<std::string> no_gl = no_gl_reason()) {                    \
+            if (gfx_tests_skipped()) GTEST_SKIP() << *no_gl;                              \
+            GTEST_FAIL() << *no_gl << " (WYRDFOLD_SKIP_GFX=1 skips the tests that draw)"; \
+        }                                                                                 \
     } while (false)

@@ -11,11 +11,12 @@
 
 namespace {
 
-constexpr int kSearch = 6;     // pixels the heart may stand off the soul's place in the picture
+constexpr int kSearch = 6;       // pixels the heart may stand off the soul's place in the picture
 constexpr int kSameColour = 24;  // a heart pixel within this of the heart's colour counts as seen
 
 int difference(int a, int b) {
-    return std::abs(red_of(a) - red_of(b)) + std::abs(green_of(a) - green_of(b)) + std::abs(blue_of(a) - blue_of(b));
+    return std::abs(red_of(a) - red_of(b)) + std::abs(green_of(a) - green_of(b)) +
+           std::abs(blue_of(a) - blue_of(b));
 }
 
 // A page with its pixels. The asset tables let a page's pixels go once the GPU holds them, so the
@@ -40,9 +41,11 @@ int heart_colour(const battle_soul& soul) {
     const engine::TexturePage* page = page_with_pixels(frame.page);
     if (!page) return -1;
     const int px = frame.x + sprite->width / 2, py = frame.y + sprite->height / 2;
-    const std::uint8_t* t = &page->rgba[(static_cast<size_t>(py) * page->width + static_cast<size_t>(px)) * 4];
+    const std::uint8_t* t =
+        &page->rgba[(static_cast<size_t>(py) * page->width + static_cast<size_t>(px)) * 4];
     const int tint = static_cast<int>(soul.image_blend);
-    return engine::gfx::make_color(t[0] * red_of(tint) / 255, t[1] * green_of(tint) / 255, t[2] * blue_of(tint) / 255);
+    return engine::gfx::make_color(t[0] * red_of(tint) / 255, t[1] * green_of(tint) / 255,
+                                   t[2] * blue_of(tint) / 255);
 }
 
 // The pixels whose centres lie in the soul's mask, as (x, y) pairs in the room.
@@ -50,20 +53,23 @@ std::vector<std::pair<int, int>> shape_pixels(const battle_soul& soul) {
     std::vector<std::pair<int, int>> pixels;
     engine::Shape shape;
     if (!engine::shape_of(soul, soul.x, soul.y, shape)) return pixels;
-    for (int y = static_cast<int>(shape.box.top) - 1; y <= static_cast<int>(shape.box.bottom) + 1; ++y)
-        for (int x = static_cast<int>(shape.box.left) - 1; x <= static_cast<int>(shape.box.right) + 1; ++x)
+    for (int y = static_cast<int>(shape.box.top) - 1; y <= static_cast<int>(shape.box.bottom) + 1;
+         ++y)
+        for (int x = static_cast<int>(shape.box.left) - 1;
+             x <= static_cast<int>(shape.box.right) + 1; ++x)
             if (shape.contains(x + 0.5, y + 0.5)) pixels.emplace_back(x, y);
     return pixels;
 }
 
-SoulContrast measure_at(const Screenshot& shot, const std::vector<std::pair<int, int>>& shape, int dx, int dy,
-                        int colour) {
+SoulContrast measure_at(const Screenshot& shot, const std::vector<std::pair<int, int>>& shape,
+                        int dx, int dy, int colour) {
     SoulContrast c;
     c.colour = colour;
     std::vector<char> inside;
     int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
-    for (auto [x, y] : shape) left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
-                              bottom = std::max(bottom, y);
+    for (auto [x, y] : shape)
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
+        bottom = std::max(bottom, y);
     const int w = right - left + 3, h = bottom - top + 3;
     inside.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     auto at = [&](int x, int y) -> char& {
@@ -100,8 +106,8 @@ int soul_heart_colour() {
 
 std::string SoulContrast::describe() const {
     return "heart " + std::to_string(seen) + "/" + std::to_string(heart) + " seen, ring " +
-           std::to_string(ring_clear) + "/" + std::to_string(ring) + " clear of colour " + std::to_string(colour) +
-           " by " + std::to_string(kMargin);
+           std::to_string(ring_clear) + "/" + std::to_string(ring) + " clear of colour " +
+           std::to_string(colour) + " by " + std::to_string(kMargin);
 }
 
 SoulContrast measure_soul_contrast(const Screenshot& shot, int colour_of_heart) {

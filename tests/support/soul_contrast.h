@@ -11,19 +11,21 @@ struct SoulContrast {
     // differences (0 to 765): a pure red heart against black differs by 255, against the
     // brightest red of the king's bands (190, 0, 0) by only 65.
     static constexpr int kMargin = 150;
-    // The share of the ring that must keep the margin; a bullet crossing the heart may take the rest.
+    // The share of the ring that must keep the margin; a bullet crossing the heart may take the
+    // rest.
     static constexpr double kRingShare = 0.9;
     // The share of the heart's shape that must show its colour for the heart to count as seen.
     static constexpr double kSeenShare = 0.6;
 
-    int heart = 0;        // pixels of the heart's shape
-    int seen = 0;         // of them, in the heart's colour
-    int ring = 0;         // pixels touching the shape from outside
-    int ring_clear = 0;   // of them, at least kMargin from the heart's colour
-    int colour = 0;       // the heart's colour, as the picture shows it unless a shader changes it
+    int heart = 0;       // pixels of the heart's shape
+    int seen = 0;        // of them, in the heart's colour
+    int ring = 0;        // pixels touching the shape from outside
+    int ring_clear = 0;  // of them, at least kMargin from the heart's colour
+    int colour = 0;      // the heart's colour, as the picture shows it unless a shader changes it
 
     bool stands_out() const {
-        return heart > 0 && seen >= kSeenShare * heart && ring > 0 && ring_clear >= kRingShare * ring;
+        return heart > 0 && seen >= kSeenShare * heart && ring > 0 &&
+               ring_clear >= kRingShare * ring;
     }
     std::string describe() const;
 };

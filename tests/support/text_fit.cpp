@@ -29,12 +29,15 @@ constexpr TextArea kDialogTop{38, 16, 604, 156}, kDialogBottom{38, 326, 604, 466
 // The title's texts stay above its credits; the naming grid above its command row.
 constexpr TextArea kTitle{0, 0, 640, 440}, kNamingGrid{0, 0, 640, 398};
 // The in-game screens' panels inside their frames (the menu's stats panel drops 270 px when low).
-constexpr TextArea kMenuStats{38, 58, 168, 156}, kMenuCommands{38, 174, 168, 310}, kMenuList{194, 58, 528, 408},
-    kMenuStatPage{194, 58, 528, 464}, kSavePanel{114, 124, 526, 286};
+constexpr TextArea kMenuStats{38, 58, 168, 156}, kMenuCommands{38, 174, 168, 310},
+    kMenuList{194, 58, 528, 408}, kMenuStatPage{194, 58, 528, 464}, kSavePanel{114, 124, 526, 286};
 // The box screen's panel, and its two columns on either side of the double rule.
-constexpr TextArea kBoxPanel{22, 22, 620, 460}, kBoxInventory{22, 22, 320, 400}, kBoxColumn{325, 22, 620, 400};
+constexpr TextArea kBoxPanel{22, 22, 620, 460}, kBoxInventory{22, 22, 320, 400},
+    kBoxColumn{325, 22, 620, 400};
 
-TextArea lowered(TextArea a, double by) { return {a.left, a.top + by, a.right, a.bottom + by}; }
+TextArea lowered(TextArea a, double by) {
+    return {a.left, a.top + by, a.right, a.bottom + by};
+}
 
 void widen(std::optional<TextArea>& area, const TextArea& by) {
     if (!area) {
@@ -68,8 +71,8 @@ std::optional<TextArea> bubble_box(const text_typer& typer) {
         // too): the box as the glyphs stand now, before they follow.
         const double dx = typer.x - (b->x - b->left + b->text_offset_x);
         const double dy = typer.y - (b->y - b->up + b->text_offset_y);
-        return TextArea{b->x - b->left - cw + 1 + dx, b->y - b->up - ch + 1 + dy, b->x + b->right + cw - 1 + dx,
-                        b->y + b->down + ch - 1 + dy};
+        return TextArea{b->x - b->left - cw + 1 + dx, b->y - b->up - ch + 1 + dy,
+                        b->x + b->right + cw - 1 + dx, b->y + b->down + ch - 1 + dy};
     }
     return std::nullopt;
 }
@@ -85,19 +88,22 @@ std::optional<TextArea> dialog_box(const text_typer& typer) {
 std::optional<TextArea> battle_box(const text_typer& typer) {
     battle* b = the_battle();
     const battle_board* board = Battle_GetBoard();
-    if (!b || !board || std::find(b->_dialog.begin(), b->_dialog.end(), typer.id()) == b->_dialog.end())
+    if (!b || !board ||
+        std::find(b->_dialog.begin(), b->_dialog.end(), typer.id()) == b->_dialog.end())
         return std::nullopt;
-    return TextArea{board->x - board->left, board->y - board->up, board->x + board->right, board->y + board->down};
+    return TextArea{board->x - board->left, board->y - board->up, board->x + board->right,
+                    board->y + board->down};
 }
 
 std::optional<TextArea> title_box(const text_typer& typer) {
     auto* m = static_cast<menu*>(engine::rt().nth(menu::type_number(), 0));
     if (!m) return std::nullopt;
     if (m->_inst_naming_letters == typer.id()) return kNamingGrid;
-    for (double id : {m->_inst_instruction, m->_inst_begin, m->_inst_settings, m->_inst_name, m->_inst_lv,
-                      m->_inst_time, m->_inst_room, m->_inst_continue, m->_inst_reset, m->_inst_naming_title,
-                      m->_inst_naming_quit, m->_inst_naming_backspace, m->_inst_naming_done,
-                      m->_inst_confirm_title, m->_inst_confirm_yes, m->_inst_confirm_no})
+    for (double id :
+         {m->_inst_instruction, m->_inst_begin, m->_inst_settings, m->_inst_name, m->_inst_lv,
+          m->_inst_time, m->_inst_room, m->_inst_continue, m->_inst_reset, m->_inst_naming_title,
+          m->_inst_naming_quit, m->_inst_naming_backspace, m->_inst_naming_done,
+          m->_inst_confirm_title, m->_inst_confirm_yes, m->_inst_confirm_no})
         if (id == typer.id()) return kTitle;
     return std::nullopt;
 }
@@ -109,7 +115,8 @@ std::optional<TextArea> in_game_menu_box(const text_typer& typer) {
     if (id == m->_inst_name) return m->_top ? lowered(kMenuStats, 270) : kMenuStats;
     if (id == m->_inst_menu) return kMenuCommands;
     if (id == m->_inst_stat_0 || id == m->_inst_stat_1) return kMenuStatPage;
-    for (double list : {m->_inst_item, m->_inst_item_use, m->_inst_item_info, m->_inst_item_drop, m->_inst_phone})
+    for (double list :
+         {m->_inst_item, m->_inst_item_use, m->_inst_item_info, m->_inst_item_drop, m->_inst_phone})
         if (id == list) return kMenuList;
     return std::nullopt;
 }
@@ -117,7 +124,8 @@ std::optional<TextArea> in_game_menu_box(const text_typer& typer) {
 std::optional<TextArea> save_box(const text_typer& typer) {
     auto* s = static_cast<ui_save*>(engine::rt().nth(ui_save::type_number(), 0));
     if (!s) return std::nullopt;
-    for (double id : {s->_inst_name, s->_inst_lv, s->_inst_time, s->_inst_room, s->_inst_save, s->_inst_return})
+    for (double id :
+         {s->_inst_name, s->_inst_lv, s->_inst_time, s->_inst_room, s->_inst_save, s->_inst_return})
         if (id == typer.id()) return kSavePanel;
     return std::nullopt;
 }
@@ -133,17 +141,21 @@ std::optional<TextArea> box_screen(const text_typer& typer) {
     return std::nullopt;
 }
 
-size_t code_points(const std::string& utf8) { return engine::decode_utf8(utf8).size(); }
+size_t code_points(const std::string& utf8) {
+    return engine::decode_utf8(utf8).size();
+}
 
-bool page_typed(const text_typer& t) { return t._paused || t._char_proc > static_cast<double>(code_points(t.text)); }
+bool page_typed(const text_typer& t) {
+    return t._paused || t._char_proc > static_cast<double>(code_points(t.text));
+}
 
 }  // namespace
 
 std::string describe(const TextOverflow& o) {
     std::ostringstream out;
-    out << o.owner << ": glyphs " << o.glyphs.left << "," << o.glyphs.top << " to " << o.glyphs.right << ","
-        << o.glyphs.bottom << " outside " << o.box.left << "," << o.box.top << " to " << o.box.right << ","
-        << o.box.bottom << " in \"" << o.text << "\"";
+    out << o.owner << ": glyphs " << o.glyphs.left << "," << o.glyphs.top << " to "
+        << o.glyphs.right << "," << o.glyphs.bottom << " outside " << o.box.left << "," << o.box.top
+        << " to " << o.box.right << "," << o.box.bottom << " in \"" << o.text << "\"";
     return out.str();
 }
 
@@ -158,8 +170,9 @@ std::optional<TextArea> TextFit_GlyphArea(const text_typer& typer) {
 std::optional<TextArea> TextFit_OwnerBox(const text_typer& typer, std::string& owner) {
     using Finder = std::optional<TextArea> (*)(const text_typer&);
     static const std::pair<const char*, Finder> kOwners[] = {
-        {"speech bubble", bubble_box}, {"dialog box", dialog_box},     {"battle box", battle_box},
-        {"title", title_box},          {"in-game menu", in_game_menu_box}, {"save screen", save_box},
+        {"speech bubble", bubble_box},      {"dialog box", dialog_box},
+        {"battle box", battle_box},         {"title", title_box},
+        {"in-game menu", in_game_menu_box}, {"save screen", save_box},
         {"box screen", box_screen},
     };
     for (const auto& [name, find] : kOwners)
@@ -172,7 +185,8 @@ std::optional<TextArea> TextFit_OwnerBox(const text_typer& typer, std::string& o
 
 void TextFitWatch::check(const text_typer& typer, const std::string& owner, const TextArea& box) {
     ++pages;
-    if (std::getenv("WYRDFOLD_FIT_LOG")) std::printf("fit %s: %s\n", owner.c_str(), typer.text.c_str());
+    if (std::getenv("WYRDFOLD_FIT_LOG"))
+        std::printf("fit %s: %s\n", owner.c_str(), typer.text.c_str());
     auto area = TextFit_GlyphArea(typer);
     if (area && !box.holds(*area)) overflows.push_back({owner, typer.text, *area, box});
 }
@@ -207,8 +221,8 @@ void TextFitWatch::lay_out(const std::string& owner, const std::string& text, do
     if (typer->alive()) engine::rt().destroy(typer);
 }
 
-void TextFitWatch::draw_centred(const std::string& owner, const std::string& text, int font, double scale,
-                                double x, double y, const TextArea& box) {
+void TextFitWatch::draw_centred(const std::string& owner, const std::string& text, int font,
+                                double scale, double x, double y, const TextArea& box) {
     ++pages;
     gfx::Font* f = gfx::FontCache::get().font(font);
     if (!f) return;
@@ -216,9 +230,11 @@ void TextFitWatch::draw_centred(const std::string& owner, const std::string& tex
     for (char32_t c : engine::decode_utf8(text))
         if (const gfx::Glyph* g = f->glyph(c, true)) {
             width += g->advance;
-            if (g->height > 0) top = std::min(top, g->top), bottom = std::max(bottom, g->top + g->height);
+            if (g->height > 0)
+                top = std::min(top, g->top), bottom = std::max(bottom, g->top + g->height);
         }
     if (bottom < top) return;
-    TextArea area{x - width * scale / 2, y + top * scale, x + width * scale / 2, y + bottom * scale};
+    TextArea area{x - width * scale / 2, y + top * scale, x + width * scale / 2,
+                  y + bottom * scale};
     if (!box.holds(area)) overflows.push_back({owner, text, area, box});
 }

@@ -12,7 +12,8 @@
 struct TextArea {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool holds(const TextArea& inner) const {
-        return inner.left >= left && inner.top >= top && inner.right <= right && inner.bottom <= bottom;
+        return inner.left >= left && inner.top >= top && inner.right <= right &&
+               inner.bottom <= bottom;
     }
 };
 
@@ -35,10 +36,11 @@ public:
     // Every typer with a page typed that was not looked at yet; call it every frame.
     void look();
     // A text laid out on its own at a typer's set-up, page by page, against a box.
-    void lay_out(const std::string& owner, const std::string& text, double x, double y, const TextArea& box);
+    void lay_out(const std::string& owner, const std::string& text, double x, double y,
+                 const TextArea& box);
     // A line drawn straight in a font (no typer), centred on x, against a box.
-    void draw_centred(const std::string& owner, const std::string& text, int font, double scale, double x,
-                      double y, const TextArea& box);
+    void draw_centred(const std::string& owner, const std::string& text, int font, double scale,
+                      double x, double y, const TextArea& box);
 
     std::vector<TextOverflow> overflows;
     std::vector<std::string> unowned;  // texts shown where no box is known

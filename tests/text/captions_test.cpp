@@ -12,11 +12,15 @@ protected:
     closed_captions& overlay() {
         return *static_cast<closed_captions*>(engine::rt().nth(closed_captions::type_number(), 0));
     }
-    text_typer* caption(size_t i) { return typer(static_cast<engine::InstanceId>(overlay()._list_inst.at(i))); }
+    text_typer* caption(size_t i) {
+        return typer(static_cast<engine::InstanceId>(overlay()._list_inst.at(i)));
+    }
 };
 
 // One caption line at scale 2 in the dialog font.
-double caption_line() { return (Typer_BlankHeight(6) + 1) * 2; }
+double caption_line() {
+    return (Typer_BlankHeight(6) + 1) * 2;
+}
 
 }  // namespace
 

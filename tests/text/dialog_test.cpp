@@ -16,8 +16,12 @@ namespace {
 
 class DialogTest : public TextTest {
 protected:
-    ui_dialog* box() { return static_cast<ui_dialog*>(engine::rt().nth(ui_dialog::type_number(), 0)); }
-    text_typer* shown() { return box() ? typer(static_cast<engine::InstanceId>(box()->_inst)) : nullptr; }
+    ui_dialog* box() {
+        return static_cast<ui_dialog*>(engine::rt().nth(ui_dialog::type_number(), 0));
+    }
+    text_typer* shown() {
+        return box() ? typer(static_cast<engine::InstanceId>(box()->_inst)) : nullptr;
+    }
     // The filled rectangles of one frame, without the fader's full-screen one.
     std::vector<gfx::DrawRecord> panels() {
         gfx::draw_log_clear();
@@ -43,8 +47,9 @@ TEST_F(DialogTest, TypesEachQueuedTextInTheBoxAndThenCloses) {
     EXPECT_FALSE(Dialog_Start());  // one box at a time
     game.frames(1);
     ASSERT_NE(shown(), nullptr);
-    EXPECT_EQ(shown()->text,
-              "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth -200}First{pause}{end}");
+    EXPECT_EQ(
+        shown()->text,
+        "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth -200}First{pause}{end}");
     EXPECT_EQ(shown()->x, 60);
     EXPECT_EQ(shown()->y, 340);  // no player: the bottom of the screen
     EXPECT_EQ(shown()->depth, -200);
@@ -84,10 +89,12 @@ TEST_F(DialogTest, PanelsAtTheBottomAndAtTheTop) {
     Dialog_Start();
     std::vector<gfx::DrawRecord> rects = panels();
     ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(std::make_tuple(rects[0].x, rects[0].y, rects[0].xscale, rects[0].yscale, rects[0].color),
-              std::make_tuple(32.0, 320.0, 578.0, 152.0, gfx::kWhite));
-    EXPECT_EQ(std::make_tuple(rects[1].x, rects[1].y, rects[1].xscale, rects[1].yscale, rects[1].color),
-              std::make_tuple(38.0, 326.0, 566.0, 140.0, gfx::kBlack));
+    EXPECT_EQ(
+        std::make_tuple(rects[0].x, rects[0].y, rects[0].xscale, rects[0].yscale, rects[0].color),
+        std::make_tuple(32.0, 320.0, 578.0, 152.0, gfx::kWhite));
+    EXPECT_EQ(
+        std::make_tuple(rects[1].x, rects[1].y, rects[1].xscale, rects[1].yscale, rects[1].color),
+        std::make_tuple(38.0, 326.0, 566.0, 140.0, gfx::kBlack));
     box()->_top = true;
     rects = panels();
     ASSERT_EQ(rects.size(), 2u);
@@ -107,7 +114,8 @@ TEST_F(DialogTest, HoldsThePlayerAndChoosesItsSideByWhereThePlayerStands) {
         bool top;
     };
     for (const Case& c : {Case{131 + sprite_h, true}, Case{130 + sprite_h, false}}) {
-        engine::Instance* player = game.create_named("char_player", 100, c.player_y + the_camera()->y);
+        engine::Instance* player =
+            game.create_named("char_player", 100, c.player_y + the_camera()->y);
         player->sprite_index = soul;
         Dialog_Add("Stay");
         Dialog_Start();
@@ -126,7 +134,8 @@ TEST_F(DialogTest, HoldsThePlayerAndChoosesItsSideByWhereThePlayerStands) {
 // The side follows the camera: one that keeps its target centred at scale 2 holds the player
 // 120 pixels below the view's top, so the box opens at the bottom even at the room's lower edge.
 TEST_F(DialogTest, WithTheCameraFollowingThePlayerTheBoxOpensAtTheBottom) {
-    engine::Instance* player = game.create_named("char_player", 100, engine::rt().room_height() - 10);
+    engine::Instance* player =
+        game.create_named("char_player", 100, engine::rt().room_height() - 10);
     camera* cam = the_camera();
     cam->scale_x = cam->scale_y = 2;
     cam->target = static_cast<double>(player->id());

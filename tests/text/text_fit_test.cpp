@@ -4,6 +4,8 @@
 // overworld, the title, naming and in-game screens, the shop's panels and the locale's battle
 // texts. Each page is measured in its real fonts and scales once it is typed.
 
+#include "tests/support/text_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +24,6 @@
 #include "engine/runtime/object_type.h"
 #include "engine/runtime/room.h"
 #include "tests/encounters/king_fight_fixture.h"
-#include "tests/support/text_fit.h"
 #include "text/dialog.h"
 #include "text/ui_dialog.h"
 #include "world/char.h"
@@ -40,7 +41,8 @@ namespace {
 // The narration's place and the menu's box, as the battle types a menu text.
 constexpr double kNarrationX = 60, kNarrationY = 270;
 constexpr TextArea kMenuBox{320 - BOARD_LEFT, 320 - BOARD_UP, 320 + BOARD_RIGHT, 320 + BOARD_DOWN};
-constexpr const char* kNarrationSetUp = "{scale 2}{voice 1}{speed 2}{shadow true}{gui false}{depth -700}";
+constexpr const char* kNarrationSetUp =
+    "{scale 2}{voice 1}{speed 2}{shadow true}{gui false}{depth -700}";
 // The longest name the naming page allows, in its widest letters.
 constexpr const char* kWidestName = "WWWWWW";
 
@@ -49,7 +51,8 @@ std::vector<int> objects_of(const char* base) {
     const int root = registry.find(base)->number;
     std::vector<int> found;
     for (const engine::ObjectType* t : registry.all())
-        if (t->number != root && registry.base_parent(t->number) == root) found.push_back(t->number);
+        if (t->number != root && registry.base_parent(t->number) == root)
+            found.push_back(t->number);
     return found;
 }
 
@@ -58,9 +61,11 @@ protected:
     // The language the player picks, and the locale listed first for it.
     void SetUp() override {
         KingFightTest::SetUp();
-        if (chinese()) {  // the harness links the repository's locale: a folder of our own lists it anew
+        if (chinese()) {  // the harness links the repository's locale: a folder of our own lists it
+                          // anew
             namespace fs = std::filesystem;
-            const fs::path locale = game.folder() / "locale", shipped = fs::path(WYRDFOLD_SOURCE_DIR) / "locale";
+            const fs::path locale = game.folder() / "locale",
+                           shipped = fs::path(WYRDFOLD_SOURCE_DIR) / "locale";
             fs::remove(locale);
             fs::create_directory(locale);
             for (const char* language : {"chinese", "english"})
@@ -77,7 +82,8 @@ protected:
         std::printf("%d pages measured\n", watch.pages);
         EXPECT_GT(watch.pages, 0);
         for (const TextOverflow& o : watch.overflows) ADD_FAILURE() << describe(o);
-        for (const std::string& t : watch.unowned) ADD_FAILURE() << "no box is known for \"" << t << "\"";
+        for (const std::string& t : watch.unowned)
+            ADD_FAILURE() << "no box is known for \"" << t << "\"";
         KingFightTest::TearDown();
     }
 
@@ -96,8 +102,12 @@ protected:
     }
     // Outside a battle (a text may start one, which then reads the queue itself).
     void read_dialogs(int most_frames = 3000) {
-        read_while([] { return !the_battle() && (!Dialog_IsEmpty() || engine::rt().count(ui_dialog::type_number()) > 0); },
-                   most_frames);
+        read_while(
+            [] {
+                return !the_battle() &&
+                       (!Dialog_IsEmpty() || engine::rt().count(ui_dialog::type_number()) > 0);
+            },
+            most_frames);
     }
     void read_preparation() {
         global().fatelx = 1;
@@ -116,7 +126,8 @@ protected:
         return at_button_menu();
     }
     void lay_out_narration(const std::string& text) {
-        if (!text.empty()) watch.lay_out("narration", kNarrationSetUp + text, kNarrationX, kNarrationY, kMenuBox);
+        if (!text.empty())
+            watch.lay_out("narration", kNarrationSetUp + text, kNarrationX, kNarrationY, kMenuBox);
     }
     void enter(const char* room) {
         engine::rt().goto_room(engine::RoomRegistry::get().find(room)->number);
@@ -137,8 +148,8 @@ TEST_P(TextFitTest, EveryTurnOfTheKingFight) {
     read_preparation();
     skip_opening();
     fill_inventory();
-    for (double menu : {BATTLE_MENU_FIGHT_ENEMY, BATTLE_MENU_ACT_ENEMY, BATTLE_MENU_ACT_ACTION, BATTLE_MENU_ITEM,
-                        BATTLE_MENU_MERCY}) {
+    for (double menu : {BATTLE_MENU_FIGHT_ENEMY, BATTLE_MENU_ACT_ENEMY, BATTLE_MENU_ACT_ACTION,
+                        BATTLE_MENU_ITEM, BATTLE_MENU_MERCY}) {
         Battle_SetMenu(menu, false);
         frame();
     }
@@ -148,10 +159,12 @@ TEST_P(TextFitTest, EveryTurnOfTheKingFight) {
         frame();
     }
     Battle_SetMenu(BATTLE_MENU_BUTTON, false);
-    for (double action = 0; action < Battle_GetEnemyActionNumber(1) + Battle_GetEnemyActionNumber(2); ++action) {
+    for (double action = 0;
+         action < Battle_GetEnemyActionNumber(1) + Battle_GetEnemyActionNumber(2); ++action) {
         reach_menu();
         Battle_SetMenuChoiceEnemy(action < Battle_GetEnemyActionNumber(1) ? 0 : 1, false);
-        Battle_SetMenuChoiceAction(std::fmod(action, std::max(1.0, Battle_GetEnemyActionNumber(1))), false);
+        Battle_SetMenuChoiceAction(std::fmod(action, std::max(1.0, Battle_GetEnemyActionNumber(1))),
+                                   false);
         Battle_SetTurnNumber(0);
         command(BATTLE_COMMAND_ACT);
         read_battle_dialog();
@@ -207,12 +220,14 @@ TEST_P(TextFitTest, EveryOverworldText) {
         for (engine::Instance* sign : engine::rt().list(char_sign::type_number())) {
             engine::rt().user_event(*sign, CHAR_EVENT_INTERACT);
             read_dialogs();
-            for (engine::Instance* save : engine::rt().list(ui_save::type_number())) engine::rt().destroy(save);
+            for (engine::Instance* save : engine::rt().list(ui_save::type_number()))
+                engine::rt().destroy(save);
         }
         const int triggers = engine::rt().count(trigger::type_number());
         for (int n = 0; n < triggers; ++n) {
             enter(room);  // a warp or a fight may have left it
-            engine::rt().user_event(*engine::rt().nth(trigger::type_number(), n), TRIGGER_EVENT_ENTER);
+            engine::rt().user_event(*engine::rt().nth(trigger::type_number(), n),
+                                    TRIGGER_EVENT_ENTER);
             read_dialogs();
         }
     }
@@ -278,7 +293,8 @@ TEST_P(TextFitTest, EveryTitleAndMenuScreen) {
     engine::rt().create<ui_box>(0, 0);
     frame();
     frame();
-    for (engine::Instance* box : engine::rt().list(ui_box::type_number())) engine::rt().destroy(box);
+    for (engine::Instance* box : engine::rt().list(ui_box::type_number()))
+        engine::rt().destroy(box);
     engine::rt().create<ui_save>(0, 0);
     frame();
     frame();
@@ -293,12 +309,13 @@ TEST_P(TextFitTest, EveryTitleAndMenuScreen) {
 TEST_P(TextFitTest, EveryShopText) {
     enter("room_shop");
     frame();
-    auto check = [&](const engine::Instance& control, const std::vector<ShopLine>& lines, bool in_chinese) {
+    auto check = [&](const engine::Instance& control, const std::vector<ShopLine>& lines,
+                     bool in_chinese) {
         const engine::Box b = control.bbox();
         const TextArea inside{b.left + 6, b.top + 6, b.right - 6, b.bottom - 6};
         for (const ShopLine& line : lines)
-            watch.draw_centred("shop panel", line.text, ShopPanel_Font(in_chinese), line.scale, control.x,
-                               control.y + line.dy, inside);
+            watch.draw_centred("shop panel", line.text, ShopPanel_Font(in_chinese), line.scale,
+                               control.x, control.y + line.dy, inside);
     };
     for (engine::Instance* i : engine::rt().list(shopitem::type_number())) {
         auto* item = static_cast<shopitem*>(i);
@@ -334,8 +351,9 @@ TEST_P(TextFitTest, EveryShopText) {
 // The locale's battle texts, with the largest rewards a fight gives.
 TEST_P(TextFitTest, EveryLocaleBattleText) {
     const std::string rewards = "{define `EXP` 99999}{define `GOLD` 99999}";
-    for (const char* key : {"battle.result.won", "battle.result.lv_up", "battle.result.fled.0", "battle.result.fled.1",
-                            "battle.result.fled.2", "battle.result.fled.3", "battle.result.fled.reward"}) {
+    for (const char* key : {"battle.result.won", "battle.result.lv_up", "battle.result.fled.0",
+                            "battle.result.fled.1", "battle.result.fled.2", "battle.result.fled.3",
+                            "battle.result.fled.reward"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(Lang_IsStringExists(key));
         lay_out_narration(rewards + Lang_GetString(key));
@@ -343,7 +361,10 @@ TEST_P(TextFitTest, EveryLocaleBattleText) {
     EXPECT_GT(watch.pages, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, ::testing::Values(LANGUAGE_CHINESE, LANGUAGE_ENGLISH),
-                         [](const auto& language) { return language.param == LANGUAGE_CHINESE ? "Chinese" : "English"; });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest,
+                         ::testing::Values(LANGUAGE_CHINESE, LANGUAGE_ENGLISH),
+                         [](const auto& language) {
+                             return language.param == LANGUAGE_CHINESE ? "Chinese" : "English";
+                         });
 
 }  // namespace

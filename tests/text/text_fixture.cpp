@@ -26,7 +26,8 @@ text_typer* TextTest::lay_out(const std::string& text, double x, double y) {
 std::vector<text_single*> TextTest::glyphs(const text_typer& t) {
     std::vector<text_single*> out;
     for (double id : t._list_inst)
-        out.push_back(dynamic_cast<text_single*>(engine::rt().find(static_cast<engine::InstanceId>(id))));
+        out.push_back(
+            dynamic_cast<text_single*>(engine::rt().find(static_cast<engine::InstanceId>(id))));
     return out;
 }
 
@@ -36,7 +37,9 @@ std::string TextTest::typed(const text_typer& t) {
     return out;
 }
 
-text_typer* TextTest::typer(engine::InstanceId id) { return dynamic_cast<text_typer*>(engine::rt().find(id)); }
+text_typer* TextTest::typer(engine::InstanceId id) {
+    return dynamic_cast<text_typer*>(engine::rt().find(id));
+}
 
 std::vector<int> TextTest::glyph_frames(const text_typer& t, int frames) {
     std::vector<int> out;

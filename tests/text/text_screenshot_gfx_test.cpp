@@ -55,7 +55,7 @@ TEST_F(TextScreenshotTest, WithASaveTheCreditsStandOnADarkBandOverTheCarpet) {
     enter("room_title");
     Screenshot s = shot_kept_as("text_title_saved");
     EXPECT_GT(lit(s, 300, 380, 400, 430), 4000);  // the carpet runs down to the band
-    const int band = 101 * 40;                     // and behind the credits only black and grey
+    const int band = 101 * 40;                    // and behind the credits only black and grey
     EXPECT_EQ(s.count(300, 440, 400, 479, kBlack) + s.count(300, 440, 400, 479, kGrey), band);
     EXPECT_GT(s.count(20, 440, 620, 479, kGrey), 300);
 }
@@ -84,9 +84,9 @@ TEST_F(TextScreenshotTest, TurnFourteensNarrationStaysInsideTheBox) {
     reach_menu();
     game.frames(200);  // typed to its end
     Screenshot s = shot_kept_as("text_turn14");
-    EXPECT_GT(lit(s, 60, 268, 300, 300), 300);         // "* Don't watch me,"
-    EXPECT_GT(lit(s, 400, 268, 590, 300), 200);        // "... keep attacking."
-    EXPECT_EQ(s.count(612, 268, 639, 300, kWhite), 0);  // nothing past the box's frame
+    EXPECT_GT(lit(s, 60, 268, 300, 300), 300);                // "* Don't watch me,"
+    EXPECT_GT(lit(s, 400, 268, 590, 300), 200);               // "... keep attacking."
+    EXPECT_EQ(s.count(612, 268, 639, 300, kWhite), 0);        // nothing past the box's frame
     EXPECT_EQ(s.count(60, 310, 590, 370, kBlack), 531 * 61);  // the box's black under the line
 }
 
@@ -101,7 +101,7 @@ TEST_F(TextScreenshotTest, TheFirstRoomsSignReadsInsideTheDialogBox) {
     Screenshot s = shot_kept_as("text_sign");
     const bool top = s.color(33, 12) == kWhite;
     const int field = top ? 16 : 326;
-    EXPECT_EQ(s.color(33, field + 20), kWhite);                    // the box's frame
+    EXPECT_EQ(s.color(33, field + 20), kWhite);                        // the box's frame
     EXPECT_GT(s.count(60, field + 10, 450, field + 80, kWhite), 500);  // both lines of the sign
     EXPECT_GT(s.count(60, field + 50, 450, field + 80, kWhite), 150);  // the second among them
     EXPECT_EQ(s.count(560, field + 2, 600, field + 136, kWhite), 0);   // ending well inside it

@@ -46,7 +46,8 @@ TEST_F(TyperCommandsTest, ChecksThatRefuse) {
         {"{voice 2}{voice 6}", &text_typer::_voice, 2},
         {"{voice -2}", &text_typer::_voice, 0},
         {"{voice -1}", &text_typer::_voice, -1},
-        {"{voice 2}{voice_single 2}", &text_typer::_voice_single, 2},  // measured against the current group
+        {"{voice 2}{voice_single 2}", &text_typer::_voice_single,
+         2},  // measured against the current group
         {"{voice 0}{voice_single 2}", &text_typer::_voice_single, -1},
         {"{effect 0}{effect -2}", &text_typer::_effect, 0},
         {"{effect 5}", &text_typer::_effect, 5},
@@ -83,9 +84,11 @@ TEST_F(TyperCommandsTest, ColourPresetsAndLists) {
     };
     const Case cases[] = {
         {"{color `yellow`}", yellow, {0x004C4C, 0x004C4C, 0x004C4C, 0x004C4C}},
-        {"{color `red`}{color `black`}", red, {0x00004C, 0x00004C, 0x00004C, 0x00004C}},  // no preset: unchanged
-        {"{color `red`}{color `nonsense`}", white, white_shadow},                         // unknown words are white
-        {"{color `red`}{color 255}", red, {0x00004C, 0x00004C, 0x00004C, 0x00004C}},      // not a word
+        {"{color `red`}{color `black`}",
+         red,
+         {0x00004C, 0x00004C, 0x00004C, 0x00004C}},                // no preset: unchanged
+        {"{color `red`}{color `nonsense`}", white, white_shadow},  // unknown words are white
+        {"{color `red`}{color 255}", red, {0x00004C, 0x00004C, 0x00004C, 0x00004C}},  // not a word
         {"{color_text 1 2}", white, white_shadow},
         {"{color_text 1 2 3}", white, white_shadow},
         {"{color_text 1 2 3 4}", {1, 2, 3, 4}, white_shadow},
@@ -143,7 +146,8 @@ TEST_F(TyperCommandsTest, SpriteGlyphs) {
     int soul = engine::sprite_number("spr_battle_soul_red");
     const engine::Sprite* s = engine::Assets::get().sprite(soul);
     ASSERT_NE(s, nullptr);
-    text_typer* t = lay_out("{scale 2}A{sprite `spr_battle_soul_red` 1}B{sprite `no_such_sprite`}", 10, 0);
+    text_typer* t =
+        lay_out("{scale 2}A{sprite `spr_battle_soul_red` 1}B{sprite `no_such_sprite`}", 10, 0);
     std::vector<text_single*> g = glyphs(*t);
     ASSERT_EQ(g.size(), 3u);
     double a = (Typer_CharWidth(6, "A") + 1) * 2;
@@ -179,7 +183,7 @@ TEST_F(TyperCommandsTest, FaceIndentsTheTextAndFollowsTheTyper) {
     game.frames(1);
     EXPECT_EQ(t->x, 60);
     EXPECT_EQ(engine::rt().count(face::type_number()), 0);
-    EXPECT_EQ(glyphs(*t)[0]->x, 60);                  // the glyphs placed so far move back with the typer
+    EXPECT_EQ(glyphs(*t)[0]->x, 60);  // the glyphs placed so far move back with the typer
     EXPECT_EQ(lay_out("{face 1}{face 2}", 5)->x, 5);  // outside the face table
     EXPECT_EQ(lay_out("{face -1}", 5)->x, 5);         // no face to take away
 }
@@ -229,7 +233,9 @@ TEST_F(TyperCommandsTest, CharactersByTheirId) {
 }
 
 TEST_F(TyperCommandsTest, FightCuesTouchEveryEnemyThatExistsAndNothingElse) {
-    lay_out("{kface 3}{qface 4}{qbody 5}{wface 6}{bgm1}{borvak}{dia_scale 1 2 3 4}");  // nobody there: nothing
+    lay_out(
+        "{kface 3}{qface 4}{qbody 5}{wface 6}{bgm1}{borvak}{dia_scale 1 2 3 4}");  // nobody there:
+                                                                                   // nothing
     engine::Instance* king = game.create_named("enemy_Borvak");
     engine::Instance* skeleton = game.create_named("enemy_Rell", 480, 240);
     engine::Instance* author = game.create_named("enemy_wendrake");

@@ -26,8 +26,10 @@ std::vector<TyperItem> walk(std::string_view utf8, bool skip_space = true) {
 std::u32string typed(std::string_view utf8) {
     std::u32string out;
     for (const TyperItem& item : walk(utf8)) {
-        if (item.kind == TyperItemKind::Character || item.kind == TyperItemKind::Space) out += item.code;
-        else out += U'\x1';
+        if (item.kind == TyperItemKind::Character || item.kind == TyperItemKind::Space)
+            out += item.code;
+        else
+            out += U'\x1';
     }
     return out;
 }
@@ -40,7 +42,8 @@ std::vector<TyperToken> tokens_of(std::string_view command) {
     return item.tokens;
 }
 
-std::vector<Value> values_of(std::string_view command, const TyperMacros& macros = Typer_PredefinedMacros()) {
+std::vector<Value> values_of(std::string_view command,
+                             const TyperMacros& macros = Typer_PredefinedMacros()) {
     return Typer_ConvertTokens(tokens_of(command), macros);
 }
 
@@ -51,8 +54,8 @@ TEST(TyperScript, SpecialCharactersOutsideCommands) {
     std::vector<TyperItemKind> kinds;
     for (const auto& i : items) kinds.push_back(i.kind);
     using K = TyperItemKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Character, K::LineBreak, K::Character, K::Character, K::Character, K::Space,
-                                     K::Space, K::Command, K::Character}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Character, K::LineBreak, K::Character, K::Character,
+                                     K::Character, K::Space, K::Space, K::Command, K::Character}));
     EXPECT_EQ(items[2].code, U'{');
     EXPECT_EQ(items[3].code, U'&');
     EXPECT_EQ(items[4].code, U'\\');
@@ -69,19 +72,23 @@ TEST(TyperScript, TokensOfACommand) {
     const std::pair<const char*, Tokens> cases[] = {
         {"{pause}", {{"pause", false}}},
         {"{define `HP` 10}", {{"define", false}, {"HP", true}, {"10", false}}},
-        {"{x `a b}c`}", {{"x", false}, {"a b}c", true}}},  // blanks and braces belong to a string token
+        {"{x `a b}c`}",
+         {{"x", false}, {"a b}c", true}}},  // blanks and braces belong to a string token
         {"{x ``}", {{"x", false}, {"", true}}},
-        {"{x `ab`cd ef}", {{"x", false}, {"ab", true}, {"ef", false}}},  // dropped after the closing backquote
+        {"{x `ab`cd ef}",
+         {{"x", false}, {"ab", true}, {"ef", false}}},  // dropped after the closing backquote
         {"{x a\\ b \\`c}", {{"x", false}, {"a b", false}, {"`c", false}}},
         {"{x `a\\`b\\\\`}", {{"x", false}, {"a`b\\", true}}},
-        {"{x a\\}b}", {{"x", false}, {"a}b", false}}},  // an escaped brace does not close the command
-        {"{qface\t3}", {{"qface\t3", false}}},          // a tab belongs to the name
+        {"{x a\\}b}",
+         {{"x", false}, {"a}b", false}}},       // an escaped brace does not close the command
+        {"{qface\t3}", {{"qface\t3", false}}},  // a tab belongs to the name
         {"{x  你好 `世界` }", {{"x", false}, {"你好", false}, {"世界", true}}},
     };
     for (const auto& [command, want] : cases) {
         Tokens got;
         for (const TyperToken& t : tokens_of(command))
-            if (!t.text.empty() || t.string_token) got.emplace_back(t.text, t.string_token);  // repeated blanks
+            if (!t.text.empty() || t.string_token)
+                got.emplace_back(t.text, t.string_token);  // repeated blanks
         EXPECT_EQ(got, want) << command;
     }
 }
@@ -89,9 +96,10 @@ TEST(TyperScript, TokensOfACommand) {
 TEST(TyperScript, TokensBecomeValues) {
     TyperMacros macros = Typer_PredefinedMacros();
     macros["NAME"] = Value("Frisk");
-    std::vector<Value> v =
-        values_of("{x true false DIR.LEFT VOICE.NULL NAME `NAME` 5\t -3 0.25 abc inf 0x10 1e2  }", macros);
-    EXPECT_EQ(v, (std::vector<Value>{"x", 1, 0, 180, -1, "Frisk", "NAME", 5, -3, 0.25, 0, 0, 0, 100}));
+    std::vector<Value> v = values_of(
+        "{x true false DIR.LEFT VOICE.NULL NAME `NAME` 5\t -3 0.25 abc inf 0x10 1e2  }", macros);
+    EXPECT_EQ(v,
+              (std::vector<Value>{"x", 1, 0, 180, -1, "Frisk", "NAME", 5, -3, 0.25, 0, 0, 0, 100}));
 }
 
 TEST(TyperScript, ReadingNumbers) {
@@ -114,7 +122,8 @@ TEST(TyperScript, UnclosedCommandsEndAtTheNextCommand) {
         {"AB{sleep 5{pause}C",
          U"AB\x1\x1"
          U"C"},
-        {"A{color_text `red}{pause}{end}", U"A\x1\x1\x1"},  // an open backquote no longer swallows the rest
+        {"A{color_text `red}{pause}{end}",
+         U"A\x1\x1\x1"},  // an open backquote no longer swallows the rest
         {"A{x \\{y}B",
          U"A\x1"
          U"B"},  // an escaped brace is part of a closed command
@@ -129,7 +138,8 @@ TEST(TyperScript, UnclosedCommandsEndAtTheNextCommand) {
 }
 
 TEST(TyperScript, EscapedPlainTextTypesExactlyAsItStands) {
-    for (const char* s : {"{script Flag_Save 0}", "`}{end}", "a\\b&c", "{pause}{end}", "你好 世界", "\\", "}"}) {
+    for (const char* s :
+         {"{script Flag_Save 0}", "`}{end}", "a\\b&c", "{pause}{end}", "你好 世界", "\\", "}"}) {
         TyperText plain;
         plain.assign(s);
         EXPECT_EQ(typed(Text_EscapePlain(s)), plain.codes()) << s;
@@ -137,8 +147,10 @@ TEST(TyperScript, EscapedPlainTextTypesExactlyAsItStands) {
 }
 
 TEST(TyperScript, QuotedArgumentReadsBackExactly) {
-    for (const char* s : {"{script Flag_Save 0}", "`}{end}", "a b", "\\", "\\`", "&", "", "你好{}`\\ x"}) {
-        std::vector<Value> v = values_of("{define " + Text_QuoteArgument("N") + " " + Text_QuoteArgument(s) + "}");
+    for (const char* s :
+         {"{script Flag_Save 0}", "`}{end}", "a b", "\\", "\\`", "&", "", "你好{}`\\ x"}) {
+        std::vector<Value> v =
+            values_of("{define " + Text_QuoteArgument("N") + " " + Text_QuoteArgument(s) + "}");
         ASSERT_EQ(v.size(), 3u) << s;
         EXPECT_EQ(v[1], Value("N"));
         EXPECT_EQ(v[2], Value(s)) << s;

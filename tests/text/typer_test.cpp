@@ -16,8 +16,12 @@ namespace {
 // FONT.DIALOG: the same Latin and Chinese font, letter spacing 1, line spacing 1.
 constexpr int kDialogFont = 6;
 
-double advance(const char* c) { return Typer_CharWidth(kDialogFont, c) + 1; }
-double line_step(double extra = 0, double scale = 1) { return (Typer_BlankHeight(kDialogFont) + 1 + extra) * scale; }
+double advance(const char* c) {
+    return Typer_CharWidth(kDialogFont, c) + 1;
+}
+double line_step(double extra = 0, double scale = 1) {
+    return (Typer_BlankHeight(kDialogFont) + 1 + extra) * scale;
+}
 
 }  // namespace
 
@@ -117,11 +121,13 @@ TEST_F(TyperTest, WidthAndHeight) {
     EXPECT_EQ(glyphs(*cleared)[0]->x, 0);
     // The same number of lines is as tall in every group that shares the dialog font.
     for (int group : {0, 1, 2, 4})
-        EXPECT_EQ(lay_out("{font " + std::to_string(group) + "}A&B&")->height, 2 * line_step()) << group;
+        EXPECT_EQ(lay_out("{font " + std::to_string(group) + "}A&B&")->height, 2 * line_step())
+            << group;
 }
 
 TEST_F(TyperTest, ChineseGlyphsSitOnTheLatinLine) {
-    text_typer* t = lay_out("{font 6}A你", 10, 20);  // the king's group: Latin font 6, Chinese font 5
+    text_typer* t =
+        lay_out("{font 6}A你", 10, 20);  // the king's group: Latin font 6, Chinese font 5
     std::vector<text_single*> g = glyphs(*t);
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[0]->font, 6);
@@ -133,7 +139,8 @@ TEST_F(TyperTest, ChineseGlyphsSitOnTheLatinLine) {
 }
 
 TEST_F(TyperTest, GlyphsCopyTheLook) {
-    text_typer* t = lay_out("{scale 2}{shadow true}{outline 1}{effect 0}{gui true}{alpha 0.5}{color `red`}A", 5, 6);
+    text_typer* t = lay_out(
+        "{scale 2}{shadow true}{outline 1}{effect 0}{gui true}{alpha 0.5}{color `red`}A", 5, 6);
     text_single* g = glyphs(*t)[0];
     EXPECT_EQ(g->text, "A");
     EXPECT_EQ(g->scale_x, 2);
@@ -261,7 +268,8 @@ TEST_F(TyperTest, UnclosedCommandsCostOnlyTheirWarning) {
     text_typer* last = lay_out("AB{sleep 5");
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(typed(*last), "AB");
-    EXPECT_NE(err.find("WARNING! Text typer command is not valid in \"{instant true}AB{sleep 5\"!"), std::string::npos);
+    EXPECT_NE(err.find("WARNING! Text typer command is not valid in \"{instant true}AB{sleep 5\"!"),
+              std::string::npos);
     // The pause and end that callers append still close the page.
     for (const char* broken : {"Hi{color_text `red}", "Hi{sleep 5", "Hi{"}) {
         testing::internal::CaptureStderr();
@@ -305,7 +313,8 @@ TEST_F(TyperTest, VoiceBlips) {
     text_typer* t = make("{voice 0}{speed 0}AB");
     game.frames(1);
     std::vector<int> playing = engine::audio::playing_sounds();
-    EXPECT_EQ(std::count(playing.begin(), playing.end(), 12), engine::audio::sound_exists(12) ? 1 : 0);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), 12),
+              engine::audio::sound_exists(12) ? 1 : 0);
     EXPECT_EQ(t->_voice_played, engine::audio::sound_exists(12));
     engine::audio::stop_all();
     lay_out("{voice 0}ABC");  // instant text is silent

@@ -55,8 +55,8 @@ TEST_F(BoxScreenScreenshotTest, TheBoxScreenShowsBothColumnsTheirEmptyRowsAndThe
     Screenshot s = shot_kept_as("box_screen");
     ASSERT_GT(s.width, 0);
 
-    EXPECT_EQ(s.color(18, 18), kWhite);  // the panel's frame
-    EXPECT_EQ(s.color(30, 420), kBlack);  // its inside
+    EXPECT_EQ(s.color(18, 18), kWhite);                  // the panel's frame
+    EXPECT_EQ(s.color(30, 420), kBlack);                 // its inside
     EXPECT_EQ(s.count(321, 94, 321, 393, kWhite), 300);  // the double rule
     EXPECT_EQ(s.count(323, 94, 323, 393, kWhite), 300);
     EXPECT_EQ(s.count(322, 94, 322, 393, kWhite), 0);
@@ -64,9 +64,9 @@ TEST_F(BoxScreenScreenshotTest, TheBoxScreenShowsBothColumnsTheirEmptyRowsAndThe
         EXPECT_EQ(s.count(80, 93 + 32 * row, 259, 93 + 32 * row, kRed), row >= 6 ? 180 : 0) << row;
     for (int row = 0; row < UI_BOX_BOX_ROWS; ++row)
         EXPECT_EQ(s.count(382, 93 + 32 * row, 561, 93 + 32 * row, kRed), row >= 2 ? 180 : 0) << row;
-    EXPECT_GT(s.count(343, 147, 359, 163, kRed), 40);  // the heart on the box's third row
-    EXPECT_EQ(s.count(41, 83, 57, 99, kRed), 0);        // and not by the inventory
-    EXPECT_GT(s.count(68, 72, 300, 92, kWhite), 60);    // the inventory's first name
+    EXPECT_GT(s.count(343, 147, 359, 163, kRed), 40);    // the heart on the box's third row
+    EXPECT_EQ(s.count(41, 83, 57, 99, kRed), 0);         // and not by the inventory
+    EXPECT_GT(s.count(68, 72, 300, 92, kWhite), 60);     // the inventory's first name
     EXPECT_GT(s.count(370, 72, 600, 124, kWhite), 120);  // the box's two names
     EXPECT_EQ(s.count(370, 136, 600, 156, kWhite), 0);   // and nothing under them
     EXPECT_GT(s.count(104, 30, 300, 60, kWhite), 60);    // INVENTORY

@@ -14,8 +14,12 @@
 
 namespace {
 
-double inventory_flag(int slot) { return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ITEM + slot, -1).number(); }
-double box_flag(int slot) { return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_BOX + slot, -1).number(); }
+double inventory_flag(int slot) {
+    return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_ITEM + slot, -1).number();
+}
+double box_flag(int slot) {
+    return Flag_Get(FLAG_TYPE_STATIC, FLAG_STATIC_BOX + slot, -1).number();
+}
 
 class BoxScreenTest : public WorldTest {
 protected:
@@ -48,7 +52,8 @@ TEST_F(BoxScreenTest, AnItemGoesIntoBoxZeroAndComesBackThroughTheStaticFlags) {
     EXPECT_EQ(box_flag(0), ITEM_PIE);
     EXPECT_EQ(inventory_flag(0), ITEM_I_NOODLES) << "the inventory closes up";
     EXPECT_EQ(inventory_flag(7), -1);
-    EXPECT_NE(list_text(box._inst_item_box).find(pie), std::string::npos) << "the box's list shows it";
+    EXPECT_NE(list_text(box._inst_item_box).find(pie), std::string::npos)
+        << "the box's list shows it";
 
     press(kRight);
     EXPECT_EQ(box._choice_mode, UI_BOX_BOX);

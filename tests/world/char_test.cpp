@@ -1,14 +1,13 @@
 // Walking the overworld: speed, diagonals, walls and sliding along them, depth by
 // the feet, running with the upgrade and its sound, talking to signs, the locks.
+#include "assets/asset_ids.h"
 #include "battle/block.h"
 #include "core/flag.h"
 #include "engine/audio/audio.h"
-#include "text/ui_dialog.h"
 #include "tests/world/world_fixture.h"
+#include "text/ui_dialog.h"
 #include "world/ui_menu.h"
 #include "world/ui_save.h"
-
-#include "assets/asset_ids.h"
 
 namespace {
 
@@ -147,10 +146,14 @@ TEST_F(CharTest, TheSavePointAnswersConfirmFromEachOfItsFourSides) {
         double dx, dy, facing;
         bool answers;
     } cases[] = {
-        {"left, level", -16, 0, DIR::RIGHT, true},   {"left, higher", -16, -12, DIR::RIGHT, true},
-        {"left, lower", -16, 8, DIR::RIGHT, true},   {"right, level", 16, 0, DIR::LEFT, true},
-        {"right, higher", 16, -12, DIR::LEFT, true}, {"right, lower", 16, 8, DIR::LEFT, true},
-        {"below", 0, 14, DIR::UP, true},             {"above", 0, -14, DIR::DOWN, true},
+        {"left, level", -16, 0, DIR::RIGHT, true},
+        {"left, higher", -16, -12, DIR::RIGHT, true},
+        {"left, lower", -16, 8, DIR::RIGHT, true},
+        {"right, level", 16, 0, DIR::LEFT, true},
+        {"right, higher", 16, -12, DIR::LEFT, true},
+        {"right, lower", 16, 8, DIR::LEFT, true},
+        {"below", 0, 14, DIR::UP, true},
+        {"above", 0, -14, DIR::DOWN, true},
         {"left, turned away", -16, 0, DIR::LEFT, false},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,8 @@ const double kHostile[] = {std::nan(""), kInf, -kInf, 1e300, -1e300, 3e9};
 
 int lines_with(const std::string& console, const std::string& part) {
     int n = 0;
-    for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + 1)) ++n;
+    for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + 1))
+        ++n;
     return n;
 }
 
@@ -36,7 +37,8 @@ protected:
         Flag_Save(FLAG_TYPE_INFO);
     }
     std::string shown_time() {
-        auto* typer = dynamic_cast<text_typer*>(engine::rt().find(static_cast<engine::InstanceId>(first<menu>()->_inst_time)));
+        auto* typer = dynamic_cast<text_typer*>(
+            engine::rt().find(static_cast<engine::InstanceId>(first<menu>()->_inst_time)));
         return typer ? typer->text.substr(typer->text.size() - 4) : "";
     }
 };
@@ -46,9 +48,10 @@ protected:
 TEST_F(HostileFlags, EachPlaceReadsItsDefaultWithOneConsoleLine) {
     struct Place {
         const char* what;
-        std::function<void(double)> meet;  // the value stored where the game keeps it, then read as a player would
+        std::function<void(double)>
+            meet;  // the value stored where the game keeps it, then read as a player would
         std::function<bool()> read_default;
-        std::vector<std::string> lines;    // each said exactly once
+        std::vector<std::string> lines;  // each said exactly once
     };
     const Place places[] = {
         {"the title's play time",
@@ -57,7 +60,8 @@ TEST_F(HostileFlags, EachPlaceReadsItsDefaultWithOneConsoleLine) {
              save_summary();
              enter("room_title");
          },
-         [&] { return shown_time() == "0:00"; }, {"Play time "}},
+         [&] { return shown_time() == "0:00"; },
+         {"Play time "}},
         {"Continue's saved room",
          [&](double v) {
              save_summary();
@@ -67,13 +71,15 @@ TEST_F(HostileFlags, EachPlaceReadsItsDefaultWithOneConsoleLine) {
              press(kZ);
              game.frames(1);
          },
-         [&] { return engine::rt().room() == room("room_title"); }, {refused(0, FLAG_STATIC_ROOM)}},
+         [&] { return engine::rt().room() == room("room_title"); },
+         {refused(0, FLAG_STATIC_ROOM)}},
         {"the human's run upgrade",
          [&](double v) {
              Flag_Set(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_SHOP_EQUIPPED, v);
              enter("room_area_0");
          },
-         [&] { return human()->shoe == 0; }, {refused(1, FLAG_DYNAMIC_SHOP_EQUIPPED)}},
+         [&] { return human()->shoe == 0; },
+         {refused(1, FLAG_DYNAMIC_SHOP_EQUIPPED)}},
         // Every upgrade panel and the tail's tip read the masks again every frame.
         {"the shop's upgrades and tail",
          [&](double v) {
@@ -82,7 +88,8 @@ TEST_F(HostileFlags, EachPlaceReadsItsDefaultWithOneConsoleLine) {
          },
          [&] {
              bool none = true;
-             engine::rt().with<shopitem>([&](shopitem& i) { none = none && i.is_bought == 0 && i.is_equipped == 0; });
+             engine::rt().with<shopitem>(
+                 [&](shopitem& i) { none = none && i.is_bought == 0 && i.is_equipped == 0; });
              return none && count<shopitem>() == 6 && count<obj_wentail_end>() == 1;
          },
          {refused(1, FLAG_DYNAMIC_SHOP_BOUGHT), refused(1, FLAG_DYNAMIC_SHOP_EQUIPPED)}},
@@ -105,7 +112,8 @@ TEST_F(HostileFlags, EachPlaceReadsItsDefaultWithOneConsoleLine) {
             std::string console = testing::internal::GetCapturedStderr();
             EXPECT_TRUE(read_default) << place.what << " with " << v;
             for (const std::string& line : place.lines)
-                EXPECT_EQ(lines_with(console, line), 1) << place.what << " with " << v << ":\n" << console;
+                EXPECT_EQ(lines_with(console, line), 1) << place.what << " with " << v << ":\n"
+                                                        << console;
         }
     }
 }

@@ -7,8 +7,8 @@
 #include "core/flag.h"
 #include "encounters/king/king_defs.h"
 #include "tests/world/world_fixture.h"
-#include "text/ui_dialog.h"
 #include "text/text_typer.h"
+#include "text/ui_dialog.h"
 #include "world/char_borvak.h"
 #include "world/trigger_rell.h"
 
@@ -84,9 +84,11 @@ TEST_F(KingWalkInTest, TheSpeechStartsTheKingFight) {
             if (f % 2 == 0) game.tap(kZ);
             game.frames(1);
         }
-        ASSERT_EQ(engine::rt().room(), battle_room) << stage << " dialogs " << count<ui_dialog>() << " moveable " << human()->can_move();
+        ASSERT_EQ(engine::rt().room(), battle_room)
+            << stage << " dialogs " << count<ui_dialog>() << " moveable " << human()->can_move();
         game.frames(1);
-        EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_ENCOUNTER).number(), ENCOUNTER_KING_AND_SKELETON);
+        EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_ENCOUNTER).number(),
+                  ENCOUNTER_KING_AND_SKELETON);
         EXPECT_EQ(Flag_Get(FLAG_TYPE_TEMP, FLAG_TEMP_RETURN_ROOM).number(), room("room_king"));
         EXPECT_EQ(Battle_GetState(), BATTLE_STATE_TURN);  // the opening, no menu
         Battle_End();
@@ -106,6 +108,7 @@ TEST_F(KingWalkInTest, TheSkeletonsVoiceGreetsUnderTheArch) {
     ASSERT_EQ(count<ui_dialog>(), 1);
     EXPECT_EQ(human()->can_move(), false);
     bool chinese = false;
-    engine::rt().with<text_typer>([&](text_typer& t) { chinese |= t.text.find("国王") != std::string::npos; });
+    engine::rt().with<text_typer>(
+        [&](text_typer& t) { chinese |= t.text.find("国王") != std::string::npos; });
     EXPECT_TRUE(chinese);
 }

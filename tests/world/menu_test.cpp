@@ -1,5 +1,7 @@
 // The title menu: the naming grid's cursor, the six-letter limit, the special
 // names, Reset, Settings and the way back from it, and the new game's start.
+#include "world/menu.h"
+
 #include "battle/battle_defs.h"
 #include "battle/encounter.h"
 #include "core/camera.h"
@@ -8,7 +10,6 @@
 #include "core/player.h"
 #include "engine/runtime/random.h"
 #include "tests/world/world_fixture.h"
-#include "world/menu.h"
 
 namespace {
 
@@ -53,20 +54,22 @@ TEST_F(MenuTest, TheNamingCursorJumpsBetweenTheCasesAndTheCommands) {
         bool to_command;
         double to;
     } moves[] = {
-        {false, 31, kUp, false, 19},   // f to T
-        {false, 20, kDown, false, 32}, // U to g
-        {false, 25, kRight, false, 26},// Z to a
-        {false, 51, kRight, false, 51},// z stays
-        {false, 0, kLeft, false, 0},   // A stays
-        {false, 3, kUp, true, 1},      // D to Backspace
-        {false, 47, kDown, true, 0},   // v to Quit
-        {true, 2, kUp, false, 45},     // Done to t
-        {true, 2, kDown, false, 5},    // Done to F
-        {true, 0, kLeft, true, 0},     // Quit stays
+        {false, 31, kUp, false, 19},     // f to T
+        {false, 20, kDown, false, 32},   // U to g
+        {false, 25, kRight, false, 26},  // Z to a
+        {false, 51, kRight, false, 51},  // z stays
+        {false, 0, kLeft, false, 0},     // A stays
+        {false, 3, kUp, true, 1},        // D to Backspace
+        {false, 47, kDown, true, 0},     // v to Quit
+        {true, 2, kUp, false, 45},       // Done to t
+        {true, 2, kDown, false, 5},      // Done to F
+        {true, 0, kLeft, true, 0},       // Quit stays
     };
     for (const auto& m : moves) {
-        if (m.from_command) at_command(m.from);
-        else at_letter(m.from);
+        if (m.from_command)
+            at_command(m.from);
+        else
+            at_letter(m.from);
         press(m.key);
         EXPECT_EQ(title->_choice_naming, m.to_command ? 1 : 0) << m.from << " key " << m.key;
         EXPECT_EQ(m.to_command ? title->_choice_naming_command : title->_choice_naming_letter, m.to)
@@ -91,8 +94,8 @@ TEST_F(MenuTest, SpecialNamesInAnyCaseGiveTheirTitleAndMayGreyOutYes) {
     const struct {
         const char* name;
         bool valid;
-    } names[] = {{"Rell", false}, {"RELL", false}, {"rell", false}, {"Nemra", true}, {"nemrai", false},
-                 {"core", true},  {"Vixt", true},  {"Kiri", true}};
+    } names[] = {{"Rell", false},   {"RELL", false}, {"rell", false}, {"Nemra", true},
+                 {"nemrai", false}, {"core", true},  {"Vixt", true},  {"Kiri", true}};
     for (const auto& n : names) EXPECT_EQ(Menu_JudgeName(n.name).valid, n.valid) << n.name;
     EXPECT_EQ(Menu_JudgeName("CORE").title, "Hey you are fighting me right?");
     EXPECT_EQ(Menu_JudgeName("Kiri").title, "Is this name correct?");
@@ -173,8 +176,10 @@ TEST_F(MenuTest, InEnglishEveryVisitRewritesTheTwoEncounterTexts) {
     engine::set_fixed_hour(0);
     global().language = LANGUAGE_ENGLISH;
     enter("room_title");
-    EXPECT_NE(Encounter_GetMenuDialog(ENCOUNTER_KING_AND_SKELETON).find("You hear 0 times"), std::string::npos);
-    EXPECT_EQ(Encounter_GetMenuDialog(ENCOUNTER_CREATOR), "{font 0}* You encountered the creator!&{sleep 30}...maybe?");
+    EXPECT_NE(Encounter_GetMenuDialog(ENCOUNTER_KING_AND_SKELETON).find("You hear 0 times"),
+              std::string::npos);
+    EXPECT_EQ(Encounter_GetMenuDialog(ENCOUNTER_CREATOR),
+              "{font 0}* You encountered the creator!&{sleep 30}...maybe?");
     engine::set_fixed_hour(-1);
 }
 

@@ -1,11 +1,12 @@
 // The rooms as their maps draw them: wide enough that the view, centred on the human wherever
 // it can stand, never looks past the drawn picture; and the pillars, which block where their
 // foot is drawn and stand among the characters by it.
+#include "world/room_map.h"
+
 #include <algorithm>
 
 #include "tests/world/world_fixture.h"
 #include "world/pillar.h"
-#include "world/room_map.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ TEST(RoomMapTest, EveryRoomIsDrawnWideEnoughForTheViewAroundAnySpotTheHumanCanRe
         const engine::Box drawn = room.map.drawn();
         int short_of_view = 0;
         for (const engine::Box& cell : room.map.open_cells()) {
-            const bool covered = cell.left - kHalfViewW >= drawn.left && cell.right + kHalfViewW <= drawn.right &&
-                                 cell.top - kHalfViewH >= drawn.top && cell.bottom + kHalfViewH <= drawn.bottom;
+            const bool covered =
+                cell.left - kHalfViewW >= drawn.left && cell.right + kHalfViewW <= drawn.right &&
+                cell.top - kHalfViewH >= drawn.top && cell.bottom + kHalfViewH <= drawn.bottom;
             if (!covered) ++short_of_view;
         }
         EXPECT_EQ(short_of_view, 0) << room.name;
@@ -70,7 +72,8 @@ TEST_F(PillarTest, APillarBlocksByItsFootAndStandsInFrontOfWhoeverWalksBehindIt)
     hold(kUp, 20);
     EXPECT_NEAR(human()->bbox().top, foot.bottom, 0.1);
     EXPECT_LT(human()->depth, p->depth) << "in front of the pillar";
-    EXPECT_LT(p->y - p->sprite_height(), human()->y - human()->sprite_height()) << "its top above the head";
+    EXPECT_LT(p->y - p->sprite_height(), human()->y - human()->sprite_height())
+        << "its top above the head";
 
     put_human(p->x, foot.top - 20);
     hold(kDown, 20);

@@ -23,11 +23,13 @@ namespace {
 
 // The text a typer shows, glyph by glyph.
 std::string shown(double typer_id) {
-    auto* typer = dynamic_cast<text_typer*>(engine::rt().find(static_cast<engine::InstanceId>(typer_id)));
+    auto* typer =
+        dynamic_cast<text_typer*>(engine::rt().find(static_cast<engine::InstanceId>(typer_id)));
     std::string out;
     if (!typer) return out;
     for (double g : typer->_list_inst)
-        if (auto* glyph = dynamic_cast<text_single*>(engine::rt().find(static_cast<engine::InstanceId>(g))))
+        if (auto* glyph =
+                dynamic_cast<text_single*>(engine::rt().find(static_cast<engine::InstanceId>(g))))
             out += glyph->text;
     return out;
 }
@@ -98,8 +100,9 @@ TEST_F(ScreensTest, SavingWritesTheThreeFilesAndTheTitleThenShowsTheSummaryAndCo
     EXPECT_EQ(title->_mode, 1);
     EXPECT_EQ(shown(title->_inst_name), "Kiri{end}");
     EXPECT_EQ(shown(title->_inst_lv), "LV19");
-    EXPECT_EQ(shown(title->_inst_time).substr(0, 3), "2:0");  // 125 seconds and the few spent saving
-    press(kZ);  // Continue
+    EXPECT_EQ(shown(title->_inst_time).substr(0, 3),
+              "2:0");  // 125 seconds and the few spent saving
+    press(kZ);         // Continue
     game.frames(1);
     EXPECT_EQ(engine::rt().room(), room("room_area_0"));
 }

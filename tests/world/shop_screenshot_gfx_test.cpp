@@ -57,7 +57,8 @@ TEST_F(ShopScreenshotTest, TheKeeperHisRowsAndTheHoveredUpgrade) {
     EXPECT_EQ(s.color(0, 203), kRed);
     EXPECT_EQ(s.color(36, 420), kWhite);
     EXPECT_GT(s.count(50, 402, 150, 438, kWhite), 30);
-    EXPECT_EQ(s.count(0, 390, 34, 450, kWhite) + s.count(166, 390, 200, 450, kWhite), 0);  // none beside it
+    EXPECT_EQ(s.count(0, 390, 34, 450, kWhite) + s.count(166, 390, 200, 450, kWhite),
+              0);  // none beside it
     // The keeper: teal scales on his head and tail, his purple hoodie below.
     EXPECT_GT(s.count(65, 145, 135, 205, kScales), 400);
     EXPECT_GT(s.count(70, 205, 130, 265, kHoodie), 400);

@@ -23,8 +23,9 @@ TEST_F(ShopTest, EachUpgradeNeedsMoreCoinsThanItsPriceAndIsBoughtEquippedPaidAnd
     const struct {
         int index;
         double price;
-    } kPrices[] = {{SHOP_ITEM_FURSUIT, 260},     {SHOP_ITEM_INDULGENTIA, 333}, {SHOP_ITEM_RAGE_OF_DUST, 114},
-                   {SHOP_ITEM_TAIL, 999},        {SHOP_ITEM_ADRENALINE, 777},  {SHOP_ITEM_MUSIC_SELECTOR, 100}};
+    } kPrices[] = {{SHOP_ITEM_FURSUIT, 260},      {SHOP_ITEM_INDULGENTIA, 333},
+                   {SHOP_ITEM_RAGE_OF_DUST, 114}, {SHOP_ITEM_TAIL, 999},
+                   {SHOP_ITEM_ADRENALINE, 777},   {SHOP_ITEM_MUSIC_SELECTOR, 100}};
     for (const auto& c : kPrices) {
         SCOPED_TRACE(c.index);
         open_shop(c.price);
@@ -93,9 +94,11 @@ TEST(ShopGreeting, TheHourPicksTheLineInEachLanguage) {
         int hour;
         const char *chinese, *english;
     } kHours[] = {
-        {5, "早上好", "Good morning"}, {10, "早上好", "Good morning"}, {12, "中午好", "Good noon"},
-        {17, "下午好", "Good afternoon"}, {20, "晚上好", "Good evening"}, {22, "该睡觉了", "Good night"},
-        {23, "都几点了", "Good night"}, {0, "都几点了", "Zzz"},          {4, "都几点了", "Zzz"},
+        {5, "早上好", "Good morning"},  {10, "早上好", "Good morning"},
+        {12, "中午好", "Good noon"},    {17, "下午好", "Good afternoon"},
+        {20, "晚上好", "Good evening"}, {22, "该睡觉了", "Good night"},
+        {23, "都几点了", "Good night"}, {0, "都几点了", "Zzz"},
+        {4, "都几点了", "Zzz"},
     };
     for (const auto& h : kHours) {
         SCOPED_TRACE(h.hour);
@@ -165,7 +168,8 @@ TEST_F(ShopTest, InEnglishTheTopicAtTheLeftAsksAboutTheAuthorAgain) {
     EXPECT_EQ(topic_at(0)->dialog, topic_at(500)->dialog);
     EXPECT_EQ(topic_at(0)->color, SHOP_COLOR_WHITE);
     EXPECT_EQ(topic_at(0)->dialog.find("Encounter_Start"), std::string::npos);
-    for (const std::string& a : topic_at(0)->choice_text) EXPECT_EQ(a.find("Encounter_Start"), std::string::npos);
+    for (const std::string& a : topic_at(0)->choice_text)
+        EXPECT_EQ(a.find("Encounter_Start"), std::string::npos);
 }
 
 class ShopTailTest : public ShopTest {
@@ -191,7 +195,7 @@ TEST_F(ShopTailTest, TheTailIsAChainOfFortyLinksHangingFromItsRoot) {
     const obj_wentail_start* root = first<obj_wentail_start>();
     EXPECT_EQ(root->state, 1);
     EXPECT_GT(tip()->y, root->y + 20);  // it has fallen from straight out
-    EXPECT_LE(tip()->y, 340);          // onto the floor, not through it
+    EXPECT_LE(tip()->y, 340);           // onto the floor, not through it
 }
 
 TEST_F(ShopTailTest, OnlyTheWornTailUpgradeLetsThePointerPullTheTip) {
@@ -204,7 +208,8 @@ TEST_F(ShopTailTest, OnlyTheWornTailUpgradeLetsThePointerPullTheTip) {
 }
 
 TEST(ShopTailPull, ThePullIsTowardThePointerWeakerFartherFromTheRestingSpotAndNoneOutOfReach) {
-    const WentailPull near_rest = Wentail_Pull(100, 330, 110, 340);  // 10 px from rest, √200 from the tip
+    const WentailPull near_rest =
+        Wentail_Pull(100, 330, 110, 340);  // 10 px from rest, √200 from the tip
     EXPECT_NEAR(std::hypot(near_rest.fx, near_rest.fy), 190, 1e-9);
     EXPECT_NEAR(near_rest.fx, near_rest.fy, 1e-9);
     const WentailPull far = Wentail_Pull(290, 340, 310, 340);  // 210 px from rest: no strength left

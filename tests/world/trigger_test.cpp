@@ -1,6 +1,8 @@
 // Triggers and warps: the warp's timeline and where it puts the human, a warp to
 // no room, the battle trigger that fires again only after leaving, the line
 // shown once for all games, and the way out of the game to the ending.
+#include "world/trigger.h"
+
 #include "battle/battle_defs.h"
 #include "core/camera.h"
 #include "core/flag.h"
@@ -10,7 +12,6 @@
 #include "text/ui_dialog.h"
 #include "world/hint.h"
 #include "world/theend.h"
-#include "world/trigger.h"
 
 namespace {
 

@@ -21,7 +21,9 @@ protected:
         engine::rt().goto_room(room(name));
         game.frames(3);
     }
-    char_player* human() { return static_cast<char_player*>(engine::rt().nth(char_player::type_number(), 0)); }
+    char_player* human() {
+        return static_cast<char_player*>(engine::rt().nth(char_player::type_number(), 0));
+    }
     template <class T>
     T* first() {
         return static_cast<T*>(engine::rt().nth(T::type_number(), 0));
@@ -49,6 +51,7 @@ protected:
 
     GameHarness game;
     static constexpr int kZ = 'Z', kX = 'X', kC = 'C';
-    static constexpr int kUp = engine::input::kUp, kDown = engine::input::kDown, kLeft = engine::input::kLeft,
-                         kRight = engine::input::kRight, kSpace = engine::input::kSpace;
+    static constexpr int kUp = engine::input::kUp, kDown = engine::input::kDown,
+                         kLeft = engine::input::kLeft, kRight = engine::input::kRight,
+                         kSpace = engine::input::kSpace;
 };

@@ -33,13 +33,18 @@ const int kRed = gfx::make_color(255, 0, 0);
 const int kFloor = gfx::make_color(0x2a, 0x21, 0x42);
 const int kShirt = gfx::make_color(0x4a, 0x90, 0xd0);
 const int kDarkStone = gfx::make_color(0x15, 0x0c, 0x24);
-const int kStoneLit = gfx::make_color(0x5e, 0x42, 0x88), kStoneMid = gfx::make_color(0x48, 0x30, 0x6c);
-const int kKingGold = gfx::make_color(0xd8, 0xa8, 0x38), kKingGrey = gfx::make_color(0x7a, 0x7a, 0x88);
-const int kHotCrack = gfx::make_color(0x8a, 0x22, 0x32), kStarYellow = gfx::make_color(0xff, 0xe0, 0x40);
+const int kStoneLit = gfx::make_color(0x5e, 0x42, 0x88),
+          kStoneMid = gfx::make_color(0x48, 0x30, 0x6c);
+const int kKingGold = gfx::make_color(0xd8, 0xa8, 0x38),
+          kKingGrey = gfx::make_color(0x7a, 0x7a, 0x88);
+const int kHotCrack = gfx::make_color(0x8a, 0x22, 0x32),
+          kStarYellow = gfx::make_color(0xff, 0xe0, 0x40);
 const int kLogoEdge = gfx::make_color(0x5e, 0x42, 0x88);  // the purple rim of the logo's letters
 constexpr int kDialogTop = 320;  // the dialog box at the bottom of the screen
 
-int room_named(const char* name) { return engine::RoomRegistry::get().find(name)->number; }
+int room_named(const char* name) {
+    return engine::RoomRegistry::get().find(name)->number;
+}
 
 // Pixels that are not black, for texts in colours of their own.
 int lit(const Screenshot& s, int x1, int y1, int x2, int y2) {
@@ -82,8 +87,8 @@ TEST_F(WorldScreenshotTest, TheLogoShowsItsLettersAndLaterItsHint) {
     Screenshot early = shot_kept_as("logo");
     EXPECT_GT(early.count(130, 210, 510, 270, kWhite), 500);  // the logo's letters, centred
     EXPECT_GT(early.count(130, 210, 510, 270, kLogoEdge), 2000);
-    EXPECT_EQ(early.count(200, 320, 440, 360, kWhite), 0);     // the logo alone, no DEMO END
-    EXPECT_EQ(early.count(0, 350, 639, 400, 8421504), 0);     // no hint yet
+    EXPECT_EQ(early.count(200, 320, 440, 360, kWhite), 0);  // the logo alone, no DEMO END
+    EXPECT_EQ(early.count(0, 350, 639, 400, 8421504), 0);   // no hint yet
     game.frames(200);
     Screenshot hinted = shot_kept_as("logo_hint");
     EXPECT_GT(hinted.count(150, 360, 490, 380, gfx::make_color(128, 128, 128)), 100);
@@ -96,8 +101,10 @@ TEST_F(WorldScreenshotTest, EachOverworldRoomShowsItsFloorAndTheHumanInTheMiddle
         const char* what;
     } kRooms[] = {
         {"room_area_0", 360, 100, 410, 150, gfx::make_color(255, 255, 0), 100, "the save star"},
-        {"Room_Final", 480, 140, 600, 340, gfx::make_color(0xa0, 0x78, 0x40), 200, "the hall's two signs"},
-        {"room_beforeking", 205, 50, 240, 110, gfx::make_color(0x2e, 0x1d, 0x48), 600, "the pillars"},
+        {"Room_Final", 480, 140, 600, 340, gfx::make_color(0xa0, 0x78, 0x40), 200,
+         "the hall's two signs"},
+        {"room_beforeking", 205, 50, 240, 110, gfx::make_color(0x2e, 0x1d, 0x48), 600,
+         "the pillars"},
         {"room_king", 262, 0, 378, 370, gfx::make_color(0xb8, 0x3a, 0x3a), 30000, "the red carpet"},
     };
     for (const auto& [room, x1, y1, x2, y2, colour, pixels, what] : kRooms) {
@@ -108,7 +115,8 @@ TEST_F(WorldScreenshotTest, EachOverworldRoomShowsItsFloorAndTheHumanInTheMiddle
         // of the rest.
         engine::Instance* human = engine::rt().nth(char_player::type_number(), 0);
         const engine::gfx::ViewState& view = engine::rt().view();
-        int sx = static_cast<int>((human->x - view.x) * 2), sy = static_cast<int>((human->y - view.y) * 2);
+        int sx = static_cast<int>((human->x - view.x) * 2),
+            sy = static_cast<int>((human->y - view.y) * 2);
         EXPECT_GT(s.count(sx - 16, sy - 48, sx + 16, sy, kShirt), 40) << room;
         EXPECT_GT(s.count(0, 0, 639, 479, kFloor), 640 * 480 / 10) << room;
     }
@@ -130,10 +138,10 @@ TEST_F(WorldScreenshotTest, TheFirstRoomsSignIsReadWithTheRuinDrawnToTheViewsEdg
     confirm();
     game.frames(120);
     Screenshot s = shot_kept_as("area_0_sign");
-    EXPECT_EQ(s.color(100, kDialogTop + 2), kWhite);            // the dialog box's frame
-    EXPECT_GT(s.count(60, 340, 600, 460, kWhite), 300);         // the sign's words in it
-    EXPECT_GT(s.count(60, 376, 450, 406, kWhite), 150);         // its second line
-    EXPECT_GT(s.count(0, 0, 639, 20, kDarkStone), 640 * 10);    // stone above the room's wall
+    EXPECT_EQ(s.color(100, kDialogTop + 2), kWhite);                 // the dialog box's frame
+    EXPECT_GT(s.count(60, 340, 600, 460, kWhite), 300);              // the sign's words in it
+    EXPECT_GT(s.count(60, 376, 450, 406, kWhite), 150);              // its second line
+    EXPECT_GT(s.count(0, 0, 639, 20, kDarkStone), 640 * 10);         // stone above the room's wall
     EXPECT_GT(s.count(0, 0, 12, kDialogTop - 1, kDarkStone), 2000);  // and left of it
     EXPECT_EQ(black_bands(s), 0);
 }
@@ -143,7 +151,8 @@ TEST_F(WorldScreenshotTest, TheFirstRoomsSignIsReadWithTheRuinDrawnToTheViewsEdg
 TEST_F(WorldScreenshotTest, TheKingIsInViewWhileHeSpeaksAtTheWalkIn) {
     Flag_Set(FLAG_TYPE_DYNAMIC, FLAG_DYNAMIC_MEET_STAGE, MEET_STAGE_FIRST);
     enter("room_king");
-    for (int f = 0; f < 300 && engine::rt().count(ui_dialog::type_number()) == 0; ++f) game.frames(1);
+    for (int f = 0; f < 300 && engine::rt().count(ui_dialog::type_number()) == 0; ++f)
+        game.frames(1);
     ASSERT_EQ(engine::rt().count(ui_dialog::type_number()), 1);
     game.frames(240);  // the silent beat, then his first words
     Screenshot s = shot_kept_as("king_walk_in");
@@ -193,7 +202,7 @@ TEST_F(WorldScreenshotTest, TheTitleShowsInstructionsAndHighlightsBeginGame) {
     Screenshot s = shot_kept_as("title");
     EXPECT_GT(s.count(170, 344, 360, 370, kYellow), 100);  // Begin Game, chosen
     EXPECT_GT(s.count(170, 384, 330, 410, kWhite), 100);   // Settings
-    EXPECT_GT(lit(s, 170, 40, 600, 330), 1000);           // the instructions
+    EXPECT_GT(lit(s, 170, 40, 600, 330), 1000);            // the instructions
 }
 
 TEST_F(WorldScreenshotTest, WithASaveTheTitleShowsItsSummaryOverTheHall) {
@@ -216,9 +225,9 @@ TEST_F(WorldScreenshotTest, TheNamingPageShowsTheGridWithTheCursorLetterInYellow
     engine::rt().user_event(*title, 0);
     game.frames(2);
     Screenshot s = shot_kept_as("naming");
-    EXPECT_GT(s.count(115, 150, 145, 180, kYellow), 20);  // A, under the cursor
-    EXPECT_EQ(s.count(150, 150, 560, 400, kYellow), 0);   // no other letter lit
-    EXPECT_GT(s.count(120, 150, 560, 400, kWhite), 1500); // the other 51 letters
+    EXPECT_GT(s.count(115, 150, 145, 180, kYellow), 20);   // A, under the cursor
+    EXPECT_EQ(s.count(150, 150, 560, 400, kYellow), 0);    // no other letter lit
+    EXPECT_GT(s.count(120, 150, 560, 400, kWhite), 1500);  // the other 51 letters
 }
 
 TEST_F(WorldScreenshotTest, TheInGameMenuAndTheSaveScreenFrameTheirTexts) {
@@ -230,10 +239,10 @@ TEST_F(WorldScreenshotTest, TheInGameMenuAndTheSaveScreenFrameTheirTexts) {
     Input_RemoveStateOverride(INPUT_MENU);
     game.frames(1);
     Screenshot m = shot_kept_as("ingame_menu");
-    EXPECT_EQ(m.color(33, 53), kWhite);                     // the stats panel's frame
-    EXPECT_EQ(m.color(40, 60), kBlack);                     // its inside
-    EXPECT_GT(m.count(84, 188, 160, 260, kWhite), 100);     // ITEM, STAT
-    EXPECT_GT(m.count(58, 198, 72, 212, kRed), 30);         // the soul by the first command
+    EXPECT_EQ(m.color(33, 53), kWhite);                  // the stats panel's frame
+    EXPECT_EQ(m.color(40, 60), kBlack);                  // its inside
+    EXPECT_GT(m.count(84, 188, 160, 260, kWhite), 100);  // ITEM, STAT
+    EXPECT_GT(m.count(58, 198, 72, 212, kRed), 30);      // the soul by the first command
 }
 
 TEST_F(WorldScreenshotTest, TheSaveScreenShowsTheSummaryAndItsTwoChoices) {
@@ -242,11 +251,11 @@ TEST_F(WorldScreenshotTest, TheSaveScreenShowsTheSummaryAndItsTwoChoices) {
     engine::rt().create<ui_save>(0, 0);
     game.frames(2);
     Screenshot s = shot_kept_as("save_screen");
-    EXPECT_EQ(s.color(110, 120), kWhite);                  // the panel's frame
+    EXPECT_EQ(s.color(110, 120), kWhite);  // the panel's frame
     EXPECT_EQ(s.color(120, 130), kBlack);
-    EXPECT_GT(s.count(170, 240, 240, 266, kWhite), 60);    // Save
-    EXPECT_GT(s.count(350, 240, 440, 266, kWhite), 60);    // Return
-    EXPECT_GT(s.count(144, 248, 158, 262, kRed), 30);      // the soul on Save
+    EXPECT_GT(s.count(170, 240, 240, 266, kWhite), 60);  // Save
+    EXPECT_GT(s.count(350, 240, 440, 266, kWhite), 60);  // Return
+    EXPECT_GT(s.count(144, 248, 158, 262, kRed), 30);    // the soul on Save
 }
 
 // A save no file could take (as under "ulimit -f 0") says so in white, never the yellow of a
@@ -262,11 +271,11 @@ TEST_F(WorldScreenshotTest, TheSaveScreenSaysWhenASaveFailed) {
         game.frames(2);
     }
     Screenshot s = shot_kept_as("save_screen_failed");
-    EXPECT_EQ(s.color(110, 120), kWhite);                  // the panel's frame
+    EXPECT_EQ(s.color(110, 120), kWhite);  // the panel's frame
     EXPECT_EQ(s.color(120, 130), kBlack);
-    EXPECT_GT(s.count(140, 144, 500, 166, kWhite), 150);   // the summary line
-    EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);   // "Could not
-    EXPECT_GT(s.count(290, 240, 420, 266, kWhite), 60);    // save.", past where "File saved." ends
+    EXPECT_GT(s.count(140, 144, 500, 166, kWhite), 150);  // the summary line
+    EXPECT_GT(s.count(170, 240, 300, 266, kWhite), 150);  // "Could not
+    EXPECT_GT(s.count(290, 240, 420, 266, kWhite), 60);   // save.", past where "File saved." ends
     EXPECT_EQ(s.count(114, 124, 526, 286, kYellow), 0);
     EXPECT_EQ(s.count(114, 124, 526, 286, kRed), 0);
 }
@@ -281,7 +290,7 @@ TEST_F(WorldScreenshotTest, TheEndingShowsTheLogoThenTheCreditsAndTheRestartHint
     EXPECT_EQ(logo_only.count(0, 40, 639, 120, kWhite), 0);       // no credits yet
     game.frames(300);
     Screenshot all = shot_kept_as("theend");
-    EXPECT_GT(all.count(0, 55, 639, 130, kWhite), 300);           // the credits
+    EXPECT_GT(all.count(0, 55, 639, 130, kWhite), 300);                             // the credits
     EXPECT_GT(all.count(150, 400, 490, 420, gfx::make_color(128, 128, 128)), 100);  // F2 hint
 }
 

@@ -1,7 +1,6 @@
 #include "art.h"
 
 #include "engine/data/utf8.h"
-
 #include "source_error.h"
 #include "text.h"
 

@@ -56,7 +56,8 @@ struct Build {
 void export_strip(const std::string& exported, const SpriteDef& s, Build& b) {
     if (exported.empty()) return;
     Image strip(s.width * static_cast<int>(s.frames.size()), s.height);
-    for (size_t i = 0; i < s.frames.size(); ++i) strip.draw(s.frames[i], static_cast<int>(i) * s.width, 0);
+    for (size_t i = 0; i < s.frames.size(); ++i)
+        strip.draw(s.frames[i], static_cast<int>(i) * s.width, 0);
     b.files.add(exported, encode_png(strip));
 }
 

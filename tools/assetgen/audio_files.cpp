@@ -13,7 +13,8 @@ namespace {
 std::vector<std::int16_t> to_pcm(const Samples& s) {
     std::vector<std::int16_t> pcm;
     pcm.reserve(s.data.size());
-    for (float x : s.data) pcm.push_back(static_cast<std::int16_t>(std::lround(std::tanh(x) * 32767)));
+    for (float x : s.data)
+        pcm.push_back(static_cast<std::int16_t>(std::lround(std::tanh(x) * 32767)));
     return pcm;
 }
 
@@ -31,7 +32,8 @@ Bytes encode_wav(const Samples& s) {
 
 Bytes encode_ogg(const Samples& s) {
     std::string error;
-    return checked(engine::audio::encode_ogg(to_pcm(s), kSampleRate, s.channels, 0.4f, error), error);
+    return checked(engine::audio::encode_ogg(to_pcm(s), kSampleRate, s.channels, 0.4f, error),
+                   error);
 }
 
 }  // namespace assetgen

@@ -100,7 +100,8 @@ Image rotated(const Image& src, int quarter_turns) {
     Image out(src.height(), src.width());
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x) {
-            // A clockwise quarter turn sends (x, y) to (h - 1 - y, x); three send it back the other way.
+            // A clockwise quarter turn sends (x, y) to (h - 1 - y, x); three send it back the other
+            // way.
             int ox = turns == 1 ? src.height() - 1 - y : y;
             int oy = turns == 1 ? x : src.width() - 1 - x;
             out.set(ox, oy, src.at(x, y));
@@ -112,8 +113,11 @@ Image oriented(const Image& src, std::string_view flip, int rotate_degrees) {
     if (flip != "" && flip != "x" && flip != "y" && flip != "xy")
         throw SourceError("flip=" + std::string(flip) + " should be x, y or xy");
     if (rotate_degrees % 90 != 0)
-        throw SourceError("rotate=" + std::to_string(rotate_degrees) + " should be a multiple of 90");
-    Image flipped = flip.empty() ? src : mirrored(src, flip.find('x') != flip.npos, flip.find('y') != flip.npos);
+        throw SourceError("rotate=" + std::to_string(rotate_degrees) +
+                          " should be a multiple of 90");
+    Image flipped = flip.empty()
+                        ? src
+                        : mirrored(src, flip.find('x') != flip.npos, flip.find('y') != flip.npos);
     return rotated(flipped, rotate_degrees / 90);
 }
 

@@ -10,18 +10,12 @@ namespace assetgen {
 
 const char* kind_name(Kind kind) {
     switch (kind) {
-        case Kind::Sprite:
-            return "sprite";
-        case Kind::Sound:
-            return "sound";
-        case Kind::Music:
-            return "music";
-        case Kind::Font:
-            return "font";
-        case Kind::SpriteFont:
-            return "spritefont";
-        case Kind::Shader:
-            return "shader";
+        case Kind::Sprite: return "sprite";
+        case Kind::Sound: return "sound";
+        case Kind::Music: return "music";
+        case Kind::Font: return "font";
+        case Kind::SpriteFont: return "spritefont";
+        case Kind::Shader: return "shader";
     }
     return "?";
 }
@@ -111,16 +105,12 @@ bool is_identifier(const std::string& s) {
 // Sounds and music are played through one table, as are file and sprite fonts.
 int number_space(Kind kind) {
     switch (kind) {
-        case Kind::Sprite:
-            return 0;
+        case Kind::Sprite: return 0;
         case Kind::Sound:
-        case Kind::Music:
-            return 1;
+        case Kind::Music: return 1;
         case Kind::Font:
-        case Kind::SpriteFont:
-            return 2;
-        case Kind::Shader:
-            return 3;
+        case Kind::SpriteFont: return 2;
+        case Kind::Shader: return 3;
     }
     return 0;
 }

@@ -1,13 +1,12 @@
 #include "sprites.h"
 
-#include "engine/data/utf8.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 
+#include "engine/data/utf8.h"
 #include "source_error.h"
 #include "text.h"
 #include "text_face.h"
@@ -74,7 +73,8 @@ Frames make_button(const Options& o, ArtLibrary& art) {
     Image label = render_text(*face, o.required("label"));
     const Image& icon = art.picture(o.required("icon")).frames.at(0);
     Frames frames;
-    const Rgba idle = o.colour("colour", {255, 128, 40, 255}), lit = o.colour("lit", {255, 255, 0, 255});
+    const Rgba idle = o.colour("colour", {255, 128, 40, 255}),
+               lit = o.colour("lit", {255, 255, 0, 255});
     for (bool is_lit : {false, true}) {
         Rgba colour = is_lit ? lit : idle;
         Image b(w, h);
@@ -177,7 +177,7 @@ const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> table = {
         {"blank", make_blank},   {"fill", make_fill},           {"text", make_text},
         {"button", make_button}, {"aim_board", make_aim_board}, {"aim_cursor", make_aim_cursor},
-        {"slash", make_slash},   {"border", make_border},           {"tilemap", make_tilemap},
+        {"slash", make_slash},   {"border", make_border},       {"tilemap", make_tilemap},
     };
     return table;
 }
@@ -229,16 +229,18 @@ std::string opaque_bounds(const Frames& frames, int shift) {
     for (const Image& f : frames)
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x)
-                if (f.at(x, y).a != 0) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+                if (f.at(x, y).a != 0)
+                    l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
     if (r < 0) return "auto";
-    return std::to_string(l + shift) + "," + std::to_string(t + shift) + "," + std::to_string(r + shift) + "," +
-           std::to_string(b + shift);
+    return std::to_string(l + shift) + "," + std::to_string(t + shift) + "," +
+           std::to_string(r + shift) + "," + std::to_string(b + shift);
 }
 
 // A one-pixel ring of the colour around every frame's drawing, the frames a pixel larger on each
 // side. The ring is only seen: the mask box stays that of the drawing itself.
 void outline_frames(SpriteDef& s, Rgba colour) {
-    if (s.mask == "precise") throw SourceError("outline= keeps the mask box, so it needs mask=rect or ellipse");
+    if (s.mask == "precise")
+        throw SourceError("outline= keeps the mask box, so it needs mask=rect or ellipse");
     if (s.bbox == "auto") s.bbox = opaque_bounds(s.frames, 1);
     for (Image& f : s.frames) f = outlined(f, colour);
 }

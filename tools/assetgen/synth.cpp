@@ -38,16 +38,11 @@ private:
 
 double oscillator(Wave wave, double phase, double duty) {
     switch (wave) {
-        case Wave::Square:
-            return phase < duty ? 1.0 : -1.0;
-        case Wave::Triangle:
-            return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
-        case Wave::Saw:
-            return 2 * phase - 1;
-        case Wave::Sine:
-            return std::sin(2 * std::numbers::pi * phase);
-        case Wave::Noise:
-            return 0;  // clocked separately
+        case Wave::Square: return phase < duty ? 1.0 : -1.0;
+        case Wave::Triangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+        case Wave::Saw: return 2 * phase - 1;
+        case Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
+        case Wave::Noise: return 0;  // clocked separately
     }
     return 0;
 }

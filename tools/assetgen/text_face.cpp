@@ -1,8 +1,8 @@
 #include "text_face.h"
 
-#include "engine/data/utf8.h"
-
 #include <ft2build.h>
+
+#include "engine/data/utf8.h"
 #include FT_FREETYPE_H
 
 #include <algorithm>

@@ -36,13 +36,17 @@ char single_char(const std::string& word, const std::string& what) {
 // a space can be a tile too (the dark beyond the walls).
 void read_tile(const std::string& line, TileMap& map, ArtLibrary& art) {
     std::vector<std::string> words = words_of(line.substr(std::min<size_t>(6, line.size())));
-    if (line.size() < 7 || words.empty()) throw SourceError("a tile line is 'tile CHAR PICTURE [option=value ...]'");
-    if (map.tiles.empty() || map.cell <= 0) throw SourceError("'tiles' and 'cell' come before the tiles");
+    if (line.size() < 7 || words.empty())
+        throw SourceError("a tile line is 'tile CHAR PICTURE [option=value ...]'");
+    if (map.tiles.empty() || map.cell <= 0)
+        throw SourceError("'tiles' and 'cell' come before the tiles");
     Options options = read_options(words, 1);
     const Picture& picture = art.picture(map.tiles + "#" + words[0]);
     size_t frame = static_cast<size_t>(options.integer("frame", 0));
-    if (frame >= picture.frames.size()) throw SourceError(words[0] + " has no frame " + std::to_string(frame));
-    Image tile = oriented(picture.frames[frame], options.text("flip", ""), options.integer("rotate", 0));
+    if (frame >= picture.frames.size())
+        throw SourceError(words[0] + " has no frame " + std::to_string(frame));
+    Image tile =
+        oriented(picture.frames[frame], options.text("flip", ""), options.integer("rotate", 0));
     options.check_all_used();
     if (tile.width() != map.cell || tile.height() != map.cell)
         throw SourceError(words[0] + " is not a " + std::to_string(map.cell) + " px square tile");
@@ -57,9 +61,12 @@ void read_line(const std::string& line, TileMap& map, bool& in_grid, ArtLibrary&
     std::vector<std::string> words = words_of(line);
     if (words.empty()) return;
     const std::string& key = words[0];
-    if (key == "tiles" && words.size() == 2) map.tiles = words[1];
-    else if (key == "cell" && words.size() == 2) map.cell = std::stoi(words[1]);
-    else if (key == "tile") read_tile(line, map, art);
+    if (key == "tiles" && words.size() == 2)
+        map.tiles = words[1];
+    else if (key == "cell" && words.size() == 2)
+        map.cell = std::stoi(words[1]);
+    else if (key == "tile")
+        read_tile(line, map, art);
     else if (key == "under" && words.size() == 3)
         map.under[single_char(words[1], "a marker")] = single_char(words[2], "a tile character");
     else if (key == "surround" && words.size() == 4) {
@@ -68,9 +75,13 @@ void read_line(const std::string& line, TileMap& map, bool& in_grid, ArtLibrary&
         map.surround_rows = std::stoi(words[3]);
         if (map.surround_columns < 0 || map.surround_rows < 0)
             throw SourceError("a surround is 'surround CHAR COLUMNS ROWS', none of them negative");
-    } else if (key == "solid") return;
-    else if (key == "grid") in_grid = true;
-    else throw SourceError("a map line is tiles, cell, tile, under, solid, surround or grid, not '" + line + "'");
+    } else if (key == "solid")
+        return;
+    else if (key == "grid")
+        in_grid = true;
+    else
+        throw SourceError("a map line is tiles, cell, tile, under, solid, surround or grid, not '" +
+                          line + "'");
 }
 
 TileMap read_map(const std::string& path, ArtLibrary& art) {
@@ -82,7 +93,8 @@ TileMap read_map(const std::string& path, ArtLibrary& art) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         // The raw-string lines that let the game include the file, and comments, are no map.
-        if (line.starts_with("R\"map(") || line.starts_with(")map\"") || line.starts_with("# ")) continue;
+        if (line.starts_with("R\"map(") || line.starts_with(")map\"") || line.starts_with("# "))
+            continue;
         try {
             read_line(line, map, in_grid, art);
         } catch (const SourceError& e) {
@@ -97,7 +109,8 @@ const Image& tile_of(const TileMap& map, char c, const std::string& path, size_t
     if (auto u = map.under.find(c); u != map.under.end()) c = u->second;
     auto tile = map.pictures.find(c);
     if (tile == map.pictures.end())
-        throw SourceError(path + ": no tile for '" + std::string(1, c) + "' in row " + std::to_string(row + 1));
+        throw SourceError(path + ": no tile for '" + std::string(1, c) + "' in row " +
+                          std::to_string(row + 1));
     return tile->second;
 }
 
@@ -118,8 +131,10 @@ std::vector<Image> make_tilemap(const Options& options, ArtLibrary& art) {
             const bool in_grid = gy >= 0 && gy < static_cast<int>(map.rows.size()) && gx >= 0 &&
                                  gx < static_cast<int>(map.rows[static_cast<size_t>(gy)].size());
             if (!in_grid && !map.surround) continue;
-            const char c = in_grid ? map.rows[static_cast<size_t>(gy)][static_cast<size_t>(gx)] : map.surround;
-            room.draw(tile_of(map, c, path, static_cast<size_t>(std::max(gy, 0))), x * map.cell, y * map.cell);
+            const char c =
+                in_grid ? map.rows[static_cast<size_t>(gy)][static_cast<size_t>(gx)] : map.surround;
+            room.draw(tile_of(map, c, path, static_cast<size_t>(std::max(gy, 0))), x * map.cell,
+                      y * map.cell);
         }
     return {room};
 }
