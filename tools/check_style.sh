@@ -13,7 +13,6 @@ clang-format --dry-run -Werror "${sources[@]}"
 echo "clang-tidy: the sources in $build/compile_commands.json"
 status=0
 output=$(run-clang-tidy -quiet -p "$build" -j "${STYLE_JOBS:-$(nproc)}" -extra-arg=-Wno-unknown-warning-option \
-    -extra-arg=-fno-color-diagnostics \
     "^$(pwd)/((?!build/).)*\.cpp\$" 2>&1) || status=$?
 grep -v -e '^[0-9]* warnings\? generated' -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter' \
     -e '^Running clang-tidy' -e '^clang-tidy-14 ' -e '^$' <<<"$output" || true
