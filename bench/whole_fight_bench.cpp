@@ -119,10 +119,25 @@ struct Group {
     double total_ms = 0, worst_ms = 0;
 };
 
+// A frame over budget: its group, its place in the group and in the whole run (both from 0).
+struct OverBudget {
+    std::string group;
+    int in_group, in_run, run;
+    double ms;
+};
+
 struct Runs {
     std::map<std::string, Group> groups;
     std::vector<std::string> order;  // groups as the fight first meets them
+    std::vector<OverBudget> over;
     double battle_rss_mib = 0;
+    int runs = 0;
+
+    void start_run() {
+        ++runs;
+        frames_in_run_ = 0;
+        frames_in_group_.clear();
+    }
 
     void add(const std::string& group, double ms) {
         if (!groups.count(group)) order.push_back(group);
@@ -130,8 +145,17 @@ struct Runs {
         ++g.frames;
         g.total_ms += ms;
         g.worst_ms = std::max(g.worst_ms, ms);
-        if (ms > kBudgetMs) ++g.over_budget;
+        const int in_group = frames_in_group_[group]++;
+        if (ms > kBudgetMs) {
+            ++g.over_budget;
+            over.push_back({group, in_group, frames_in_run_, runs, ms});
+        }
+        ++frames_in_run_;
     }
+
+private:
+    int frames_in_run_ = 0;
+    std::map<std::string, int> frames_in_group_;
 };
 
 int g_gone_otherwise = 0;
@@ -150,6 +174,7 @@ bool play_once(const fs::path& cache, Runs& runs) {
         return false;
     }
     std::ifstream in(work / "frames.txt");
+    runs.start_run();
     std::string line;
     while (std::getline(in, line)) {
         const size_t blank = line.rfind(' ');
@@ -198,6 +223,9 @@ void report(const char* title, const Runs& runs) {
         std::printf("  %-16s %6d  mean %6.2f ms  worst %6.2f ms  over %d\n", name.c_str(),
                     g.frames / kRuns, g.total_ms / g.frames, g.worst_ms, g.over_budget);
     }
+    for (const OverBudget& o : runs.over)
+        std::printf("  over budget: %s frame %d (frame %d of run %d) %.2f ms\n", o.group.c_str(),
+                    o.in_group, o.in_run, o.run, o.ms);
     std::fflush(stdout);
 }
 

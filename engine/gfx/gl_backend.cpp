@@ -196,7 +196,9 @@ void GlBackend::finish() {
 }
 
 void GlBackend::warm_up() {
-    warm_up_.start(host_.shared_context);
+    std::vector<GlWarmUp::Size> surfaces;
+    for (const auto& [id, t] : surfaces_) surfaces.push_back({t.width, t.height});
+    warm_up_.start(host_.shared_context, surfaces);
 }
 
 }  // namespace engine::gfx

@@ -10,6 +10,7 @@
 #include "engine/gfx/gl_backend.h"
 #include "engine/gfx/gl_programs.h"
 #include "engine/gfx/gl_textures.h"
+#include "engine/gfx/glyph_atlas.h"
 #include "engine/gfx/painter.h"
 
 namespace engine::gfx {
@@ -18,29 +19,25 @@ namespace {
 // The kinds of texture a draw samples: the renderer's white pixel (shapes), an RGBA page or
 // surface (nearest), a smooth page and a glyph page (coverage). A surface is an RGBA one that
 // holds premultiplied colour.
-enum Kind { kFlat, kRgba, kSmooth, kCoverage, kKinds };
-struct SourceKind {
-    Kind kind;
-    bool premultiplied;
-};
-constexpr SourceKind kSources[] = {
-    {kFlat, false}, {kRgba, false}, {kRgba, true}, {kSmooth, false}, {kCoverage, false}};
+enum Kind { kFlat, kRgba, kSmooth, kCoverage };
 
-std::vector<GlWarmUp::Draw> plan_draws(const std::vector<int>& shaders) {
-    std::vector<GlWarmUp::Draw> draws;
-    auto note = [&](const GlWarmUp::Draw& d) {
-        for (const GlWarmUp::Draw& seen : draws)
-            if (seen.shader == d.shader && seen.source == d.source && seen.blend == d.blend) return;
-        draws.push_back(d);
-    };
-    std::vector<int> programs{-1};
-    programs.insert(programs.end(), shaders.begin(), shaders.end());
-    for (int program : programs)
-        for (const Blend& b : blends_in_use())
-            for (const SourceKind& s : kSources)
-                note({program, s.kind, gl_blend(gpu_blend(b, s.premultiplied, false))});
-    note({-1, kFlat, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque shapes, blending off
-    return draws;
+bool power_of_two(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+void note_shape(std::vector<GlWarmUp::Size>& shapes, GlWarmUp::Size texture) {
+    const GlWarmUp::Size s = GlWarmUp::stand_in_for(texture);
+    for (const GlWarmUp::Size& seen : shapes)
+        if (seen == s) return;
+    shapes.push_back(s);
+}
+
+std::vector<GlWarmUp::Size> shapes_of(
+    std::initializer_list<const std::vector<GlWarmUp::Size>*> all) {
+    std::vector<GlWarmUp::Size> shapes;
+    for (const std::vector<GlWarmUp::Size>* sizes : all)
+        for (const GlWarmUp::Size& size : *sizes) note_shape(shapes, size);
+    return shapes;
 }
 
 // The driver locks the textures of every context in the share group while it copies pixels into
@@ -61,21 +58,14 @@ GLuint upload_in_bands(const GlWarmUp::Page& p, const std::atomic<bool>& cancel)
     return id;
 }
 
-// One pixel's target and a stand-in texture of each kind, in one context.
-struct Stage {
-    GLuint textures[kKinds] = {};
-    GlTarget target = make_gl_target(1, 1);
-
-    Stage() {
-        const std::uint8_t pixel[4] = {255, 255, 255, 255};
-        textures[kRgba] = make_page_texture(1, 1, pixel, false, false);
-        textures[kSmooth] = make_page_texture(1, 1, pixel, true, false);
-        textures[kCoverage] = make_page_texture(1, 1, pixel, false, true);
-    }
+// One pixel's target and the stand-in textures, made as the draws first ask for them, in one
+// context.
+class Stage {
+public:
+    Stage() = default;
     ~Stage() {
-        release_gl_target(target);
-        for (GLuint t : textures)
-            if (t) glDeleteTextures(1, &t);
+        release_gl_target(target_);
+        for (const StandIn& s : stand_ins_) glDeleteTextures(1, &s.texture);
     }
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
@@ -86,25 +76,91 @@ struct Stage {
         for (int i = 0; i < 4; ++i)
             v[i] = {corner[i][0], corner[i][1], corner[i][0], corner[i][1], 0xFFFFFFFFu};
         const std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
-        r.draw({target, {}, textures[d.source], d.blend, program, v, indices});
+        r.draw({target_, {}, texture(d), d.blend, program, v, indices});
     }
+
+private:
+    struct StandIn {
+        int kind;
+        GlWarmUp::Size size;
+        GLuint texture;
+    };
+
+    GLuint texture(const GlWarmUp::Draw& d) {
+        if (d.source == kFlat) return 0;  // the renderer's own white pixel
+        for (const StandIn& s : stand_ins_)
+            if (s.kind == d.source && s.size == d.stand_in) return s.texture;
+        const std::vector<std::uint8_t> white(
+            static_cast<size_t>(d.stand_in.width) * d.stand_in.height * 4, 255);
+        const GLuint t = make_page_texture(d.stand_in.width, d.stand_in.height, white.data(),
+                                           d.source == kSmooth, d.source == kCoverage);
+        stand_ins_.push_back({d.source, d.stand_in, t});
+        return t;
+    }
+
+    GlTarget target_ = make_gl_target(1, 1);
+    std::vector<StandIn> stand_ins_;
 };
 
 }  // namespace
+
+GlWarmUp::Size GlWarmUp::stand_in_for(Size texture) {
+    return {power_of_two(texture.width) ? 1 : 3, power_of_two(texture.height) ? 1 : 3};
+}
+
+std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders,
+                                                 const std::vector<Size>& pages,
+                                                 const std::vector<Size>& smooth_pages,
+                                                 const std::vector<Size>& surfaces) {
+    struct Source {
+        Kind kind;
+        bool premultiplied;
+        Size stand_in;
+    };
+    std::vector<Source> sources{{kFlat, false, {1, 1}}};  // the renderer's white pixel
+    for (const Size& s : shapes_of({&pages, &surfaces})) {
+        sources.push_back({kRgba, false, s});
+        sources.push_back({kRgba, true, s});
+    }
+    // A smooth sprite added while the game runs gets a page packed as the asset pages are.
+    for (const Size& s : shapes_of({smooth_pages.empty() ? &pages : &smooth_pages}))
+        sources.push_back({kSmooth, false, s});
+    sources.push_back({kCoverage, false, stand_in_for({AtlasPage::kSize, AtlasPage::kSize})});
+
+    std::vector<Draw> draws;
+    auto note = [&](const Draw& d) {
+        for (const Draw& seen : draws)
+            if (seen.shader == d.shader && seen.source == d.source && seen.stand_in == d.stand_in &&
+                seen.blend == d.blend)
+                return;
+        draws.push_back(d);
+    };
+    std::vector<int> programs{-1};
+    programs.insert(programs.end(), shaders.begin(), shaders.end());
+    for (int program : programs)
+        for (const Blend& b : blends_in_use())
+            for (const Source& s : sources)
+                note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false))});
+    note({-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque, blending off
+    return draws;
+}
 
 GlWarmUp::~GlWarmUp() {
     cancel_ = true;
     join();
 }
 
-void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make_context) {
+void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make_context,
+                     const std::vector<Size>& surfaces) {
     stop();
     // Only the asset folder's pages: the game's own may go while the other thread reads them.
     const Assets& assets = Assets::get();
+    std::vector<Size> page_sizes, smooth_page_sizes;
     for (int i = 0; i < static_cast<int>(assets.file_page_count()); ++i) {
         const TexturePage* p = assets.page(i);
-        if (p->width > 0 && p->height > 0 &&
-            p->rgba.size() >= static_cast<size_t>(p->width) * p->height * 4)
+        if (p->width <= 0 || p->height <= 0) continue;
+        (p->smooth ? smooth_page_sizes : page_sizes).push_back({p->width, p->height});
+        if (p->rgba.size() >= static_cast<size_t>(p->width) * p->height * 4)
             pages_.push_back({i, p->revision, p->width, p->height, p->rgba.data(), p->smooth});
     }
     std::vector<int> numbers = assets.shader_numbers();
@@ -113,7 +169,7 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
         std::string error;
         if (shader_sources(n, s.vertex, s.fragment, error)) shaders_.push_back(std::move(s));
     }
-    draws_ = plan_draws(numbers);
+    draws_ = plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces);
     std::unique_ptr<SharedContext> context = make_context ? make_context() : nullptr;
     if (!context) return;  // every state is compiled when it is first met, as without a warm-up
     running_ = true;

@@ -5,7 +5,9 @@
 // every program × texture kind × blend a draw can come with. Compiling the software renderer's
 // code for one such state takes longer than a frame; done there, each is left in the driver's
 // shader cache, from which the backend's own context reads it in a fraction of a millisecond
-// when a frame first meets that state.
+// when a frame first meets that state. The renderer's code for a state also depends on whether
+// each side of the sampled texture is a power of two, so every stand-in texture takes the shape
+// of the real ones it stands for.
 
 #include <epoxy/gl.h>
 
@@ -28,9 +30,15 @@ class SharedContext;
 class GlWarmUp {
 public:
     ~GlWarmUp();
-    // Starts over with the assets as they are now, in the second context that make_context gives;
-    // nothing when it gives none.
-    void start(const std::function<std::unique_ptr<SharedContext>()>& make_context);
+    // The sides of a texture, or of the stand-in drawn from in its place.
+    struct Size {
+        int width, height;
+        bool operator==(const Size&) const = default;
+    };
+    // Starts over with the assets as they are now and the surfaces of these sizes, in the second
+    // context that make_context gives; nothing when it gives none.
+    void start(const std::function<std::unique_ptr<SharedContext>()>& make_context,
+               const std::vector<Size>& surfaces);
     void stop();
     // True once the other thread has done all it was given (asked after each presented frame);
     // stop() then lets its context go.
@@ -41,12 +49,22 @@ public:
     // it is still on its way; 0 when there is none. The caller owns it from then on.
     GLuint take_page(int index, unsigned revision);
 
-    // What is drawn: a program (-1 the default), a kind of texture and a blend.
+    // What is drawn: a program (-1 the default), a kind of texture in the shape of a stand-in,
+    // and a blend.
     struct Draw {
         int shader;
         int source;
+        Size stand_in;
         GlBlend blend;
     };
+    // Every draw start() plans, for these programs, asset pages and surfaces.
+    static std::vector<Draw> plan_draws(const std::vector<int>& shaders,
+                                        const std::vector<Size>& pages,
+                                        const std::vector<Size>& smooth_pages,
+                                        const std::vector<Size>& surfaces);
+    // The stand-in for a texture of this size: each side a power of two where the texture's is,
+    // the one thing about its size the renderer tells apart, in the fewest pixels.
+    static Size stand_in_for(Size texture);
     struct Page {
         int index;
         unsigned revision;

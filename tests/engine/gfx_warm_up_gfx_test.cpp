@@ -2,9 +2,13 @@
 // frames then draw from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/gl_warm_up.h"
+#include "engine/gfx/painter.h"
 #include "tests/engine/gfx_support.h"
 
 #ifndef WYRDFOLD_ASSET_DIR
@@ -56,6 +60,42 @@ TEST_F(WarmUp, SpritesDrawnFromTheWarmedPagesShowThePagesPixels) {
         EXPECT_EQ(surface_getpixel(surface, s.x, s.y), s.colour) << s.sprite;
         EXPECT_TRUE(Assets::get().page(sprite->frames[0].page)->rgba.empty())
             << s.sprite << ": the page lets its pixels go once the GPU holds them";
+    }
+}
+
+// The software renderer builds a state's code again for a texture whose sides are powers of two
+// where the warmed one's were not (or the other way round): the stand-ins must take the shape
+// of the pages and surfaces the game draws from.
+TEST(WarmUpPlan, StandInsArePowersOfTwoWhereTheTexturesAre) {
+    struct Case {
+        GlWarmUp::Size texture;
+        bool wide_power, high_power;
+    };
+    const Case cases[] = {{{1, 1}, true, true},        {{640, 480}, false, false},
+                          {{1024, 1024}, true, true},  {{2048, 534}, true, false},
+                          {{1997, 4096}, false, true}, {{3, 3}, false, false}};
+    for (const Case& c : cases) {
+        const GlWarmUp::Size s = GlWarmUp::stand_in_for(c.texture);
+        const auto power = [](int side) { return (side & (side - 1)) == 0; };
+        EXPECT_EQ(power(s.width), c.wide_power) << c.texture.width << "x" << c.texture.height;
+        EXPECT_EQ(power(s.height), c.high_power) << c.texture.width << "x" << c.texture.height;
+    }
+}
+
+TEST(WarmUpPlan, EveryPageAndSurfaceShapeIsDrawnWithEveryBlend) {
+    const std::vector<GlWarmUp::Size> pages{{1997, 1932}, {1024, 512}}, surfaces{{640, 480}};
+    const std::vector<GlWarmUp::Draw> draws = GlWarmUp::plan_draws({7}, pages, {}, surfaces);
+    for (const GlWarmUp::Size& texture : {pages[0], pages[1], surfaces[0]}) {
+        const GlWarmUp::Size shape = GlWarmUp::stand_in_for(texture);
+        for (int program : {-1, 7})
+            for (const Blend& b : blends_in_use()) {
+                const GlBlend blend = gl_blend(gpu_blend(b, false, false));
+                const bool planned = std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
+                    return d.shader == program && d.blend == blend && d.stand_in == shape;
+                });
+                EXPECT_TRUE(planned)
+                    << texture.width << "x" << texture.height << " program " << program;
+            }
     }
 }
 
