@@ -4,7 +4,7 @@
 
 #include "assets/asset_ids.h"
 #include "attacks/attack_util.h"
-#include "attacks/btbg_board_piece.h"
+#include "attacks/broken_box.h"
 #include "attacks/bullet_fire.h"
 #include "attacks/bullet_player_fix.h"
 #include "attacks/bullet_swipe.h"
@@ -86,7 +86,7 @@ void break_box(turn_18&) {
     battle_util::play_sound("snd_bigbreak");
     set_box_shown(0);
     const battle_board* board = Battle_GetBoard();
-    BoardPiece_Shatter(board ? board->x : 320, board ? board->y : 320);
+    BrokenBox_Shatter(board ? board->x : 320, board ? board->y : 320);
 }
 
 void backdrop_of_bones(turn_18&) {

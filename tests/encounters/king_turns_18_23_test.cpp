@@ -8,7 +8,7 @@
 
 #include "assets/asset_ids.h"
 #include "attacks/bonewall.h"
-#include "attacks/btbg_board_piece.h"
+#include "attacks/broken_box.h"
 #include "attacks/bullet_bone.h"
 #include "attacks/bullet_fire.h"
 #include "attacks/bullet_fire_bomb.h"

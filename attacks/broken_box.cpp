@@ -1,4 +1,4 @@
-#include "attacks/btbg_board_piece.h"
+#include "attacks/broken_box.h"
 
 #include "attacks/attack_util.h"
 #include "core/anim.h"
@@ -38,7 +38,7 @@ void btbg_board_piece::on_step() {
     if (vspeed() > 0 && attack::outside_room(*this)) engine::rt().destroy(this);
 }
 
-void BoardPiece_Shatter(double x, double y) {
+void BrokenBox_Shatter(double x, double y) {
     for (const Fling& f : kPieces) {
         auto* shard = engine::rt().create_at_depth<btbg_board_piece>(x, y, kDepth);
         shard->image_index = f.frame;

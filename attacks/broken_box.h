@@ -13,4 +13,4 @@ public:
 };
 
 // The box breaking apart at (x, y): four shards flung out, each spinning as it goes.
-void BoardPiece_Shatter(double x, double y);
+void BrokenBox_Shatter(double x, double y);
