@@ -25,6 +25,7 @@
 #include "text/text_numbers.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
+#include "world/room_map.h"
 #include "world/ui_screen.h"
 
 WYRD_REGISTER_OBJECT(menu, 1343);
@@ -47,6 +48,15 @@ constexpr const char* kLetterGrid =
 constexpr double kCreditsBandTop = 438;
 constexpr const char* kCredits =
     "A game of bones, a king and a small brave heart.\nArt, sound and engine made for wyrdfold.";
+
+// The hall behind the title when a save exists, drawn from its tiles at twice their size.
+const RoomMap& title_area_map() {
+    static const RoomMap map(
+#include "world/maps/title_area.map"
+    );
+    return map;
+}
+constexpr double kTitleAreaX = 0, kTitleAreaY = -120;
 
 struct SpecialName {
     const char* name;
@@ -480,7 +490,8 @@ void menu::confirm_keys() {
 // ---- drawing
 
 void menu::on_draw() {
-    if (_menu == MENU_PAGE_TITLE && _mode == 1) gfx::draw_sprite(spr_bg_area_1, 0, 0, -120);
+    if (_menu == MENU_PAGE_TITLE && _mode == 1)
+        title_area_map().draw(spr_bg_area_1, kTitleAreaX, kTitleAreaY);
 }
 
 void menu::on_draw_gui() {

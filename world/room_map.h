@@ -5,6 +5,7 @@
 // room's walls, triggers and characters are placed from the map, not from
 // coordinates scattered through the code.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,8 @@
 
 class RoomMap {
 public:
-    // Reads the map's "cell", "solid", "surround" and "grid" lines; the other lines are the
-    // generator's.
+    // Reads the map's "cell", "tile", "under", "solid", "surround" and "grid" lines; the other
+    // lines are the generator's.
     explicit RoomMap(std::string_view text);
 
     double width() const { return columns_ * cell_; }
@@ -36,18 +37,30 @@ public:
     // The wall cells joined into horizontal runs, one box a run.
     std::vector<engine::Box> walls() const;
 
-    // Sizes the room to the map, lays its background sprite under everything, its walls
-    // (`block`s) where the map is solid and a pillar on the floor at every 'I'.
-    void furnish(engine::RoomDef& r, int background_sprite) const;
+    // Draws what drawn() covers, with its top-left corner at x, y: each cell the frame of
+    // `tiles` (the generator's sprite of this map, a frame per tile line) that its character
+    // shows, a cell as wide as a frame. Only the cells the view can see are drawn.
+    void draw(int tiles, double x, double y) const;
+
+    // Sizes the room to the map, lays its tiles under everything, its walls (`block`s) where
+    // the map is solid and a pillar on the floor at every 'I'.
+    void furnish(engine::RoomDef& r, int tiles) const;
 
 private:
     engine::Box cell_box(size_t x, size_t y) const;
+    // The frame each character shows, by its byte; -1 for none.
+    using FrameOfChar = std::array<int, 256>;
+    // The frame each cell of drawn() shows, row by row; -1 where nothing is drawn.
+    std::vector<int> frames_of_drawn_cells(const FrameOfChar& frame_of) const;
 
     int cell_ = 16;
     double columns_ = 0;
     double surround_columns_ = 0, surround_rows_ = 0;
+    char surround_ = 0;  // 0: nothing drawn around the grid
     std::string solid_;
     std::vector<std::string> rows_;
+    int drawn_columns_ = 0, drawn_rows_ = 0;
+    std::vector<int> drawn_frames_;
 };
 
 // Places an invisible object covering the cells of marker c, as trigger zones stand.

@@ -166,7 +166,7 @@ TEST(GeneratorOutput, IsReproducible) {
     fs::remove_all(again);
 }
 
-// Tiles: mirrored and turned sprites, and a room's background drawn from its tile map.
+// Tiles: mirrored and turned sprites, and a room's tiles taken from its tile map.
 class TileGenerator : public Generator {
 protected:
     void SetUp() override {
@@ -177,16 +177,19 @@ protected:
         fs::create_directories(root_ / "maps");
     }
     void map(const std::string& text) { std::ofstream(root_ / "maps" / "m.map") << text; }
-    // Whether the pixel (x, y) of sprite `name`'s first frame is white.
-    bool lit(const std::string& name, int x, int y) {
+    // Whether the pixel (x, y) of a frame of sprite `name` is white.
+    bool lit(const std::string& name, int x, int y, size_t frame = 0) {
         std::ifstream table(root_ / "out" / "assets.tsv");
         for (std::string line; std::getline(table, line);) {
             std::istringstream row(line);
             std::vector<std::string> f;
             for (std::string cell; std::getline(row, cell, '\t');) f.push_back(cell);
             if (f.size() < 10 || f[2] != name) continue;
+            std::istringstream places(f[9]);
+            std::string place;
+            for (size_t i = 0; i <= frame; ++i) places >> place;
             int page = 0, fx = 0, fy = 0;
-            std::sscanf(f[9].c_str(), "%d:%d:%d", &page, &fx, &fy);
+            std::sscanf(place.c_str(), "%d:%d:%d", &page, &fx, &fy);
             int w = 0, h = 0;
             std::vector<std::uint8_t> rgba;
             std::string error;
@@ -245,18 +248,23 @@ TEST_F(TileGenerator, ARingGoesAroundThePictureButNotIntoItsMask) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(TileGenerator, ARoomBackgroundIsItsMapDrawnTileByTile) {
+// The game draws the grid; the sprite holds each tile line's picture once, in the file's order.
+TEST_F(TileGenerator, ARoomsTilesAreItsTileLinesInOrderEachTurnedAsItSays) {
     map("R\"map(\n# a comment\ntiles t\ncell 2\ntile . dark\ntile a corner\ntile b corner rotate=180\n"
-        "tile   dark\nunder S a\nsolid a space\ngrid\n.ab\nS  \n)map\"\n");
+        "tile   dark\nunder S a\nsolid a space\nsurround . 3 2\ngrid\n.ab\nS  \n)map\"\n");
     ASSERT_EQ(run("sprite 1 spr_room gen:tilemap map=maps/m.map\n"), 0) << messages_;
     std::ifstream table(root_ / "out" / "assets.tsv");
     std::string text(std::istreambuf_iterator<char>(table), {});
-    EXPECT_NE(text.find("spr_room\t6\t4\t"), std::string::npos) << text;  // three cells by two
-    EXPECT_FALSE(lit("spr_room", 0, 0));
-    EXPECT_TRUE(lit("spr_room", 2, 0));  // a
-    EXPECT_TRUE(lit("spr_room", 5, 1));  // b, turned half round
-    EXPECT_TRUE(lit("spr_room", 0, 2));  // the marker S shows a
-    EXPECT_FALSE(lit("spr_room", 3, 3));
+    EXPECT_NE(text.find("spr_room\t2\t2\t"), std::string::npos) << text;  // one cell a frame
+    const struct {
+        size_t frame;
+        int lit_x, lit_y;  // -1: none lit
+    } tiles[] = {{0, -1, -1}, {1, 0, 0}, {2, 1, 1}, {3, -1, -1}};
+    for (const auto& t : tiles)
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(lit("spr_room", x, y, t.frame), x == t.lit_x && y == t.lit_y)
+                    << "frame " << t.frame << " at " << x << "," << y;
 }
 
 TEST_F(TileGenerator, MapFaultsNameTheMapLine) {
@@ -271,6 +279,8 @@ TEST_F(TileGenerator, MapFaultsNameTheMapLine) {
         {"bad turn", "tiles t\ncell 2\ntile . dark rotate=45\ngrid\n.\n",
          "rotate=45 should be a multiple of 90"},
         {"no tile", "tiles t\ncell 2\ntile . dark\ngrid\n.x\n", "no tile for 'x' in row 1"},
+        {"no tile around", "tiles t\ncell 2\ntile . dark\nsurround # 1 1\ngrid\n.\n",
+         "no tile for '#'"},
     };
     for (const auto& c : cases) {
         map(c.map);

@@ -4,7 +4,11 @@
 #include "world/room_map.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "assets/asset_ids.h"
+#include "engine/gfx/draw.h"
 #include "tests/world/world_fixture.h"
 #include "world/pillar.h"
 
@@ -43,6 +47,49 @@ TEST(RoomMapTest, EveryRoomIsDrawnWideEnoughForTheViewAroundAnySpotTheHumanCanRe
         EXPECT_EQ(short_of_view, 0) << room.name;
         EXPECT_FALSE(room.map.open_cells().empty()) << room.name;
     }
+}
+
+// A room is drawn cell by cell from its tiles: each cell the frame of the tile line its character
+// names (a marker its `under` tile's), the surround around the grid and in the cells short rows
+// leave out, nothing beyond it, and only the cells the view reaches.
+class RoomTilesTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::gfx::draw_log_enable(true);
+    }
+    void TearDown() override {
+        engine::gfx::draw_log_enable(false);
+        engine::gfx::draw_log_clear();
+    }
+    // Each drawn cell's frame, as rows of digits, for a picture whose top-left is at (-16, -16).
+    std::vector<std::string> drawn_cells(const RoomMap& map) {
+        engine::gfx::draw_log_clear();
+        map.draw(spr_room_king, -16, -16);  // a 16 px tile sprite
+        std::vector<std::string> rows(4, std::string(4, ' '));
+        for (const engine::gfx::DrawRecord& r : engine::gfx::draw_log()) {
+            EXPECT_EQ(r.asset, spr_room_king);
+            rows.at(static_cast<size_t>(r.y + 16) / 16).at(static_cast<size_t>(r.x + 16) / 16) =
+                static_cast<char>('0' + r.frame);
+        }
+        return rows;
+    }
+    const RoomMap map_{
+        "cell 16\ntile . floor\ntile # wall\ntile # wall_lit\nunder S .\nsurround # 1 1\ngrid\n.S\n.\n"};
+};
+
+TEST_F(RoomTilesTest, EachCellShowsItsTileAndTheSurroundFillsAroundTheGrid) {
+    engine::rt().view().enabled = false;
+    EXPECT_EQ(drawn_cells(map_), (std::vector<std::string>{"2222", "2002", "2022", "2222"}));
+}
+
+TEST_F(RoomTilesTest, OnlyTheCellsTheViewReachesAreDrawn) {
+    engine::gfx::ViewState& view = engine::rt().view();
+    view = {};
+    view.x = 4, view.y = 4, view.width = 12, view.height = 8;  // inside the grid's first cell
+    EXPECT_EQ(drawn_cells(map_), (std::vector<std::string>{"    ", " 0  ", "    ", "    "}));
+    view.angle = 45;  // turned, it sees as far as its diagonal reaches
+    EXPECT_EQ(drawn_cells(map_), (std::vector<std::string>{"    ", " 00 ", "    ", "    "}));
 }
 
 class PillarTest : public WorldTest {

@@ -14,10 +14,10 @@ struct TileMap {
     std::string tiles;
     int cell = 0;
     std::map<char, Image> pictures;
+    std::vector<Image> frames;  // one per tile line, in the file's order
     std::map<char, char> under;
     std::vector<std::string> rows;
     char surround = 0;  // 0: nothing drawn around the grid
-    int surround_columns = 0, surround_rows = 0;
 };
 
 std::vector<std::string> words_of(const std::string& line) {
@@ -51,6 +51,7 @@ void read_tile(const std::string& line, TileMap& map, ArtLibrary& art) {
     if (tile.width() != map.cell || tile.height() != map.cell)
         throw SourceError(words[0] + " is not a " + std::to_string(map.cell) + " px square tile");
     map.pictures[line[5]] = tile;
+    map.frames.push_back(tile);
 }
 
 void read_line(const std::string& line, TileMap& map, bool& in_grid, ArtLibrary& art) {
@@ -71,9 +72,7 @@ void read_line(const std::string& line, TileMap& map, bool& in_grid, ArtLibrary&
         map.under[single_char(words[1], "a marker")] = single_char(words[2], "a tile character");
     else if (key == "surround" && words.size() == 4) {
         map.surround = single_char(words[1], "a tile character");
-        map.surround_columns = std::stoi(words[2]);
-        map.surround_rows = std::stoi(words[3]);
-        if (map.surround_columns < 0 || map.surround_rows < 0)
+        if (std::stoi(words[2]) < 0 || std::stoi(words[3]) < 0)
             throw SourceError("a surround is 'surround CHAR COLUMNS ROWS', none of them negative");
     } else if (key == "solid")
         return;
@@ -119,24 +118,11 @@ const Image& tile_of(const TileMap& map, char c, const std::string& path, size_t
 std::vector<Image> make_tilemap(const Options& options, ArtLibrary& art) {
     std::string path = art.dir() + "/../../" + options.required("map");
     TileMap map = read_map(path, art);
-    size_t columns = 0;
-    for (const std::string& row : map.rows) columns = std::max(columns, row.size());
-    const int sx = map.surround_columns, sy = map.surround_rows;
-    const int total_columns = static_cast<int>(columns) + 2 * sx;
-    const int total_rows = static_cast<int>(map.rows.size()) + 2 * sy;
-    Image room(total_columns * map.cell, total_rows * map.cell);
-    for (int y = 0; y < total_rows; ++y)
-        for (int x = 0; x < total_columns; ++x) {
-            const int gx = x - sx, gy = y - sy;
-            const bool in_grid = gy >= 0 && gy < static_cast<int>(map.rows.size()) && gx >= 0 &&
-                                 gx < static_cast<int>(map.rows[static_cast<size_t>(gy)].size());
-            if (!in_grid && !map.surround) continue;
-            const char c =
-                in_grid ? map.rows[static_cast<size_t>(gy)][static_cast<size_t>(gx)] : map.surround;
-            room.draw(tile_of(map, c, path, static_cast<size_t>(std::max(gy, 0))), x * map.cell,
-                      y * map.cell);
-        }
-    return {room};
+    // The game draws the grid from the tiles; every cell it will draw must have one.
+    if (map.surround) tile_of(map, map.surround, path, 0);
+    for (size_t y = 0; y < map.rows.size(); ++y)
+        for (char c : map.rows[y]) tile_of(map, c, path, y);
+    return map.frames;
 }
 
 }  // namespace assetgen

@@ -1,7 +1,9 @@
 #pragma once
-// A room's background drawn from its tile map: the map file names an art file
-// whose pictures are the tiles, gives each grid character a tile (mirrored or
-// turned as it says), and draws the grid cell by cell.
+// A room's tiles from its tile map: the map file names an art file whose pictures
+// are the tiles and gives each grid character a tile (mirrored or turned as it
+// says). The sprite holds each tile once, a frame per tile line in the file's
+// order; the game draws the grid from them (world/room_map.h), so a room costs
+// its few tiles on the texture page, not a picture of the whole room.
 //
 //   R"map(                       the file is also a C++ raw string the game includes
 //   tiles world                  the art file of the tiles (assets/art/world.txt)
@@ -24,7 +26,8 @@
 
 namespace assetgen {
 
-// gen:tilemap map=PATH (from the repository's root): the room background, one frame.
+// gen:tilemap map=PATH (from the repository's root): the room's tiles, one frame per tile line;
+// fails when a cell of the grid, or the surround, has no tile.
 std::vector<Image> make_tilemap(const Options& options, ArtLibrary& art);
 
 }  // namespace assetgen
