@@ -1,6 +1,8 @@
 #pragma once
 // Packs every sprite frame onto texture pages, largest first in shelves, in an
 // order fixed by size and sprite number so the same sprites give the same pages.
+// Frames with the same pixels share one place, and the pages are as wide as packs
+// the frames into the fewest pixels: the driver holds every page whole.
 
 #include <vector>
 
