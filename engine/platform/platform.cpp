@@ -19,7 +19,19 @@
 namespace engine {
 namespace {
 Platform* g_platform = nullptr;
+
+// Blocks this large get mappings of their own, and a heap keeps at most this much free at its
+// top. Left to itself, glibc raises both limits after the first large block it frees (a
+// decoded texture page) to that block's size and twice it, and from then on every thread's heap
+// may keep that much free for good: the game's footprint would depend on which of its threads
+// happened to free what first.
+constexpr int kOwnMappingBytes = 4 << 20, kKeptFreeBytes = 4 << 20;
+
+void fix_heap_limits() {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
+}  // namespace
 
 Platform* current_platform() {
     return g_platform;
@@ -27,6 +39,7 @@ Platform* current_platform() {
 
 Platform::Platform(const PlatformOptions& options) : options_(options) {
     g_platform = this;
+    fix_heap_limits();
     // A file-size limit would kill the game at the write that passes it, losing everything
     // since the last save; ignored, the write fails with EFBIG and is reported like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -177,6 +177,15 @@ protected:
         fs::create_directories(root_ / "maps");
     }
     void map(const std::string& text) { std::ofstream(root_ / "maps" / "m.map") << text; }
+    // Where each frame of sprite `name` lies, as the table writes it.
+    std::string places(const std::string& name) {
+        std::ifstream table(root_ / "out" / "assets.tsv");
+        for (std::string line; std::getline(table, line);)
+            if (line.find("\t" + name + "\t") != std::string::npos)
+                return line.substr(line.rfind('\t') + 1);
+        ADD_FAILURE() << "no sprite " << name;
+        return "";
+    }
     // Whether the pixel (x, y) of a frame of sprite `name` is white.
     bool lit(const std::string& name, int x, int y, size_t frame = 0) {
         std::ifstream table(root_ / "out" / "assets.tsv");
@@ -246,6 +255,39 @@ TEST_F(TileGenerator, ARingGoesAroundThePictureButNotIntoItsMask) {
             << "the origin moved with the picture: " << line;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(TileGenerator, FramesWithTheSamePixelsShareOnePlace) {
+    ASSERT_EQ(run("sprite 1 spr_a art:t#corner\nsprite 2 spr_b art:t#corner\n"
+                  "sprite 3 spr_c art:t#corner flip=x\n"),
+              0)
+        << messages_;
+    EXPECT_EQ(places("spr_a"), places("spr_b"));
+    EXPECT_NE(places("spr_a"), places("spr_c"));
+    EXPECT_TRUE(lit("spr_b", 0, 0));
+    EXPECT_TRUE(lit("spr_c", 1, 0));
+}
+
+// The driver keeps every page whole, so a page holds its frames in as few pixels as shelves
+// allow: one tall frame and eight small ones go into a narrow page, not a wide row.
+TEST_F(TileGenerator, ThePageIsNoWiderThanPacksItsFramesIntoTheFewestPixels) {
+    write("art/p.txt", "palette . 000000\npalette # ffffff\npicture tall\n" + std::string(8, '#') +
+                           "\n" + std::string(8, '#') + "\npicture dot\n#.\n..\n");
+    std::string manifest = "sprite 1 spr_tall art:p#tall rotate=90\n";
+    for (int i = 0; i < 8; ++i)  // tinted apart, so that none shares a place
+        manifest += "sprite " + std::to_string(2 + i) + " spr_dot_" + std::to_string(i) +
+                    " art:p#dot tint=ffff" + std::to_string(10 + i) + "\n";
+    ASSERT_EQ(run(manifest), 0) << messages_;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    ASSERT_TRUE(engine::load_page_file((root_ / "out" / "page_0.page").string(), w, h, rgba, error))
+        << error;
+    const int one_row_w = 9 * 3, one_row_h = 8;  // each frame 2 px wide and a pixel apart
+    EXPECT_LT(w, one_row_w);
+    EXPECT_LT(w * h, one_row_w * one_row_h);
+    EXPECT_TRUE(lit("spr_tall", 0, 7));
+    EXPECT_TRUE(lit("spr_dot_7", 0, 0));
 }
 
 // The game draws the grid; the sprite holds each tile line's picture once, in the file's order.
