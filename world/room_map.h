@@ -1,9 +1,10 @@
 #pragma once
 // A room written as a tile map (world/maps/*.map): one character a 16 px cell,
-// the same text the asset generator draws the room's background from. The game
-// reads which characters are walls and where the marker characters stand, so a
-// room's walls, triggers and characters are placed from the map, not from
-// coordinates scattered through the code.
+// the same text the asset generator takes the room's tiles from. The game reads
+// which characters are walls and where the marker characters stand, so a room's
+// walls, triggers and characters are placed from the map, not from coordinates
+// scattered through the code, and draws the room from the tiles cell by cell, so
+// the texture page holds each tile once instead of a picture of the whole room.
 
 #include <array>
 #include <string>
@@ -29,7 +30,7 @@ public:
     std::vector<engine::Box> cells(char c) const;
     // Every cell a character can stand in: inside the grid and not a wall.
     std::vector<engine::Box> open_cells() const;
-    // What the background draws: the grid and the surround around it.
+    // What the room's tiles cover: the grid and the surround around it.
     engine::Box drawn() const;
     // The middle of that box.
     double centre_x(char c) const;

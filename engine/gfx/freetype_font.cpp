@@ -20,7 +20,7 @@ size_t thread_count() {
 
 std::unique_ptr<FreeTypeFont> FreeTypeFont::open(const std::string& path, const FontStyle& style,
                                                  GlyphAtlas& atlas, std::string& error) {
-    auto first = GlyphRasteriser::open(path, style, error);
+    auto first = GlyphRasteriser::open(path, style, GlyphRasteriser::Thread::Callers, error);
     if (!first) return nullptr;
     return std::unique_ptr<FreeTypeFont>(new FreeTypeFont(std::move(first), path, style, atlas));
 }
@@ -71,7 +71,7 @@ const Glyph* FreeTypeFont::glyph(char32_t code, bool with_pixels) {
 GlyphRasteriser* FreeTypeFont::worker(size_t i) {
     while (rasterisers_.size() <= i) {
         std::string error;
-        auto r = GlyphRasteriser::open(path_, style_, error);
+        auto r = GlyphRasteriser::open(path_, style_, GlyphRasteriser::Thread::OwnThread, error);
         if (!r) return nullptr;
         rasterisers_.push_back(std::move(r));
     }

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace engine::gfx {
 namespace {
@@ -50,48 +53,77 @@ void copy_bitmap(const FT_GlyphSlot slot, RenderedGlyph& out) {
 
 }  // namespace
 
-std::unique_ptr<GlyphRasteriser> GlyphRasteriser::open(const std::string& path,
-                                                       const FontStyle& style, std::string& error) {
+struct GlyphRasteriser::Face {
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) {
+    FT_Face face = nullptr;
+
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+namespace {
+
+std::shared_ptr<GlyphRasteriser::Face> load_face(const std::string& path, int pixels,
+                                                 std::string& error) {
+    auto loaded = std::make_shared<GlyphRasteriser::Face>();
+    if (FT_Init_FreeType(&loaded->library) != 0) {
         error = "FreeType could not start";
         return nullptr;
     }
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-        FT_Done_FreeType(library);
+    if (FT_New_Face(loaded->library, path.c_str(), 0, &loaded->face) != 0) {
         error = "cannot read the font file " + path;
         return nullptr;
     }
-    int pixels = std::max(1, static_cast<int>(std::lround(style.points * 96.0 / 72.0)));
-    if (!choose_size(face, pixels)) {
-        FT_Done_Face(face);
-        FT_Done_FreeType(library);
+    if (!choose_size(loaded->face, pixels)) {
         error = "the font " + path + " has no usable size";
         return nullptr;
     }
-    return std::unique_ptr<GlyphRasteriser>(new GlyphRasteriser(library, face, style));
+    return loaded;
 }
 
-GlyphRasteriser::~GlyphRasteriser() {
-    FT_Done_Face(face_);
-    FT_Done_FreeType(library_);
+// The faces the callers' rasterisers share, by file and size, for as long as one uses them.
+std::shared_ptr<GlyphRasteriser::Face> shared_face(const std::string& path, int pixels,
+                                                   std::string& error) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, int>, std::weak_ptr<GlyphRasteriser::Face>> faces;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::weak_ptr<GlyphRasteriser::Face>& known = faces[{path, pixels}];
+    std::shared_ptr<GlyphRasteriser::Face> face = known.lock();
+    if (!face) known = face = load_face(path, pixels, error);
+    return face;
+}
+
+}  // namespace
+
+std::unique_ptr<GlyphRasteriser> GlyphRasteriser::open(const std::string& path,
+                                                       const FontStyle& style, Thread thread,
+                                                       std::string& error) {
+    int pixels = std::max(1, static_cast<int>(std::lround(style.points * 96.0 / 72.0)));
+    std::shared_ptr<Face> face = thread == Thread::Callers ? shared_face(path, pixels, error)
+                                                           : load_face(path, pixels, error);
+    if (!face) return nullptr;
+    return std::unique_ptr<GlyphRasteriser>(new GlyphRasteriser(std::move(face), style));
 }
 
 double GlyphRasteriser::ascender() const {
-    return std::ceil(from_26_6(face_->size->metrics.ascender));
+    return std::ceil(from_26_6(face_->face->size->metrics.ascender));
 }
 double GlyphRasteriser::line_height() const {
-    return std::ceil(from_26_6(face_->size->metrics.height));
+    return std::ceil(from_26_6(face_->face->size->metrics.height));
 }
 
 RenderedGlyph GlyphRasteriser::render(char32_t code, bool with_pixels) {
     RenderedGlyph out;
-    FT_UInt index = FT_Get_Char_Index(face_, code);
+    FT_UInt index = FT_Get_Char_Index(face_->face, code);
     // Hinted for and rendered to whole pixels, on or off: every font comes out as crisp as
     // pixel art at its size, beside the game's own pixel letters.
-    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return out;
-    FT_GlyphSlot slot = face_->glyph;
+    if (index == 0 || FT_Load_Glyph(face_->face, index, FT_LOAD_TARGET_MONO) != 0) return out;
+    FT_GlyphSlot slot = face_->face->glyph;
     if (style_.bold) FT_GlyphSlot_Embolden(slot);
     if (style_.italic) FT_GlyphSlot_Oblique(slot);
     out.found = true;

@@ -1,15 +1,15 @@
 #pragma once
-// One FreeType face of a font file at one size and style, turning characters
-// into coverage bitmaps. Each rasteriser has its own FreeType library, so that
-// several of them can render the same font at once, one per thread.
+// A FreeType face of a font file at one size, in one style, turning characters
+// into coverage bitmaps. A rasteriser opened for a thread of its own has its own
+// FreeType library and face, so that several of them can render the same font at
+// once; those opened for the caller's thread share one face per file and size (the
+// style is applied to each glyph as it is rendered), so fonts that differ only in
+// style hold the file's tables once.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
 
 namespace engine::gfx {
 
@@ -30,22 +30,21 @@ struct RenderedGlyph {
 
 class GlyphRasteriser {
 public:
+    enum class Thread { Callers, OwnThread };
     // nullptr with a reason when the file cannot be read as a font at that size.
     static std::unique_ptr<GlyphRasteriser> open(const std::string& path, const FontStyle& style,
-                                                 std::string& error);
-    ~GlyphRasteriser();
-    GlyphRasteriser(const GlyphRasteriser&) = delete;
-    GlyphRasteriser& operator=(const GlyphRasteriser&) = delete;
+                                                 Thread thread, std::string& error);
 
     RenderedGlyph render(char32_t code, bool with_pixels);
     double ascender() const;
     double line_height() const;
 
+    struct Face;  // a FreeType library with one face in it, at one size
+
 private:
-    GlyphRasteriser(FT_LibraryRec_* library, FT_FaceRec_* face, const FontStyle& style)
-        : library_(library), face_(face), style_(style) {}
-    FT_LibraryRec_* library_;
-    FT_FaceRec_* face_;
+    GlyphRasteriser(std::shared_ptr<Face> face, const FontStyle& style)
+        : face_(std::move(face)), style_(style) {}
+    std::shared_ptr<Face> face_;
     FontStyle style_;
 };
 

@@ -1,10 +1,15 @@
 // Font metrics and layout without any GPU: the text typer lays text out headless.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "engine/assets/assets.h"
 #include "engine/data/utf8.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/frame.h"
+#include "engine/gfx/glyph_rasteriser.h"
 
 namespace engine::gfx {
 namespace {
@@ -117,6 +122,32 @@ TEST_F(TextMetrics, ReplacingTheFontBehindANumberIsNoticed) {
     Assets::get().delete_font(unifont_);
     set_font(Assets::get().add_font(big));
     EXPECT_EQ(string_width("A"), 16);
+}
+
+int ink(const RenderedGlyph& g) {
+    int lit = 0;
+    for (std::uint8_t byte : g.rows) lit += std::popcount(byte);
+    return lit;
+}
+
+// Fonts of one file and size share a face on the caller's thread, each still drawn in its own
+// style, and the face lasts as long as any of them.
+TEST(GlyphRasteriserTest, FontsOfOneFileShareAFaceYetKeepTheirOwnStyle) {
+    using Thread = GlyphRasteriser::Thread;
+    std::string error;
+    auto regular = GlyphRasteriser::open(kUnifont, {12, false, false}, Thread::Callers, error);
+    auto bold = GlyphRasteriser::open(kUnifont, {12, true, false}, Thread::Callers, error);
+    auto own = GlyphRasteriser::open(kUnifont, {12, false, false}, Thread::OwnThread, error);
+    ASSERT_TRUE(regular && bold && own) << error;
+    const RenderedGlyph plain = regular->render('A', true), thick = bold->render('A', true);
+    ASSERT_TRUE(plain.has_pixels && thick.has_pixels);
+    EXPECT_GT(ink(thick), ink(plain));
+    EXPECT_EQ(own->render('A', true).rows, plain.rows);
+    regular.reset();
+    EXPECT_EQ(bold->render('A', true).rows, thick.rows);
+    EXPECT_FALSE(
+        GlyphRasteriser::open("/nonexistent.otf", {12, false, false}, Thread::Callers, error));
+    EXPECT_NE(error.find("/nonexistent.otf"), std::string::npos) << error;
 }
 
 TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {
