@@ -10,7 +10,10 @@ namespace engine::gfx {
 
 // One byte of coverage a pixel; the renderer shows it as white with that alpha.
 struct AtlasPage {
-    static constexpr int kSize = 1024;
+    // Every page is held twice, here and by the GPU, from its first glyph on: a small page
+    // holds the glyphs of a play in one language (about 1,500 Chinese ones) and opens the
+    // next only when they are more.
+    static constexpr int kSize = 512;
     std::vector<std::uint8_t> coverage =
         std::vector<std::uint8_t>(static_cast<std::size_t>(kSize) * kSize, 0);
     // Rows written since the last upload, as [dirty_top, dirty_bottom).
