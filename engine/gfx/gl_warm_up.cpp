@@ -102,6 +102,22 @@ private:
     std::vector<StandIn> stand_ins_;
 };
 
+// A program just linked, so that the renderer builds the state as the program's first, as it
+// does when the game links the shader for the scene that first draws with it.
+void draw_as_first_state(GlRenderer& renderer, Stage& stage, const GlWarmUp::Draw& d,
+                         const std::vector<GlWarmUp::ShaderSource>& shaders) {
+    for (const GlWarmUp::ShaderSource& s : shaders) {
+        if (s.shader != d.shader) continue;
+        std::string error;
+        const GLuint program = link_program(s.vertex, s.fragment, error);
+        if (!program) return;
+        stage.draw(renderer, program, d);
+        renderer.forget_program(program);  // its name may come again for another
+        glDeleteProgram(program);
+        return;
+    }
+}
+
 }  // namespace
 
 GlWarmUp::Size GlWarmUp::stand_in_for(Size texture) {
@@ -129,11 +145,7 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
 
     std::vector<Draw> draws;
     auto note = [&](const Draw& d) {
-        for (const Draw& seen : draws)
-            if (seen.shader == d.shader && seen.source == d.source && seen.stand_in == d.stand_in &&
-                seen.blend == d.blend)
-                return;
-        draws.push_back(d);
+        if (std::find(draws.begin(), draws.end(), d) == draws.end()) draws.push_back(d);
     };
     std::vector<int> programs{-1};
     programs.insert(programs.end(), shaders.begin(), shaders.end());
@@ -142,6 +154,15 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
             for (const Source& s : sources)
                 note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false))});
     note({-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque, blending off
+    // The game links a shader when a scene first draws with it: that draw is its first state.
+    // Last, so that where a program's code is not rewritten they find their code built.
+    const size_t later_states = draws.size();
+    for (size_t i = 0; i < later_states; ++i)
+        if (draws[i].shader >= 0) {
+            Draw first = draws[i];
+            first.first_state = true;
+            draws.push_back(first);
+        }
     return draws;
 }
 
@@ -202,7 +223,10 @@ void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
             Stage stage;
             for (const Draw& d : draws_) {
                 if (cancel_) break;
-                if (GLuint program = programs[d.shader]) stage.draw(renderer, program, d);
+                if (d.first_state)
+                    draw_as_first_state(renderer, stage, d, shaders_);
+                else if (GLuint program = programs[d.shader])
+                    stage.draw(renderer, program, d);
             }
             glFinish();
             for (auto& [shader, program] : programs)
@@ -254,6 +278,10 @@ void GlWarmUp::stop() {
     draws_.clear();
     pages_.clear();
     shaders_.clear();
+}
+
+void GlWarmUp::wait() {
+    join();
 }
 
 bool GlWarmUp::done() {

@@ -7,7 +7,10 @@
 // shader cache, from which the backend's own context reads it in a fraction of a millisecond
 // when a frame first meets that state. The renderer's code for a state also depends on whether
 // each side of the sampled texture is a power of two, so every stand-in texture takes the shape
-// of the real ones it stands for.
+// of the real ones it stands for. And the renderer keys a state's code on the program's code as
+// it holds it: building a program's first state rewrites that code in place, for some programs
+// (the blur's), so their first state and their later ones are keyed apart, and each shader's
+// states are drawn both ways.
 
 #include <epoxy/gl.h>
 
@@ -43,6 +46,8 @@ public:
     // True once the other thread has done all it was given (asked after each presented frame);
     // stop() then lets its context go.
     bool done();
+    // Waits until the other thread has done all it was given.
+    void wait();
     // The asset pages it uploads, by index.
     std::vector<int> planned_pages() const;
     // The texture the other thread made for an asset page at this revision, waiting for it when
@@ -50,12 +55,14 @@ public:
     GLuint take_page(int index, unsigned revision);
 
     // What is drawn: a program (-1 the default), a kind of texture in the shape of a stand-in,
-    // and a blend.
+    // and a blend; as the first state of a program just linked, or after others.
     struct Draw {
         int shader;
         int source;
         Size stand_in;
         GlBlend blend;
+        bool first_state = false;
+        bool operator==(const Draw&) const = default;
     };
     // Every draw start() plans, for these programs, asset pages and surfaces.
     static std::vector<Draw> plan_draws(const std::vector<int>& shaders,
