@@ -102,20 +102,22 @@ private:
     std::vector<StandIn> stand_ins_;
 };
 
-// A program just linked, so that the renderer builds the state as the program's first, as it
-// does when the game links the shader for the scene that first draws with it.
+GLuint link_anew(int shader, const std::vector<GlWarmUp::ShaderSource>& shaders) {
+    std::string error;
+    if (shader < 0) return link_default_program(error);
+    for (const GlWarmUp::ShaderSource& s : shaders)
+        if (s.shader == shader) return link_program(s.vertex, s.fragment, error);
+    return 0;
+}
+
+// With a program just linked, so that the renderer builds the state as that program's first.
 void draw_as_first_state(GlRenderer& renderer, Stage& stage, const GlWarmUp::Draw& d,
                          const std::vector<GlWarmUp::ShaderSource>& shaders) {
-    for (const GlWarmUp::ShaderSource& s : shaders) {
-        if (s.shader != d.shader) continue;
-        std::string error;
-        const GLuint program = link_program(s.vertex, s.fragment, error);
-        if (!program) return;
-        stage.draw(renderer, program, d);
-        renderer.forget_program(program);  // its name may come again for another
-        glDeleteProgram(program);
-        return;
-    }
+    const GLuint program = link_anew(d.shader, shaders);
+    if (!program) return;
+    stage.draw(renderer, program, d);
+    renderer.forget_program(program);  // its name may come again for another
+    glDeleteProgram(program);
 }
 
 }  // namespace
@@ -154,15 +156,17 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
             for (const Source& s : sources)
                 note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false))});
     note({-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque, blending off
-    // The game links a shader when a scene first draws with it: that draw is its first state.
-    // Last, so that where a program's code is not rewritten they find their code built.
+    // Which state comes first to a program in the game's context varies: the default program's
+    // is whatever the launch draws, a shader's whatever the scene that links it draws first. And
+    // a state whose code is found in the cache does not rewrite the program's, so the one after
+    // it is keyed as a first state too. Last, so that where a program's code is never rewritten
+    // these find their code already built.
     const size_t later_states = draws.size();
-    for (size_t i = 0; i < later_states; ++i)
-        if (draws[i].shader >= 0) {
-            Draw first = draws[i];
-            first.first_state = true;
-            draws.push_back(first);
-        }
+    for (size_t i = 0; i < later_states; ++i) {
+        Draw first = draws[i];
+        first.first_state = true;
+        draws.push_back(first);
+    }
     return draws;
 }
 

@@ -7,10 +7,10 @@
 // shader cache, from which the backend's own context reads it in a fraction of a millisecond
 // when a frame first meets that state. The renderer's code for a state also depends on whether
 // each side of the sampled texture is a power of two, so every stand-in texture takes the shape
-// of the real ones it stands for. And the renderer keys a state's code on the program's code as
-// it holds it: building a program's first state rewrites that code in place, for some programs
-// (the blur's), so their first state and their later ones are keyed apart, and each shader's
-// states are drawn both ways.
+// of the real ones it stands for. And the renderer keys a state's code in its cache on the
+// program's code as it holds it, which building a state rewrites in place for some programs (the
+// default one, the blur): a state met before any was built and one met after are keyed apart, so
+// every state is drawn both ways, with a program just linked and after others.
 
 #include <epoxy/gl.h>
 

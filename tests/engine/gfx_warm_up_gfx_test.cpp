@@ -106,11 +106,11 @@ TEST_F(WarmUp, SpritesDrawnFromTheWarmedPagesShowThePagesPixels) {
     }
 }
 
-// A scene that first draws with a shader links it then: with an empty shader cache, its first
-// state and those after it find their code built by the warm-up, on every program, from pages
-// of each shape (the far city behind the finale's last turn is drawn out of focus this way),
-// and no frame builds any.
-TEST_F(WarmUpShaderCache, EveryShadersFirstAndLaterStatesFindTheirCodeBuilt) {
+// With an empty shader cache, once the warm-up is done, every program's first state in the
+// frames' own context and the states after it find their code built, from pages of each shape:
+// the default program's, and each shader's, linked when a scene first draws with it (the far
+// city behind the finale's last turn is drawn out of focus so). No frame builds any.
+TEST_F(WarmUpShaderCache, EveryProgramsFirstAndLaterStatesFindTheirCodeBuilt) {
     std::string error;
     ASSERT_TRUE(Assets::get().load(WYRDFOLD_ASSET_DIR, error)) << error;
     const int surface = surface_create(640, 480);
@@ -129,8 +129,8 @@ TEST_F(WarmUpShaderCache, EveryShadersFirstAndLaterStatesFindTheirCodeBuilt) {
         surface_reset_target();
         finish_gpu_work();
     };
-    draw_all();  // the default program's states, which the game builds as the logo shows
     const size_t before = codes_kept();
+    draw_all();
     for (int shader : Assets::get().shader_numbers()) {
         shader_set(shader);
         draw_all();
@@ -163,7 +163,8 @@ TEST(WarmUpPlan, EveryPageAndSurfaceShapeIsDrawnWithEveryBlend) {
     const std::vector<GlWarmUp::Draw> draws = GlWarmUp::plan_draws({7}, pages, {}, surfaces);
     for (const GlWarmUp::Size& texture : {pages[0], pages[1], surfaces[0]}) {
         const GlWarmUp::Size shape = GlWarmUp::stand_in_for(texture);
-        for (const auto& [program, first_state] : {std::pair{-1, false}, {7, false}, {7, true}})
+        for (const auto& [program, first_state] :
+             {std::pair{-1, false}, {-1, true}, {7, false}, {7, true}})
             for (const Blend& b : blends_in_use()) {
                 const GlBlend blend = gl_blend(gpu_blend(b, false, false));
                 const bool planned = std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
