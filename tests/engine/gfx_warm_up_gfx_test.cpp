@@ -163,17 +163,18 @@ TEST(WarmUpPlan, EveryPageAndSurfaceShapeIsDrawnWithEveryBlend) {
     const std::vector<GlWarmUp::Draw> draws = GlWarmUp::plan_draws({7}, pages, {}, surfaces);
     for (const GlWarmUp::Size& texture : {pages[0], pages[1], surfaces[0]}) {
         const GlWarmUp::Size shape = GlWarmUp::stand_in_for(texture);
-        for (const auto& [program, first_state] :
-             {std::pair{-1, false}, {-1, true}, {7, false}, {7, true}})
-            for (const Blend& b : blends_in_use()) {
-                const GlBlend blend = gl_blend(gpu_blend(b, false, false));
-                const bool planned = std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
-                    return d.shader == program && d.blend == blend && d.stand_in == shape &&
-                           d.first_state == first_state;
-                });
-                EXPECT_TRUE(planned) << texture.width << "x" << texture.height << " program "
-                                     << program << (first_state ? ", its first state" : "");
-            }
+        for (int program : {-1, 7})
+            for (bool first_state : {false, true})
+                for (const Blend& b : blends_in_use()) {
+                    const GlBlend blend = gl_blend(gpu_blend(b, false, false));
+                    const bool planned =
+                        std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
+                            return d.shader == program && d.blend == blend && d.stand_in == shape &&
+                                   d.first_state == first_state;
+                        });
+                    EXPECT_TRUE(planned) << texture.width << "x" << texture.height << " program "
+                                         << program << (first_state ? ", its first state" : "");
+                }
     }
 }
 
