@@ -151,22 +151,25 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
     };
     std::vector<int> programs{-1};
     programs.insert(programs.end(), shaders.begin(), shaders.end());
+    // A shader is linked when a scene first draws with it, and a state whose code is found in
+    // the cache leaves the program's code as it was: each of its states is met as a first state.
     for (int program : programs)
         for (const Blend& b : blends_in_use())
             for (const Source& s : sources)
-                note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false))});
+                note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false)),
+                      program >= 0});
     note({-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque, blending off
-    // Which state comes first to a program in the game's context varies: the default program's
-    // is whatever the launch draws, a shader's whatever the scene that links it draws first. And
-    // a state whose code is found in the cache does not rewrite the program's, so the one after
-    // it is keyed as a first state too. Last, so that where a program's code is never rewritten
-    // these find their code already built.
-    const size_t later_states = draws.size();
-    for (size_t i = 0; i < later_states; ++i) {
-        Draw first = draws[i];
-        first.first_state = true;
-        draws.push_back(first);
-    }
+    // The default program's first states are the launch's, built before the warm-up begins when
+    // the cache is empty, so that its states after them are keyed on its rewritten code; when
+    // the cache had them, they are keyed as first states. Its states are drawn both ways, these
+    // last, so that where its code is not rewritten they find their code already built.
+    const size_t planned = draws.size();
+    for (size_t i = 0; i < planned; ++i)
+        if (draws[i].shader < 0) {
+            Draw first = draws[i];
+            first.first_state = true;
+            draws.push_back(first);
+        }
     return draws;
 }
 
@@ -220,16 +223,18 @@ void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
             GlRenderer renderer;
             GlPrograms defaults;
             std::unordered_map<int, GLuint> programs{{-1, defaults.default_program()}};
-            for (const ShaderSource& s : shaders_) {
-                std::string error;
-                programs[s.shader] = cancel_ ? 0 : link_program(s.vertex, s.fragment, error);
-            }
+            auto linked_once = [&](int shader) {
+                auto it = programs.find(shader);
+                if (it == programs.end())
+                    it = programs.emplace(shader, link_anew(shader, shaders_)).first;
+                return it->second;
+            };
             Stage stage;
             for (const Draw& d : draws_) {
                 if (cancel_) break;
                 if (d.first_state)
                     draw_as_first_state(renderer, stage, d, shaders_);
-                else if (GLuint program = programs[d.shader])
+                else if (GLuint program = linked_once(d.shader))
                     stage.draw(renderer, program, d);
             }
             glFinish();

@@ -9,8 +9,7 @@
 // each side of the sampled texture is a power of two, so every stand-in texture takes the shape
 // of the real ones it stands for. And the renderer keys a state's code in its cache on the
 // program's code as it holds it, which building a state rewrites in place for some programs (the
-// default one, the blur): a state met before any was built and one met after are keyed apart, so
-// every state is drawn both ways, with a program just linked and after others.
+// default one, the blur): a state met before any was built and one met after are keyed apart.
 
 #include <epoxy/gl.h>
 

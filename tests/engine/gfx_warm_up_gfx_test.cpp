@@ -123,9 +123,14 @@ TEST_F(WarmUpShaderCache, EveryProgramsFirstAndLaterStatesFindTheirCodeBuilt) {
         ASSERT_NE(sprite, nullptr) << name;
         sprites.push_back(sprite->number);
     }
+    // Every page here has sides that are not powers of two: the blends make the later states.
     auto draw_all = [&] {
         ASSERT_TRUE(surface_set_target(surface));
-        for (int sprite : sprites) draw_sprite(sprite, 0, 320, 240);
+        for (BlendMode blend : {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract}) {
+            set_blend_mode(blend);
+            for (int sprite : sprites) draw_sprite(sprite, 0, 320, 240);
+        }
+        set_blend_mode(BlendMode::Normal);
         surface_reset_target();
         finish_gpu_work();
     };
@@ -158,23 +163,26 @@ TEST(WarmUpPlan, StandInsArePowersOfTwoWhereTheTexturesAre) {
     }
 }
 
+// A shader's states are planned as its first, the default program's also as ones after others.
 TEST(WarmUpPlan, EveryPageAndSurfaceShapeIsDrawnWithEveryBlend) {
+    struct Case {
+        int program;
+        bool first_state;
+    };
     const std::vector<GlWarmUp::Size> pages{{1997, 1932}, {1024, 512}}, surfaces{{640, 480}};
     const std::vector<GlWarmUp::Draw> draws = GlWarmUp::plan_draws({7}, pages, {}, surfaces);
     for (const GlWarmUp::Size& texture : {pages[0], pages[1], surfaces[0]}) {
         const GlWarmUp::Size shape = GlWarmUp::stand_in_for(texture);
-        for (int program : {-1, 7})
-            for (bool first_state : {false, true})
-                for (const Blend& b : blends_in_use()) {
-                    const GlBlend blend = gl_blend(gpu_blend(b, false, false));
-                    const bool planned =
-                        std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
-                            return d.shader == program && d.blend == blend && d.stand_in == shape &&
-                                   d.first_state == first_state;
-                        });
-                    EXPECT_TRUE(planned) << texture.width << "x" << texture.height << " program "
-                                         << program << (first_state ? ", its first state" : "");
-                }
+        for (const Case& c : {Case{-1, false}, Case{-1, true}, Case{7, true}})
+            for (const Blend& b : blends_in_use()) {
+                const GlBlend blend = gl_blend(gpu_blend(b, false, false));
+                const bool planned = std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
+                    return d.shader == c.program && d.blend == blend && d.stand_in == shape &&
+                           d.first_state == c.first_state;
+                });
+                EXPECT_TRUE(planned) << texture.width << "x" << texture.height << " program "
+                                     << c.program << (c.first_state ? ", its first state" : "");
+            }
     }
 }
 
