@@ -293,6 +293,12 @@ void GlWarmUp::wait() {
     join();
 }
 
+bool GlWarmUp::pages_sent() {
+    if (!running_) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pages_left_ == 0;
+}
+
 bool GlWarmUp::done() {
     if (!running_) return false;
     std::lock_guard<std::mutex> lock(mutex_);

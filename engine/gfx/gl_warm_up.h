@@ -47,6 +47,10 @@ public:
     bool done();
     // Waits until the other thread has done all it was given.
     void wait();
+    // True once the other thread has sent every page it was given (asked after each presented
+    // frame): the frames take them over then, and the pages let their pixels go, while its draws
+    // go on.
+    bool pages_sent();
     // The asset pages it uploads, by index.
     std::vector<int> planned_pages() const;
     // The texture the other thread made for an asset page at this revision, waiting for it when
