@@ -124,6 +124,7 @@ public:
     virtual void set_one_call_per_draw(bool on) = 0;
     virtual void finish() = 0;
     virtual void warm_up() = 0;
+    virtual void finish_warm_up() = 0;
 };
 
 namespace detail {

@@ -46,6 +46,8 @@ void finish_gpu_work();
 // pages and has the software renderer compile its code for every draw state, so that no frame
 // waits long for either. A game asks for it as its first screens show.
 void warm_up_gpu();
+// Waits until the warm-up has done all it was given (tests that draw only then).
+void finish_gpu_warm_up();
 // Called as each frame is presented (benchmarks time frames from one to the next); an empty
 // function removes it.
 void set_frame_presented_hook(std::function<void()> hook);

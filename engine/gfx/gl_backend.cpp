@@ -75,10 +75,8 @@ void GlBackend::present_surface(int id, const Placement& at) {
 bool GlBackend::end_frame() {
     batcher_.flush();
     if (!screen_.show()) return false;
-    if (warm_up_.done()) {
-        textures_.take_warmed_pages();
-        warm_up_.stop();
-    }
+    if (warm_up_.pages_sent()) textures_.take_warmed_pages();
+    if (warm_up_.done()) warm_up_.stop();
     return true;
 }
 

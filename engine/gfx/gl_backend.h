@@ -82,6 +82,7 @@ public:
     void set_one_call_per_draw(bool on) override { batcher_.set_one_call_per_draw(on); }
     void finish() override;
     void warm_up() override;
+    void finish_warm_up() override { warm_up_.wait(); }
 
 private:
     explicit GlBackend(const GlHost& host);

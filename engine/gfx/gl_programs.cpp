@@ -96,8 +96,12 @@ GLuint link_program(const std::string& vertex_source, const std::string& fragmen
     return p;
 }
 
+GLuint link_default_program(std::string& error) {
+    return link_program(kDefaultVertex, kDefaultFragment, error);
+}
+
 GlPrograms::GlPrograms() {
-    default_ = link_program(kDefaultVertex, kDefaultFragment, error_);
+    default_ = link_default_program(error_);
 }
 
 GlPrograms::~GlPrograms() {

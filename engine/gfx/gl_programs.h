@@ -36,5 +36,7 @@ bool shader_sources(int shader, std::string& vertex, std::string& fragment, std:
 // Links a program with our attribute names bound to their slots; 0 with the reason on failure.
 GLuint link_program(const std::string& vertex_source, const std::string& fragment_source,
                     std::string& error);
+// The program drawn with when no shader is set.
+GLuint link_default_program(std::string& error);
 
 }  // namespace engine::gfx

@@ -60,6 +60,8 @@ public:
     std::uint64_t draw_calls() const { return draw_calls_; }
     // The program uniforms are set on.
     void use_program(GLuint program) { glUseProgram(program); }
+    // Before the program is deleted: GL may give its name to the next one.
+    void forget_program(GLuint program) { matrix_locations_.erase(program); }
 
 private:
     void apply_blend(const GlBlend& b);

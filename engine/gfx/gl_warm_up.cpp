@@ -102,6 +102,24 @@ private:
     std::vector<StandIn> stand_ins_;
 };
 
+GLuint link_anew(int shader, const std::vector<GlWarmUp::ShaderSource>& shaders) {
+    std::string error;
+    if (shader < 0) return link_default_program(error);
+    for (const GlWarmUp::ShaderSource& s : shaders)
+        if (s.shader == shader) return link_program(s.vertex, s.fragment, error);
+    return 0;
+}
+
+// With a program just linked, so that the renderer builds the state as that program's first.
+void draw_as_first_state(GlRenderer& renderer, Stage& stage, const GlWarmUp::Draw& d,
+                         const std::vector<GlWarmUp::ShaderSource>& shaders) {
+    const GLuint program = link_anew(d.shader, shaders);
+    if (!program) return;
+    stage.draw(renderer, program, d);
+    renderer.forget_program(program);  // its name may come again for another
+    glDeleteProgram(program);
+}
+
 }  // namespace
 
 GlWarmUp::Size GlWarmUp::stand_in_for(Size texture) {
@@ -129,19 +147,29 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
 
     std::vector<Draw> draws;
     auto note = [&](const Draw& d) {
-        for (const Draw& seen : draws)
-            if (seen.shader == d.shader && seen.source == d.source && seen.stand_in == d.stand_in &&
-                seen.blend == d.blend)
-                return;
-        draws.push_back(d);
+        if (std::find(draws.begin(), draws.end(), d) == draws.end()) draws.push_back(d);
     };
     std::vector<int> programs{-1};
     programs.insert(programs.end(), shaders.begin(), shaders.end());
+    // A shader is linked when a scene first draws with it, and a state whose code is found in
+    // the cache leaves the program's code as it was: each of its states is met as a first state.
     for (int program : programs)
         for (const Blend& b : blends_in_use())
             for (const Source& s : sources)
-                note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false))});
+                note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false)),
+                      program >= 0});
     note({-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque, blending off
+    // The default program's first states are the launch's, built before the warm-up begins when
+    // the cache is empty, so that its states after them are keyed on its rewritten code; when
+    // the cache had them, they are keyed as first states. Its states are drawn both ways, these
+    // last, so that where its code is not rewritten they find their code already built.
+    const size_t planned = draws.size();
+    for (size_t i = 0; i < planned; ++i)
+        if (draws[i].shader < 0) {
+            Draw first = draws[i];
+            first.first_state = true;
+            draws.push_back(first);
+        }
     return draws;
 }
 
@@ -195,14 +223,19 @@ void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
             GlRenderer renderer;
             GlPrograms defaults;
             std::unordered_map<int, GLuint> programs{{-1, defaults.default_program()}};
-            for (const ShaderSource& s : shaders_) {
-                std::string error;
-                programs[s.shader] = cancel_ ? 0 : link_program(s.vertex, s.fragment, error);
-            }
+            auto linked_once = [&](int shader) {
+                auto it = programs.find(shader);
+                if (it == programs.end())
+                    it = programs.emplace(shader, link_anew(shader, shaders_)).first;
+                return it->second;
+            };
             Stage stage;
             for (const Draw& d : draws_) {
                 if (cancel_) break;
-                if (GLuint program = programs[d.shader]) stage.draw(renderer, program, d);
+                if (d.first_state)
+                    draw_as_first_state(renderer, stage, d, shaders_);
+                else if (GLuint program = linked_once(d.shader))
+                    stage.draw(renderer, program, d);
             }
             glFinish();
             for (auto& [shader, program] : programs)
@@ -254,6 +287,16 @@ void GlWarmUp::stop() {
     draws_.clear();
     pages_.clear();
     shaders_.clear();
+}
+
+void GlWarmUp::wait() {
+    join();
+}
+
+bool GlWarmUp::pages_sent() {
+    if (!running_) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pages_left_ == 0;
 }
 
 bool GlWarmUp::done() {

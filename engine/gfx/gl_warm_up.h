@@ -7,7 +7,9 @@
 // shader cache, from which the backend's own context reads it in a fraction of a millisecond
 // when a frame first meets that state. The renderer's code for a state also depends on whether
 // each side of the sampled texture is a power of two, so every stand-in texture takes the shape
-// of the real ones it stands for.
+// of the real ones it stands for. And the renderer keys a state's code in its cache on the
+// program's code as it holds it, which building a state rewrites in place for some programs (the
+// default one, the blur): a state met before any was built and one met after are keyed apart.
 
 #include <epoxy/gl.h>
 
@@ -43,6 +45,12 @@ public:
     // True once the other thread has done all it was given (asked after each presented frame);
     // stop() then lets its context go.
     bool done();
+    // Waits until the other thread has done all it was given.
+    void wait();
+    // True once the other thread has sent every page it was given (asked after each presented
+    // frame): the frames take them over then, and the pages let their pixels go, while its draws
+    // go on.
+    bool pages_sent();
     // The asset pages it uploads, by index.
     std::vector<int> planned_pages() const;
     // The texture the other thread made for an asset page at this revision, waiting for it when
@@ -50,12 +58,14 @@ public:
     GLuint take_page(int index, unsigned revision);
 
     // What is drawn: a program (-1 the default), a kind of texture in the shape of a stand-in,
-    // and a blend.
+    // and a blend; as the first state of a program just linked, or after others.
     struct Draw {
         int shader;
         int source;
         Size stand_in;
         GlBlend blend;
+        bool first_state = false;
+        bool operator==(const Draw&) const = default;
     };
     // Every draw start() plans, for these programs, asset pages and surfaces.
     static std::vector<Draw> plan_draws(const std::vector<int>& shaders,

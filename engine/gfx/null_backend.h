@@ -43,6 +43,7 @@ public:
     void set_one_call_per_draw(bool) override {}
     void finish() override {}
     void warm_up() override {}
+    void finish_warm_up() override {}
 };
 
 }  // namespace engine::gfx

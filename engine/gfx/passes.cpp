@@ -49,6 +49,10 @@ void warm_up_gpu() {
     backend().warm_up();
 }
 
+void finish_gpu_warm_up() {
+    backend().finish_warm_up();
+}
+
 void set_frame_presented_hook(std::function<void()> hook) {
     frame_state().set_presented_hook(std::move(hook));
 }

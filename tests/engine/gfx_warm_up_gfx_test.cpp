@@ -1,9 +1,13 @@
 // The GPU readied on a second context: the asset folder's pages it uploads are the ones the
 // frames then draw from.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/gfx/draw_state.h"
@@ -19,6 +23,45 @@ namespace engine::gfx::testing {
 namespace {
 
 class WarmUp : public GfxTest {};
+
+namespace fs = std::filesystem;
+
+// The driver reads the folder of its shader cache as it first loads: these tests give it an empty
+// one of their own, where they run first in their process.
+class WarmUpShaderCache : public WarmUp {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/wyrdfold-warm-up-cache-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        setenv("MESA_SHADER_CACHE_DIR", pattern, 1);
+        GfxTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite() {
+        GfxTest::TearDownTestSuite();
+        fs::remove_all(folder_);
+    }
+    static bool cache_in_use() { return fs::exists(folder_ / "mesa_shader_cache"); }
+    // The code the software renderer has built and kept, once the writes it makes on a thread of
+    // its own have come to rest.
+    static size_t codes_kept() {
+        auto count = [] {
+            size_t n = 0;
+            for (const auto& e : fs::recursive_directory_iterator(folder_))
+                if (e.is_regular_file() && e.path().filename() != "index") ++n;
+            return n;
+        };
+        size_t last = count();
+        for (int still = 0, polls = 0; still < 5 && polls < 100; ++polls) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const size_t now = count();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        return last;
+    }
+    static inline fs::path folder_;
+};
 
 struct Sample {
     const char* sprite;
@@ -63,6 +106,44 @@ TEST_F(WarmUp, SpritesDrawnFromTheWarmedPagesShowThePagesPixels) {
     }
 }
 
+// With an empty shader cache, once the warm-up is done, every program's first state in the
+// frames' own context and the states after it find their code built, from pages of each shape:
+// the default program's, and each shader's, linked when a scene first draws with it (the far
+// city behind the finale's last turn is drawn out of focus so). No frame builds any.
+TEST_F(WarmUpShaderCache, EveryProgramsFirstAndLaterStatesFindTheirCodeBuilt) {
+    std::string error;
+    ASSERT_TRUE(Assets::get().load(WYRDFOLD_ASSET_DIR, error)) << error;
+    const int surface = surface_create(640, 480);
+    warm_up_gpu();
+    finish_gpu_warm_up();
+    if (!cache_in_use()) GTEST_SKIP() << "the driver keeps no shader cache in this test's folder";
+    std::vector<int> sprites;
+    for (const char* name : {"btbg_remotecity", "spr_trou_fire", "spr_battle_soul_red"}) {
+        const Sprite* sprite = Assets::get().sprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        sprites.push_back(sprite->number);
+    }
+    // Every page here has sides that are not powers of two: the blends make the later states.
+    auto draw_all = [&] {
+        ASSERT_TRUE(surface_set_target(surface));
+        for (BlendMode blend : {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract}) {
+            set_blend_mode(blend);
+            for (int sprite : sprites) draw_sprite(sprite, 0, 320, 240);
+        }
+        set_blend_mode(BlendMode::Normal);
+        surface_reset_target();
+        finish_gpu_work();
+    };
+    const size_t before = codes_kept();
+    draw_all();
+    for (int shader : Assets::get().shader_numbers()) {
+        shader_set(shader);
+        draw_all();
+        shader_reset();
+    }
+    EXPECT_EQ(codes_kept(), before) << "states built as the frames drew them";
+}
+
 // The software renderer builds a state's code again for a texture whose sides are powers of two
 // where the warmed one's were not (or the other way round): the stand-ins must take the shape
 // of the pages and surfaces the game draws from.
@@ -82,19 +163,25 @@ TEST(WarmUpPlan, StandInsArePowersOfTwoWhereTheTexturesAre) {
     }
 }
 
+// A shader's states are planned as its first, the default program's also as ones after others.
 TEST(WarmUpPlan, EveryPageAndSurfaceShapeIsDrawnWithEveryBlend) {
+    struct Case {
+        int program;
+        bool first_state;
+    };
     const std::vector<GlWarmUp::Size> pages{{1997, 1932}, {1024, 512}}, surfaces{{640, 480}};
     const std::vector<GlWarmUp::Draw> draws = GlWarmUp::plan_draws({7}, pages, {}, surfaces);
     for (const GlWarmUp::Size& texture : {pages[0], pages[1], surfaces[0]}) {
         const GlWarmUp::Size shape = GlWarmUp::stand_in_for(texture);
-        for (int program : {-1, 7})
+        for (const Case& c : {Case{-1, false}, Case{-1, true}, Case{7, true}})
             for (const Blend& b : blends_in_use()) {
                 const GlBlend blend = gl_blend(gpu_blend(b, false, false));
                 const bool planned = std::any_of(draws.begin(), draws.end(), [&](const auto& d) {
-                    return d.shader == program && d.blend == blend && d.stand_in == shape;
+                    return d.shader == c.program && d.blend == blend && d.stand_in == shape &&
+                           d.first_state == c.first_state;
                 });
-                EXPECT_TRUE(planned)
-                    << texture.width << "x" << texture.height << " program " << program;
+                EXPECT_TRUE(planned) << texture.width << "x" << texture.height << " program "
+                                     << c.program << (c.first_state ? ", its first state" : "");
             }
     }
 }
