@@ -22,9 +22,13 @@ std::unique_ptr<GlBackend> GlBackend::open(const GlHost& host, std::string& erro
 
 GlBackend::GlBackend(const GlHost& host) : host_(host), screen_(host) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture_size_);
+    launch_warm_up_.start_draws(host_.shared_context, GlWarmUp::launch_draws());
+    if (programs_.ok())
+        GlWarmUp::draw_here(programs_.default_program(), {GlWarmUp::launch_first_draw()});
 }
 
 GlBackend::~GlBackend() {
+    launch_warm_up_.stop();
     warm_up_.stop();
     batcher_.set_target({}, {});
     for (auto& [id, t] : surfaces_) release_gl_target(t);
@@ -77,6 +81,7 @@ bool GlBackend::end_frame() {
     if (!screen_.show()) return false;
     if (warm_up_.pages_sent()) textures_.take_warmed_pages();
     if (warm_up_.done()) warm_up_.stop();
+    if (launch_warm_up_.done()) launch_warm_up_.stop();
     return true;
 }
 

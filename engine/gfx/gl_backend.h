@@ -82,7 +82,10 @@ public:
     void set_one_call_per_draw(bool on) override { batcher_.set_one_call_per_draw(on); }
     void finish() override;
     void warm_up() override;
-    void finish_warm_up() override { warm_up_.wait(); }
+    void finish_warm_up() override {
+        launch_warm_up_.wait();
+        warm_up_.wait();
+    }
 
 private:
     explicit GlBackend(const GlHost& host);
@@ -96,6 +99,7 @@ private:
     GlHost host_;
     GlRenderer renderer_;
     GlPrograms programs_;
+    GlWarmUp launch_warm_up_;  // the first frames' states, beside them
     GlWarmUp warm_up_;
     GlTextures textures_{warm_up_};
     GlScreen screen_;

@@ -198,6 +198,34 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
         if (shader_sources(n, s.vertex, s.fragment, error)) shaders_.push_back(std::move(s));
     }
     draws_ = plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces);
+    launch(make_context);
+}
+
+GlWarmUp::Draw GlWarmUp::launch_first_draw() {
+    return {-1, kRgba, {3, 3}, gl_blend(gpu_blend(Blend{}, false, false))};
+}
+
+std::vector<GlWarmUp::Draw> GlWarmUp::launch_draws() {
+    return {launch_first_draw(),
+            {-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))},
+            {-1, kCoverage, stand_in_for({AtlasPage::kSize, AtlasPage::kSize}),
+             gl_blend(gpu_blend(Blend{}, false, false))}};
+}
+
+void GlWarmUp::draw_here(GLuint program, const std::vector<Draw>& draws) {
+    GlRenderer renderer;
+    Stage stage;
+    for (const Draw& d : draws) stage.draw(renderer, program, d);
+}
+
+void GlWarmUp::start_draws(const std::function<std::unique_ptr<SharedContext>()>& make_context,
+                           std::vector<Draw> draws) {
+    stop();
+    draws_ = std::move(draws);
+    launch(make_context);
+}
+
+void GlWarmUp::launch(const std::function<std::unique_ptr<SharedContext>()>& make_context) {
     std::unique_ptr<SharedContext> context = make_context ? make_context() : nullptr;
     if (!context) return;  // every state is compiled when it is first met, as without a warm-up
     running_ = true;

@@ -75,6 +75,20 @@ public:
     // The stand-in for a texture of this size: each side a power of two where the texture's is,
     // the one thing about its size the renderer tells apart, in the fewest pixels.
     static Size stand_in_for(Size texture);
+    // The state a game's first frames meet first with the default program, a sprite from a page
+    // (its sides not powers of two, as the packer makes them). Built in the backend's own context
+    // before its first frame, it is the program's first there, and the states after it are keyed
+    // on the program's code as building it leaves it.
+    static Draw launch_first_draw();
+    // That first and the states the next frames meet after it, an opaque shape and text: drawn in
+    // this order with one program on the other thread, they are keyed as the frames meet them.
+    static std::vector<Draw> launch_draws();
+    // Starts on these draws alone, with the default program linked once and no pages: the states
+    // a launch's first frames meet, drawn beside them.
+    void start_draws(const std::function<std::unique_ptr<SharedContext>()>& make_context,
+                     std::vector<Draw> draws);
+    // Draws these with this program in the current context, off screen.
+    static void draw_here(GLuint program, const std::vector<Draw>& draws);
     struct Page {
         int index;
         unsigned revision;
@@ -88,6 +102,7 @@ public:
     };
 
 private:
+    void launch(const std::function<std::unique_ptr<SharedContext>()>& make_context);
     void work_elsewhere(std::unique_ptr<SharedContext> context);
     void join();
     void release_pages();

@@ -144,6 +144,31 @@ TEST_F(WarmUpShaderCache, EveryProgramsFirstAndLaterStatesFindTheirCodeBuilt) {
     EXPECT_EQ(codes_kept(), before) << "states built as the frames drew them";
 }
 
+// With an empty shader cache, the states the logo's first frames meet one after another in the
+// frames' own context, a sprite from a page, an opaque box and text, are all built by the time
+// the launch is over, before the warm-up of the rest begins. No frame builds any.
+TEST_F(WarmUpShaderCache, TheLaunchsFirstStatesFindTheirCodeBuilt) {
+    std::string error;
+    ASSERT_TRUE(Assets::get().load(WYRDFOLD_ASSET_DIR, error)) << error;
+    FontAsset f;
+    f.file = "/usr/share/fonts/opentype/unifont/unifont.otf";
+    const int font = Assets::get().add_font(f);
+    const Sprite* sprite = Assets::get().sprite("spr_battle_soul_red");
+    ASSERT_NE(sprite, nullptr);
+    const int surface = surface_create(640, 480);
+    finish_gpu_warm_up();
+    if (!cache_in_use()) GTEST_SKIP() << "the driver keeps no shader cache in this test's folder";
+    const size_t before = codes_kept();
+    ASSERT_TRUE(surface_set_target(surface));
+    draw_sprite(sprite->number, 0, 320, 240);
+    draw_rectangle(10, 10, 200, 60, false);
+    set_font(font);
+    draw_text(20, 20, "Ready");
+    surface_reset_target();
+    finish_gpu_work();
+    EXPECT_EQ(codes_kept(), before) << "states built as the frames drew them";
+}
+
 // The software renderer builds a state's code again for a texture whose sides are powers of two
 // where the warmed one's were not (or the other way round): the stand-ins must take the shape
 // of the pages and surfaces the game draws from.
