@@ -102,6 +102,11 @@ private:
     std::vector<StandIn> stand_ins_;
 };
 
+// An opaque untextured rectangle, drawn with blending off: the dialog box's, among others.
+GlWarmUp::Draw opaque_box_draw() {
+    return {-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))};
+}
+
 GLuint link_anew(int shader, const std::vector<GlWarmUp::ShaderSource>& shaders) {
     std::string error;
     if (shader < 0) return link_default_program(error);
@@ -158,7 +163,7 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
             for (const Source& s : sources)
                 note({program, s.kind, s.stand_in, gl_blend(gpu_blend(b, s.premultiplied, false)),
                       program >= 0});
-    note({-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))});  // opaque, blending off
+    note(opaque_box_draw());
     // The default program's first states are the launch's, built before the warm-up begins when
     // the cache is empty, so that its states after them are keyed on its rewritten code; when
     // the cache had them, they are keyed as first states. Its states are drawn both ways, these
@@ -207,7 +212,7 @@ GlWarmUp::Draw GlWarmUp::launch_first_draw() {
 
 std::vector<GlWarmUp::Draw> GlWarmUp::launch_draws() {
     return {launch_first_draw(),
-            {-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))},
+            opaque_box_draw(),
             {-1, kCoverage, stand_in_for({AtlasPage::kSize, AtlasPage::kSize}),
              gl_blend(gpu_blend(Blend{}, false, false))}};
 }
