@@ -8,12 +8,14 @@
 namespace engine::gfx {
 
 // A second GL context that shares the backend's objects, for GPU work on another thread: it is
-// made current there, and released there before it goes.
+// made current there, and closed there when the work is done, which lets it go and deletes it
+// (freeing what the driver built in it takes milliseconds, better spent there than in a frame).
+// What it was made on goes with the object, on the thread that made it.
 class SharedContext {
 public:
     virtual ~SharedContext() = default;
     virtual bool make_current() = 0;
-    virtual void release() = 0;
+    virtual void close() = 0;
 };
 
 struct GlHost {

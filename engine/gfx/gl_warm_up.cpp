@@ -47,6 +47,14 @@ std::vector<GlWarmUp::Size> shapes_of(
 constexpr int kBandRows = 64;
 constexpr auto kPauseAfterBand = std::chrono::microseconds(200);
 
+// Each helper builds its states in a context of its own, in which the renderer keeps what every
+// build leaves (a third of a megabyte or so) until the context goes: spread over a few of them,
+// the warm-up is over in a third of the time and gives its memory back that much sooner. A
+// quarter of the machine's cores at most, for the frames drawn meanwhile.
+unsigned helpers_for_this_machine() {
+    return std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u);
+}
+
 GLuint upload_in_bands(const GlWarmUp::Page& p, const std::atomic<bool>& cancel) {
     GLuint id = make_page_texture(p.width, p.height, nullptr, p.smooth, false);
     for (int y = 0; y < p.height && !cancel; y += kBandRows) {
@@ -105,6 +113,14 @@ private:
 // An opaque untextured rectangle, drawn with blending off: the dialog box's, among others.
 GlWarmUp::Draw opaque_box_draw() {
     return {-1, kFlat, {1, 1}, gl_blend(gpu_blend(Blend{}, false, true))};
+}
+
+// Text drawn with blending off, a state no frame meets: drawn first with the default program, it
+// is the state that rewrites the program's code, so that every state planned after it is built
+// on the code as the frames' program holds it after their launch's first state.
+GlWarmUp::Draw code_rewriting_draw() {
+    return {-1, kCoverage, GlWarmUp::stand_in_for({AtlasPage::kSize, AtlasPage::kSize}),
+            gl_blend(gpu_blend(Blend{}, false, true))};
 }
 
 GLuint link_anew(int shader, const std::vector<GlWarmUp::ShaderSource>& shaders) {
@@ -175,6 +191,7 @@ std::vector<GlWarmUp::Draw> GlWarmUp::plan_draws(const std::vector<int>& shaders
             first.first_state = true;
             draws.push_back(first);
         }
+    draws.insert(draws.begin(), code_rewriting_draw());
     return draws;
 }
 
@@ -186,7 +203,7 @@ GlWarmUp::~GlWarmUp() {
 void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make_context,
                      const std::vector<Size>& surfaces) {
     stop();
-    // Only the asset folder's pages: the game's own may go while the other thread reads them.
+    // Only the asset folder's pages: the game's own may go while a helper reads them.
     const Assets& assets = Assets::get();
     std::vector<Size> page_sizes, smooth_page_sizes;
     for (int i = 0; i < static_cast<int>(assets.file_page_count()); ++i) {
@@ -202,19 +219,22 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
         std::string error;
         if (shader_sources(n, s.vertex, s.fragment, error)) shaders_.push_back(std::move(s));
     }
-    draws_ = plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces);
-    launch(make_context);
+    // States after the first of one program are built one after another on one helper, the
+    // first; a first state links a program of its own, on whichever helper is free.
+    in_order_.assign(1, {});
+    for (const Draw& d : plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces))
+        (d.first_state ? any_order_ : in_order_[0]).push_back(d);
+    launch(make_context, helpers_for_this_machine());
 }
 
 GlWarmUp::Draw GlWarmUp::launch_first_draw() {
     return {-1, kRgba, {3, 3}, gl_blend(gpu_blend(Blend{}, false, false))};
 }
 
-std::vector<GlWarmUp::Draw> GlWarmUp::launch_draws() {
-    return {launch_first_draw(),
-            opaque_box_draw(),
-            {-1, kCoverage, stand_in_for({AtlasPage::kSize, AtlasPage::kSize}),
-             gl_blend(gpu_blend(Blend{}, false, false))}};
+std::vector<std::vector<GlWarmUp::Draw>> GlWarmUp::launch_draws() {
+    const Draw text{-1, kCoverage, stand_in_for({AtlasPage::kSize, AtlasPage::kSize}),
+                    gl_blend(gpu_blend(Blend{}, false, false))};
+    return {{launch_first_draw(), opaque_box_draw()}, {launch_first_draw(), text}};
 }
 
 void GlWarmUp::draw_here(GLuint program, const std::vector<Draw>& draws) {
@@ -224,70 +244,92 @@ void GlWarmUp::draw_here(GLuint program, const std::vector<Draw>& draws) {
 }
 
 void GlWarmUp::start_draws(const std::function<std::unique_ptr<SharedContext>()>& make_context,
-                           std::vector<Draw> draws) {
+                           std::vector<std::vector<Draw>> lists) {
     stop();
-    draws_ = std::move(draws);
-    launch(make_context);
+    in_order_ = std::move(lists);
+    launch(make_context, static_cast<unsigned>(in_order_.size()));
 }
 
-void GlWarmUp::launch(const std::function<std::unique_ptr<SharedContext>()>& make_context) {
-    std::unique_ptr<SharedContext> context = make_context ? make_context() : nullptr;
-    if (!context) return;  // every state is compiled when it is first met, as without a warm-up
+void GlWarmUp::launch(const std::function<std::unique_ptr<SharedContext>()>& make_context,
+                      unsigned helpers) {
+    std::vector<std::unique_ptr<SharedContext>> contexts;
+    while (make_context && contexts.size() < helpers)
+        if (std::unique_ptr<SharedContext> c = make_context())
+            contexts.push_back(std::move(c));
+        else
+            break;
+    if (contexts.empty()) return;  // every state is compiled when it is first met, as without one
+    // A list with no helper of its own follows another's: its first state is found built there.
+    while (in_order_.size() > contexts.size()) {
+        std::vector<Draw> spare = std::move(in_order_.back());
+        in_order_.pop_back();
+        in_order_.back().insert(in_order_.back().end(), spare.begin(), spare.end());
+    }
+    in_order_.resize(contexts.size());
     running_ = true;
     cancel_ = false;
-    worker_done_ = false;
+    next_any_ = 0;
+    helpers_left_ = building_ = static_cast<unsigned>(contexts.size());
     pages_left_ = pages_.size();
-    worker_ =
-        std::thread([this, c = std::move(context)]() mutable { work_elsewhere(std::move(c)); });
+    for (size_t i = 0; i < contexts.size(); ++i)
+        helpers_.emplace_back(
+            [this, i, c = std::move(contexts[i])]() mutable { help(std::move(c), i); });
 }
 
-void GlWarmUp::work_elsewhere(std::unique_ptr<SharedContext> context) {
-    if (context->make_current()) {
-        for (const Page& p : pages_) {
-            if (cancel_) break;
-            GLuint id = upload_in_bands(p, cancel_);
-            glFinish();  // all there before the backend's context samples it
-            std::lock_guard<std::mutex> lock(mutex_);
-            uploaded_[p.index] = id;
-            --pages_left_;
-            page_done_.notify_all();
-        }
-        {
-            GlRenderer renderer;
-            GlPrograms defaults;
-            std::unordered_map<int, GLuint> programs{{-1, defaults.default_program()}};
-            auto linked_once = [&](int shader) {
-                auto it = programs.find(shader);
-                if (it == programs.end())
-                    it = programs.emplace(shader, link_anew(shader, shaders_)).first;
-                return it->second;
-            };
-            Stage stage;
-            for (const Draw& d : draws_) {
-                if (cancel_) break;
-                if (d.first_state)
-                    draw_as_first_state(renderer, stage, d, shaders_);
-                else if (GLuint program = linked_once(d.shader))
-                    stage.draw(renderer, program, d);
-            }
-            glFinish();
-            for (auto& [shader, program] : programs)
-                if (shader >= 0 && program) glDeleteProgram(program);
-        }
-        context->release();
+void GlWarmUp::upload_pages() {
+    for (const Page& p : pages_) {
+        if (cancel_) break;
+        GLuint id = upload_in_bands(p, cancel_);
+        glFinish();  // all there before the backend's context samples it
+        std::lock_guard<std::mutex> lock(mutex_);
+        uploaded_[p.index] = id;
+        --pages_left_;
+        page_done_.notify_all();
     }
+}
+
+void GlWarmUp::build(size_t helper) {
+    GlRenderer renderer;
+    GlPrograms defaults;
+    std::unordered_map<int, GLuint> programs{{-1, defaults.default_program()}};
+    auto linked_once = [&](int shader) {
+        auto it = programs.find(shader);
+        if (it == programs.end()) it = programs.emplace(shader, link_anew(shader, shaders_)).first;
+        return it->second;
+    };
+    Stage stage;
+    for (const Draw& d : in_order_[helper]) {
+        if (cancel_) break;
+        if (GLuint program = linked_once(d.shader)) stage.draw(renderer, program, d);
+    }
+    for (size_t i = next_any_++; i < any_order_.size() && !cancel_; i = next_any_++)
+        draw_as_first_state(renderer, stage, any_order_[i], shaders_);
+    glFinish();
+    for (auto& [shader, program] : programs)
+        if (shader >= 0 && program) glDeleteProgram(program);
+}
+
+void GlWarmUp::help(std::unique_ptr<SharedContext> context, size_t helper) {
+    const bool first = helper == 0;
+    if (context->make_current()) {
+        if (first) upload_pages();
+        build(helper);
+        context->close();
+    }
+    if (--building_ == 0) malloc_trim(0);  // what the compiler held goes back, not kept for them
     std::lock_guard<std::mutex> lock(mutex_);
-    worker_done_ = true;
-    pages_left_ = 0;
-    page_done_.notify_all();
-    context_to_close_ = std::move(context);
+    if (first) {
+        pages_left_ = 0;  // those not sent are not coming
+        page_done_.notify_all();
+    }
+    --helpers_left_;
+    contexts_to_close_.push_back(std::move(context));
 }
 
 void GlWarmUp::join() {
-    if (!worker_.joinable()) return;
-    worker_.join();
-    context_to_close_.reset();  // its window goes on the thread that made it
-    malloc_trim(0);             // what the compiler held on that thread goes back, not kept for it
+    for (std::thread& t : helpers_) t.join();
+    contexts_to_close_.clear();  // their windows go on the thread that made them
+    helpers_.clear();
 }
 
 GLuint GlWarmUp::take_page(int index, unsigned revision) {
@@ -317,7 +359,8 @@ void GlWarmUp::stop() {
     join();
     release_pages();
     running_ = false;
-    draws_.clear();
+    in_order_.clear();
+    any_order_.clear();
     pages_.clear();
     shaders_.clear();
 }
@@ -335,7 +378,7 @@ bool GlWarmUp::pages_sent() {
 bool GlWarmUp::done() {
     if (!running_) return false;
     std::lock_guard<std::mutex> lock(mutex_);
-    return worker_done_;
+    return helpers_left_ == 0;
 }
 
 std::vector<int> GlWarmUp::planned_pages() const {

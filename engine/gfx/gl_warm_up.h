@@ -1,6 +1,6 @@
 #pragma once
 // Readies the GPU for the first use of every kind of draw, so that no frame waits long for it:
-// on a thread of its own, in a second context that shares the backend's objects, every asset page
+// on helper threads, each in a second context that shares the backend's objects, every asset page
 // is uploaded (the texture cache takes the textures over) and one pixel is drawn off screen with
 // every program × texture kind × blend a draw can come with. Compiling the software renderer's
 // code for one such state takes longer than a frame; done there, each is left in the driver's
@@ -38,22 +38,22 @@ public:
         bool operator==(const Size&) const = default;
     };
     // Starts over with the assets as they are now and the surfaces of these sizes, in the second
-    // context that make_context gives; nothing when it gives none.
+    // contexts that make_context gives, one for each helper; nothing when it gives none.
     void start(const std::function<std::unique_ptr<SharedContext>()>& make_context,
                const std::vector<Size>& surfaces);
     void stop();
-    // True once the other thread has done all it was given (asked after each presented frame);
-    // stop() then lets its context go.
+    // True once the helpers have done all they were given (asked after each presented frame);
+    // stop() then lets what is left of their contexts go.
     bool done();
-    // Waits until the other thread has done all it was given.
+    // Waits until the helpers have done all they were given.
     void wait();
-    // True once the other thread has sent every page it was given (asked after each presented
-    // frame): the frames take them over then, and the pages let their pixels go, while its draws
+    // True once the first helper has sent every page it was given (asked after each presented
+    // frame): the frames take them over then, and the pages let their pixels go, while the draws
     // go on.
     bool pages_sent();
     // The asset pages it uploads, by index.
     std::vector<int> planned_pages() const;
-    // The texture the other thread made for an asset page at this revision, waiting for it when
+    // The texture the first helper made for an asset page at this revision, waiting for it when
     // it is still on its way; 0 when there is none. The caller owns it from then on.
     GLuint take_page(int index, unsigned revision);
 
@@ -80,13 +80,16 @@ public:
     // before its first frame, it is the program's first there, and the states after it are keyed
     // on the program's code as building it leaves it.
     static Draw launch_first_draw();
-    // That first and the states the next frames meet after it, an opaque shape and text: drawn in
-    // this order with one program on the other thread, they are keyed as the frames meet them.
-    static std::vector<Draw> launch_draws();
-    // Starts on these draws alone, with the default program linked once and no pages: the states
-    // a launch's first frames meet, drawn beside them.
+    // The states the next frames meet after that first, an opaque shape and text, each after
+    // that first with one program on a helper of its own: keyed as the frames meet them, and
+    // both built by the time the logo's third frame draws (one after the other on one helper,
+    // the second would be built about as it does).
+    static std::vector<std::vector<Draw>> launch_draws();
+    // Starts on these lists of draws alone, each drawn in order with the default program linked
+    // once on a helper of its own, and no pages: the states a launch's first frames meet, drawn
+    // beside them.
     void start_draws(const std::function<std::unique_ptr<SharedContext>()>& make_context,
-                     std::vector<Draw> draws);
+                     std::vector<std::vector<Draw>> lists);
     // Draws these with this program in the current context, off screen.
     static void draw_here(GLuint program, const std::vector<Draw>& draws);
     struct Page {
@@ -102,22 +105,30 @@ public:
     };
 
 private:
-    void launch(const std::function<std::unique_ptr<SharedContext>()>& make_context);
-    void work_elsewhere(std::unique_ptr<SharedContext> context);
+    void launch(const std::function<std::unique_ptr<SharedContext>()>& make_context,
+                unsigned helpers);
+    // On a helper's thread: the first uploads the pages; each builds its list in order on one
+    // program, then first states until none is left.
+    void help(std::unique_ptr<SharedContext> context, size_t helper);
+    void upload_pages();
+    void build(size_t helper);
     void join();
     void release_pages();
 
-    std::vector<Draw> draws_;
+    std::vector<std::vector<Draw>> in_order_;  // for each helper, after the first on one program
+    std::vector<Draw> any_order_;              // first states, for any helper
+    std::atomic<size_t> next_any_ = 0;
     std::vector<Page> pages_;
     std::vector<ShaderSource> shaders_;
-    std::thread worker_;
+    std::vector<std::thread> helpers_;
     std::mutex mutex_;
     std::condition_variable page_done_;
     std::unordered_map<int, GLuint> uploaded_;  // by page index, until taken
-    size_t pages_left_ = 0;                     // not yet uploaded by the other thread
+    size_t pages_left_ = 0;                     // not yet uploaded by the first helper
     std::atomic<bool> cancel_ = false;
-    bool worker_done_ = true;
-    std::unique_ptr<SharedContext> context_to_close_;  // handed back by the other thread
+    unsigned helpers_left_ = 0;                                      // not yet done
+    std::atomic<unsigned> building_ = 0;                             // not yet through their builds
+    std::vector<std::unique_ptr<SharedContext>> contexts_to_close_;  // handed back, each closed
     bool running_ = false;
 };
 

@@ -77,11 +77,15 @@ public:
     SdlSharedContext(SDL_Window* window, SDL_GLContext context)
         : window_(window), context_(context) {}
     ~SdlSharedContext() override {
-        SDL_GL_DeleteContext(context_);
+        if (context_) SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
     }
     bool make_current() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
-    void release() override { SDL_GL_MakeCurrent(window_, nullptr); }
+    void close() override {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
 
 private:
     SDL_Window* window_;

@@ -123,12 +123,16 @@ TEST_F(WarmUpShaderCache, EveryProgramsFirstAndLaterStatesFindTheirCodeBuilt) {
         ASSERT_NE(sprite, nullptr) << name;
         sprites.push_back(sprite->number);
     }
-    // Every page here has sides that are not powers of two: the blends make the later states.
+    // Every page here has sides that are not powers of two: the blends make the later states,
+    // with a see-through shape, the renderer's own white pixel (a fade over the title).
     auto draw_all = [&] {
         ASSERT_TRUE(surface_set_target(surface));
         for (BlendMode blend : {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract}) {
             set_blend_mode(blend);
             for (int sprite : sprites) draw_sprite(sprite, 0, 320, 240);
+            set_alpha(0.5);
+            draw_rectangle(0, 0, 40, 40, false);
+            set_alpha(1);
         }
         set_blend_mode(BlendMode::Normal);
         surface_reset_target();
