@@ -47,14 +47,6 @@ std::vector<GlWarmUp::Size> shapes_of(
 constexpr int kBandRows = 64;
 constexpr auto kPauseAfterBand = std::chrono::microseconds(200);
 
-// Each helper builds its states in a context of its own, in which the renderer keeps what every
-// build leaves (a third of a megabyte or so) until the context goes: spread over a few of them,
-// the warm-up is over in a third of the time and gives its memory back that much sooner. A
-// quarter of the machine's cores at most, for the frames drawn meanwhile.
-unsigned helpers_for_this_machine() {
-    return std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u);
-}
-
 GLuint upload_in_bands(const GlWarmUp::Page& p, const std::atomic<bool>& cancel) {
     GLuint id = make_page_texture(p.width, p.height, nullptr, p.smooth, false);
     for (int y = 0; y < p.height && !cancel; y += kBandRows) {
@@ -219,12 +211,15 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
         std::string error;
         if (shader_sources(n, s.vertex, s.fragment, error)) shaders_.push_back(std::move(s));
     }
-    // States after the first of one program are built one after another on one helper, the
-    // first; a first state links a program of its own, on whichever helper is free.
+    // States after the first of one program are built one after another on one program; a first
+    // state links a program of its own. One helper builds both: each context that goes leaves
+    // some of the frames' heap behind it (about 3 MiB for each more, to the end of the run), and
+    // in play the states it builds last, the shaders', are met in the battle, long after it is
+    // done.
     in_order_.assign(1, {});
     for (const Draw& d : plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces))
         (d.first_state ? any_order_ : in_order_[0]).push_back(d);
-    launch(make_context, helpers_for_this_machine());
+    launch(make_context, 1);
 }
 
 GlWarmUp::Draw GlWarmUp::launch_first_draw() {
