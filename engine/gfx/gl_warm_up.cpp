@@ -219,7 +219,7 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
     in_order_.assign(1, {});
     for (const Draw& d : plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces))
         (d.first_state ? any_order_ : in_order_[0]).push_back(d);
-    launch(make_context, 1);
+    launch(make_context);
 }
 
 GlWarmUp::Draw GlWarmUp::launch_first_draw() {
@@ -242,13 +242,12 @@ void GlWarmUp::start_draws(const std::function<std::unique_ptr<SharedContext>()>
                            std::vector<std::vector<Draw>> lists) {
     stop();
     in_order_ = std::move(lists);
-    launch(make_context, static_cast<unsigned>(in_order_.size()));
+    launch(make_context);
 }
 
-void GlWarmUp::launch(const std::function<std::unique_ptr<SharedContext>()>& make_context,
-                      unsigned helpers) {
+void GlWarmUp::launch(const std::function<std::unique_ptr<SharedContext>()>& make_context) {
     std::vector<std::unique_ptr<SharedContext>> contexts;
-    while (make_context && contexts.size() < helpers)
+    while (make_context && contexts.size() < in_order_.size())
         if (std::unique_ptr<SharedContext> c = make_context())
             contexts.push_back(std::move(c));
         else
@@ -260,7 +259,6 @@ void GlWarmUp::launch(const std::function<std::unique_ptr<SharedContext>()>& mak
         in_order_.pop_back();
         in_order_.back().insert(in_order_.back().end(), spare.begin(), spare.end());
     }
-    in_order_.resize(contexts.size());
     running_ = true;
     cancel_ = false;
     next_any_ = 0;

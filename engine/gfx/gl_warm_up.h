@@ -105,8 +105,8 @@ public:
     };
 
 private:
-    void launch(const std::function<std::unique_ptr<SharedContext>()>& make_context,
-                unsigned helpers);
+    // A helper for each list in in_order_, as many as make_context gives contexts for.
+    void launch(const std::function<std::unique_ptr<SharedContext>()>& make_context);
     // On a helper's thread: the first uploads the pages; each builds its list in order on one
     // program, then first states until none is left.
     void help(std::unique_ptr<SharedContext> context, size_t helper);
