@@ -16,6 +16,11 @@ public:
     virtual ~SharedContext() = default;
     virtual bool make_current() = 0;
     virtual void close() = 0;
+    // Lets the current context go for a new one in its place, current on this thread and sharing
+    // the same objects (its own, such as framebuffers, go with the old): the driver keeps some of
+    // what it builds for a context until that context goes. False, the old kept, when no new one
+    // can be had.
+    virtual bool renew() = 0;
 };
 
 struct GlHost {

@@ -47,6 +47,11 @@ std::vector<GlWarmUp::Size> shapes_of(
 constexpr int kBandRows = 64;
 constexpr auto kPauseAfterBand = std::chrono::microseconds(200);
 
+// The driver keeps some of what it compiles for a state in the context that built it, about a
+// third of a megabyte each, until that context goes: a helper takes a new context after this
+// many states, and holds no more than theirs at a time (some 65 MiB by the end in one context).
+constexpr size_t kStatesPerContext = 8;
+
 GLuint upload_in_bands(const GlWarmUp::Page& p, const std::atomic<bool>& cancel) {
     GLuint id = make_page_texture(p.width, p.height, nullptr, p.smooth, false);
     for (int y = 0; y < p.height && !cancel; y += kBandRows) {
@@ -134,6 +139,31 @@ void draw_as_first_state(GlRenderer& renderer, Stage& stage, const GlWarmUp::Dra
 }
 
 }  // namespace
+
+// The programs a helper builds its states after the first on, each linked once: a program is
+// shared by every context, and so is its code as building a state rewrites it, while what the
+// driver builds for a state stays with the context that built it.
+class GlWarmUp::LinkedOnce {
+public:
+    explicit LinkedOnce(const std::vector<ShaderSource>& shaders) : shaders_(shaders) {}
+    ~LinkedOnce() {
+        for (const auto& [shader, program] : programs_)
+            if (program) glDeleteProgram(program);
+    }
+    LinkedOnce(const LinkedOnce&) = delete;
+    LinkedOnce& operator=(const LinkedOnce&) = delete;
+
+    GLuint linked(int shader) {
+        auto it = programs_.find(shader);
+        if (it == programs_.end())
+            it = programs_.emplace(shader, link_anew(shader, shaders_)).first;
+        return it->second;
+    }
+
+private:
+    const std::vector<ShaderSource>& shaders_;
+    std::unordered_map<int, GLuint> programs_;
+};
 
 GlWarmUp::Size GlWarmUp::stand_in_for(Size texture) {
     return {power_of_two(texture.width) ? 1 : 3, power_of_two(texture.height) ? 1 : 3};
@@ -281,32 +311,37 @@ void GlWarmUp::upload_pages() {
     }
 }
 
-void GlWarmUp::build(size_t helper) {
-    GlRenderer renderer;
-    GlPrograms defaults;
-    std::unordered_map<int, GLuint> programs{{-1, defaults.default_program()}};
-    auto linked_once = [&](int shader) {
-        auto it = programs.find(shader);
-        if (it == programs.end()) it = programs.emplace(shader, link_anew(shader, shaders_)).first;
-        return it->second;
-    };
+bool GlWarmUp::build_in_one_context(size_t helper, LinkedOnce& programs, size_t& next_in_order) {
+    GlRenderer renderer;  // its buffers and the stage's target are this context's own
     Stage stage;
-    for (const Draw& d : in_order_[helper]) {
-        if (cancel_) break;
-        if (GLuint program = linked_once(d.shader)) stage.draw(renderer, program, d);
-    }
-    for (size_t i = next_any_++; i < any_order_.size() && !cancel_; i = next_any_++)
+    const std::vector<Draw>& list = in_order_[helper];
+    for (size_t built = 0; built < kStatesPerContext; ++built) {
+        if (cancel_) return false;
+        if (next_in_order < list.size()) {
+            const Draw& d = list[next_in_order++];
+            if (GLuint program = programs.linked(d.shader)) stage.draw(renderer, program, d);
+            continue;
+        }
+        const size_t i = next_any_++;
+        if (i >= any_order_.size()) return false;
         draw_as_first_state(renderer, stage, any_order_[i], shaders_);
+    }
+    return !cancel_ && (next_in_order < list.size() || next_any_ < any_order_.size());
+}
+
+void GlWarmUp::build(SharedContext& context, size_t helper) {
+    LinkedOnce programs(shaders_);
+    size_t next_in_order = 0;
+    // When no new context can be had, the rest is built in the old one.
+    while (build_in_one_context(helper, programs, next_in_order)) context.renew();
     glFinish();
-    for (auto& [shader, program] : programs)
-        if (shader >= 0 && program) glDeleteProgram(program);
 }
 
 void GlWarmUp::help(std::unique_ptr<SharedContext> context, size_t helper) {
     const bool first = helper == 0;
     if (context->make_current()) {
         if (first) upload_pages();
-        build(helper);
+        build(*context, helper);
         context->close();
     }
     if (--building_ == 0) malloc_trim(0);  // what the compiler held goes back, not kept for them

@@ -108,10 +108,14 @@ private:
     // A helper for each list in in_order_, as many as make_context gives contexts for.
     void launch(const std::function<std::unique_ptr<SharedContext>()>& make_context);
     // On a helper's thread: the first uploads the pages; each builds its list in order on one
-    // program, then first states until none is left.
+    // program, then first states until none is left, in a new context every few states.
     void help(std::unique_ptr<SharedContext> context, size_t helper);
     void upload_pages();
-    void build(size_t helper);
+    class LinkedOnce;
+    void build(SharedContext& context, size_t helper);
+    // Builds a context's share of the helper's list, in order, then of the first states; true
+    // while some are left.
+    bool build_in_one_context(size_t helper, LinkedOnce& programs, size_t& next_in_order);
     void join();
     void release_pages();
 

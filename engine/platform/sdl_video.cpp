@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
@@ -72,6 +74,18 @@ SdlVideo::~SdlVideo() {
 
 namespace {
 
+// A context on this window sharing the objects of the one current on this thread, made current.
+// A helper makes its next context on its own thread; the sharing flag is the library's one for
+// all threads, set only for as long as a context is made.
+SDL_GLContext create_shared_context(SDL_Window* window) {
+    static std::mutex making;
+    std::lock_guard<std::mutex> lock(making);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext c = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    return c;
+}
+
 class SdlSharedContext : public gfx::SharedContext {
 public:
     SdlSharedContext(SDL_Window* window, SDL_GLContext context)
@@ -86,6 +100,16 @@ public:
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
     }
+    bool renew() override {
+        SDL_GLContext c = create_shared_context(window_);  // shares with this one, current here
+        if (!c) {
+            SDL_GL_MakeCurrent(window_, context_);  // the old one goes on
+            return false;
+        }
+        SDL_GL_DeleteContext(context_);
+        context_ = c;
+        return true;
+    }
 
 private:
     SDL_Window* window_;
@@ -98,9 +122,7 @@ std::unique_ptr<gfx::SharedContext> SdlVideo::shared_context() {
     SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!w) return nullptr;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    SDL_GLContext c = SDL_GL_CreateContext(w);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GLContext c = create_shared_context(w);
     SDL_GL_MakeCurrent(window_, context_);
     if (!c) {
         SDL_DestroyWindow(w);
