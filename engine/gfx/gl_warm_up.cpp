@@ -242,10 +242,9 @@ void GlWarmUp::start(const std::function<std::unique_ptr<SharedContext>()>& make
         if (shader_sources(n, s.vertex, s.fragment, error)) shaders_.push_back(std::move(s));
     }
     // States after the first of one program are built one after another on one program; a first
-    // state links a program of its own. One helper builds both: each context that goes leaves
-    // some of the frames' heap behind it (about 3 MiB for each more, to the end of the run), and
-    // in play the states it builds last, the shaders', are met in the battle, long after it is
-    // done.
+    // state links a program of its own. One helper builds both: a second ends the warm-up sooner
+    // but the battle holds no less for it, and in play the states it builds last, the shaders',
+    // are met in the battle, long after it is done.
     in_order_.assign(1, {});
     for (const Draw& d : plan_draws(numbers, page_sizes, smooth_page_sizes, surfaces))
         (d.first_state ? any_order_ : in_order_[0]).push_back(d);
