@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that every source is laid out by .clang-format and passes the checks in .clang-tidy.
+# Checks that every source is laid out by .clang-format, names what it includes from a layer's
+# root, and passes the checks in .clang-tidy.
 #   tools/check_style.sh BUILD_DIR   (BUILD_DIR holds compile_commands.json)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,6 +9,14 @@ build=${1:?usage: tools/check_style.sh BUILD_DIR}
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
+
+# A layer sees another only through the names its include folder gives (build/layers/<layer>);
+# a path from the including file's own folder would reach any layer unseen.
+echo "includes: named from a layer's root"
+if grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\.\.?/' "${sources[@]}"; then
+    echo "the includes above take a path from their own file's folder" >&2
+    exit 1
+fi
 
 # Every source the build compiles, but none that the build itself generated.
 echo "clang-tidy: the sources in $build/compile_commands.json"
